@@ -1,0 +1,108 @@
+#include "Program.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "core/Identita.h"
+#include "core/TNCommon.h"
+#include "core/UmisteniSouboru.h"
+
+namespace {
+QString host() {
+  return QString::fromUtf8(identita::VychoziServer.data(),
+                           static_cast<qsizetype>(identita::VychoziServer.size()));
+}
+}  // namespace
+
+Program::Program(Dialogy& d, const ProgramVolby& volby)
+    : dialogy(d),
+      common(TNCommon::instance()),
+      slozky(common, d),
+      ochrana(volby.souborKlice.isEmpty() ? OchranaDat::VychoziSouborKlice() : volby.souborKlice) {
+  if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
+  common.NactiZnaky();
+  slozky.NastavAplikacniData(volby.aplikacniData);
+  slozky.NastavUcty(&ucty);
+  setup.NastavOchranu(&ochrana);
+}
+
+void Program::Spust() {
+  // Product identity; from here on the data folder can be resolved.
+  slozky.NastavSlozkuAplikace(identita::SlozkaAplikace());
+  setup.NastavText("Homepage", tn(identita::DomovskaStranka(host())), typ::Str16);
+  slozky.NactiRezimUkladani();
+  setup.Nacti(SouborNastaveni());  // entering the data folder loads the accounts
+  kodReferenta = slozky.NactiKodReferenta();
+  umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
+  setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);
+}
+
+void Program::Ukonci() {
+  ucty.Uloz(slozky.SlozkaUzivatelu());
+  umisteni::UlozUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
+  UlozNastaveni();
+}
+
+QString Program::SouborNastaveni() {
+  return slozky.DatovySoubor(identita::SouborDat("setup.dat"));
+}
+
+void Program::UlozNastaveni() {
+  setup.NastavText("VlozeneHesloDB", {}, typ::Str8);
+  if (!setup.JeZapnuto("PamatovatHesloDB")) setup.NastavText("ZapamatovaneHesloDB", {}, typ::Str8);
+  setup.Uloz(SouborNastaveni());
+}
+
+bool Program::PrepniRezimUkladani() {
+  const int puvodni = slozky.Rezim();
+  if (puvodni == FlashDisk) {
+    slozky.NastavRezim(Lokalni);
+    if (slozky.UlozRezimUkladani(true)) {
+      dialogy.Zprava(cz("Podpora flash disku byla vypnuta a veškerá data aplikace se nyní budou "
+                        "ukládat do lokálních složek v tomto počítači.\nDoporučujeme ukončit a "
+                        "znovu spustit aplikaci Orbenta Vitrolan."),
+                     cz("Hotovo"), Ikona::Varovani);
+    }
+  } else {
+    const QString program = QDir::toNativeSeparators(slozky.SlozkaProgramu());
+    const Odpoved o = dialogy.Otazka(
+        cz("Po zaškrtnutí této volby budou veškerá data, které aplikace používá, ukládána do "
+           "instalační složky aplikace, která je: ") +
+            tn(program) +
+            cz("\nDo této složky tedy musíte mít právo zápisu a kapacita složky (flash disku) musí "
+               "být dostatečná.\nFlash disk je pak možno přenášet mezi různými počítači bez "
+               "nutnosti importu dat.\n\nPo úspěšném nastavení budete vyzváni k uložení datových "
+               "souborů do nové složky.\n\nOpravdu si přejete nyní aktivovat podporu flash disku?"),
+        cz("Podpora přenosných flash disků"), Tlacitka::AnoNe);
+    if (o == Odpoved::Ano) {
+      slozky.NastavRezim(FlashDisk);
+      if (slozky.UlozRezimUkladani(true)) {
+        dialogy.Zprava(cz("Nastavení podpory přenosných disků bylo úspěšně změněno.\nDoporučujeme "
+                          "ukončit a znovu spustit aplikaci Orbenta Vitrolan."),
+                       cz("Hotovo"), Ikona::Varovani);
+      } else {
+        slozky.NastavRezim(Lokalni);
+      }
+    }
+  }
+  // The accounts file follows the mode; callers mark the data files for saving.
+  ucty.Uloz(slozky.SlozkaUzivatelu());
+  if (slozky.Rezim() == puvodni) return false;
+  const QString dir = slozky.JdiDoDatoveSlozky();
+  setup.NastavText("OpenDir", tn(dir), typ::Str16);
+  setup.NastavText("SaveDir", tn(dir), typ::Str16);
+  for (const char* klic : {"SouborKontakty", "SouborMediaList"}) {
+    const QString jmeno = QFileInfo(qs(setup.Text(klic))).fileName();
+    setup.NastavText(klic, tn(dir + QLatin1Char('/') + jmeno), typ::Str16);
+  }
+  return true;
+}
+
+QString Program::TitulekOkna() const {
+  const TNString login = ucty.AktualniLogin();
+  QString t = identita::KratkyTitulek();
+  if (!login.empty()) t += QStringLiteral(" [") + qs(login) + QLatin1Char(']');
+  return t;
+}

@@ -1,0 +1,48 @@
+// Program: the process-wide objects and the start-up and shut-down order of the
+// program, free of widgets so that tests can run them. The main window calls Spust
+// before it shows and Ukonci when it closes; later subsystems add their steps here.
+#pragma once
+
+#include <QString>
+
+#include "core/OchranaDat.h"
+#include "core/Slozky.h"
+#include "core/TNSetup.h"
+#include "core/TNString.h"
+#include "users/TNUzivatele.h"
+
+class Dialogy;
+class TNCommon;
+
+struct ProgramVolby {
+  QString slozkaProgramu;  // empty: the folder of the executable
+  QString aplikacniData;   // empty: the platform's per-user application-data folder
+  QString souborKlice;     // empty: OchranaDat::VychoziSouborKlice()
+};
+
+class Program {
+ public:
+  Program(Dialogy& dialogy, const ProgramVolby& volby = {});
+
+  Dialogy& dialogy;
+  TNCommon& common;
+  Slozky slozky;
+  OchranaDat ochrana;
+  TNSetup setup;
+  TNUzivatele ucty;
+  TNString kodReferenta;
+
+  // The start-up steps that read files, in their order.
+  void Spust();
+  // The closing steps: accounts, file locations, settings.
+  void Ukonci();
+
+  QString SouborNastaveni();
+  // Stores the settings file; passwords typed for one opening never reach it.
+  void UlozNastaveni();
+  // The flash-disk menu command: switch the storage mode after asking. Returns whether
+  // the mode changed.
+  bool PrepniRezimUkladani();
+  // The window caption: short title and, while an account is current, " [login]".
+  QString TitulekOkna() const;
+};

@@ -1,0 +1,114 @@
+#include "GuiDialogy.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "core/Cp1250.h"
+
+namespace {
+
+QMessageBox::Icon qtIcon(Ikona i) {
+  switch (i) {
+    case Ikona::Informace:
+      return QMessageBox::Information;
+    case Ikona::Varovani:
+      return QMessageBox::Warning;
+    case Ikona::Chyba:
+      return QMessageBox::Critical;
+    case Ikona::Otazka:
+      return QMessageBox::Question;
+    case Ikona::Zadna:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void GuiDialogy::Zprava(const TNString& text, const TNString& titulek, Ikona ikona) {
+  QMessageBox box(qtIcon(ikona), qs(titulek), qs(text), QMessageBox::Ok, rodic_);
+  box.exec();
+}
+
+Odpoved GuiDialogy::Otazka(const TNString& text, const TNString& titulek, Tlacitka tlacitka,
+                           Ikona ikona) {
+  QMessageBox box(qtIcon(ikona), qs(titulek), qs(text), QMessageBox::NoButton, rodic_);
+  switch (tlacitka) {
+    case Tlacitka::Ok:
+      box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+      break;
+    case Tlacitka::AnoNe:
+    case Tlacitka::AnoNeZrusit:
+      box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+      box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+      if (tlacitka == Tlacitka::AnoNeZrusit)
+        box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+      break;
+    case Tlacitka::OkZrusit:
+      box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+      box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+      break;
+  }
+  box.exec();
+  switch (box.buttonRole(box.clickedButton())) {
+    case QMessageBox::YesRole:
+      return Odpoved::Ano;
+    case QMessageBox::NoRole:
+      return Odpoved::Ne;
+    case QMessageBox::AcceptRole:
+      return Odpoved::Ok;
+    default:
+      break;
+  }
+  // The close box answers like the button that cancels or refuses.
+  return tlacitka == Tlacitka::AnoNe ? Odpoved::Ne
+         : tlacitka == Tlacitka::Ok  ? Odpoved::Ok
+                                     : Odpoved::Zrusit;
+}
+
+void GuiDialogy::PresypaciHodiny(bool zapnout) {
+  if (zapnout) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+QString GuiDialogy::FiltrQt(const TNString& filtr) {
+  const QStringList parts = qs(filtr).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    out << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> GuiDialogy::OtevritSoubor(const TNString& titulek, const QString& slozka,
+                                                 const TNString& filtr) {
+  const QString f = QFileDialog::getOpenFileName(rodic_, qs(titulek), slozka, FiltrQt(filtr));
+  if (f.isEmpty()) return std::nullopt;
+  return f;
+}
+
+std::optional<QString> GuiDialogy::UlozitSoubor(const TNString& titulek, const QString& slozka,
+                                                const TNString& filtr, const QString& nazev) {
+  const QString start = nazev.isEmpty() ? slozka : slozka + QLatin1Char('/') + nazev;
+  const QString f = QFileDialog::getSaveFileName(rodic_, qs(titulek), start, FiltrQt(filtr));
+  if (f.isEmpty()) return std::nullopt;
+  return f;
+}
+
+std::optional<QString> GuiDialogy::VybratSlozku(const TNString& titulek, const QString& slozka) {
+  const QString d = QFileDialog::getExistingDirectory(rodic_, qs(titulek), slozka);
+  if (d.isEmpty()) return std::nullopt;
+  return d;
+}
+
+bool GuiDialogy::OtevriAdresu(const QString& adresa) {
+  return QDesktopServices::openUrl(QUrl(adresa));
+}

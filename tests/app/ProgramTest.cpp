@@ -1,0 +1,170 @@
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+
+#include "core/Binary.h"
+#include "core/Cp1250.h"
+#include "core/FileIO.h"
+#include "core/TNCommon.h"
+#include "support/FakeDialogy.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ~ProgramTest() override { TNCommon::instance().NastavSlozkuProgramu({}); }
+  ProgramVolby volby() const { return {env.program, env.appData, env.keyFile}; }
+  QString dataFolder() const { return env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1_admin"; }
+
+  TestProstredi env;
+  FakeDialogy dialogy;
+};
+
+TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
+  {
+    Program p(dialogy, volby());
+    p.Spust();
+    EXPECT_EQ(p.TitulekOkna(), QStringLiteral("Vitrolan 1.11 [admin]"));
+    EXPECT_EQ(qs(p.setup.Text("SouborMediaList")), dataFolder() + "/vtln1.vitrolan.dtb");
+    EXPECT_EQ(qs(p.setup.Text("SouborKontakty")), dataFolder() + "/vtln1.kontakty.dat");
+    EXPECT_EQ(qs(p.setup.Text("OpenDir")), dataFolder());
+    EXPECT_EQ(qs(p.setup.Text("SaveDir")), dataFolder());
+    EXPECT_EQ(p.setup.Cislo("PocetSpusteni"), 1);
+    p.Ukonci();
+  }
+  EXPECT_TRUE(dialogy.zpravy.empty());
+  EXPECT_TRUE(QFile::exists(env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1.users.dat"));
+
+  // The settings file: the fifty predefined items first, then the keys set since.
+  TNSetup saved;
+  ASSERT_TRUE(saved.Nacti(dataFolder() + "/vtln1.setup.dat"));
+  EXPECT_EQ(saved.Polozka(0).Klic, std::string_view("PocetSpusteni"));
+  EXPECT_EQ(saved.Polozka(49).Klic, std::string_view("PovolitAutomatickouAktualizaci"));
+  EXPECT_GT(saved.NajdiKlic("Homepage"), 49);
+  EXPECT_EQ(qs(saved.Text("Homepage")),
+            QStringLiteral("http://www.halvorsk.cz/produkty/software/vitrolan"));
+
+  QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [admin]");
+  EXPECT_EQ(reg.value("AppFolder").toString(), env.program);
+  EXPECT_EQ(reg.value("DataFolder").toString(), env.program + "users");
+  EXPECT_EQ(reg.value("AppFullName").toString(), QStringLiteral("Vitrolan 1.11"));
+  EXPECT_EQ(reg.value("Version").toInt(), 1);
+  EXPECT_EQ(reg.value("VersionRelease").toInt(), 11);
+  EXPECT_EQ(reg.value("MediaListFile").toString(), dataFolder() + "/vtln1.vitrolan.dtb");
+  EXPECT_EQ(reg.value("ContactsFile").toString(), dataFolder() + "/vtln1.kontakty.dat");
+  EXPECT_EQ(reg.value("SavingType").toInt(), 0);
+
+  // The next start continues from the stored state.
+  Program again(dialogy, volby());
+  again.Spust();
+  EXPECT_EQ(again.setup.Cislo("PocetSpusteni"), 2);
+}
+
+TEST_F(ProgramTest, RegistryNamingAnExistingFileKeepsItEvenOutsideTheDataFolder) {
+  const QString mine = env.tmp.path() + "/elsewhere/moje.dtb";
+  ASSERT_TRUE(writeBytes(mine, "x"));
+  {
+    QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [admin]");
+    reg.setValue("MediaListFile", mine);
+    reg.setValue("ContactsFile", env.tmp.path() + "/gone/kontakty.dat");
+  }
+  Program p(dialogy, volby());
+  p.Spust();
+  EXPECT_EQ(qs(p.setup.Text("SouborMediaList")), mine);
+  EXPECT_EQ(qs(p.setup.Text("SouborKontakty")), dataFolder() + "/vtln1.kontakty.dat");
+  EXPECT_TRUE(p.setup.Text("OpenDir").empty());
+}
+
+TEST_F(ProgramTest, PasswordsForOneOpeningNeverReachTheSettingsFile) {
+  Program p(dialogy, volby());
+  p.Spust();
+  p.setup.NastavText("VlozeneHesloDB", TNString("jednou"), typ::Str8);
+  p.setup.NastavText("ZapamatovaneHesloDB", TNString("pamatuj"), typ::Str8);
+  p.Ukonci();
+  EXPECT_TRUE(p.setup.Text("VlozeneHesloDB").empty());
+  EXPECT_TRUE(p.setup.Text("ZapamatovaneHesloDB").empty());  // remembering is off
+
+  p.setup.NastavCislo("PamatovatHesloDB", 1, typ::Bool);
+  p.setup.NastavText("ZapamatovaneHesloDB", TNString("pamatuj"), typ::Str8);
+  p.UlozNastaveni();
+  Program next(dialogy, volby());
+  next.Spust();
+  EXPECT_EQ(next.setup.Text("ZapamatovaneHesloDB"), std::string_view("pamatuj"));
+}
+
+TEST_F(ProgramTest, SwitchingToFlashDiskAsksAndMovesTheFileSettings) {
+  Program p(dialogy, volby());
+  p.Spust();
+  dialogy.odpovedi = {Odpoved::Ano};
+  EXPECT_TRUE(p.PrepniRezimUkladani());
+  ASSERT_EQ(dialogy.zpravy.size(), 2u);
+  EXPECT_EQ(
+      dialogy.zpravy[0].text.utf8(),
+      "Po zaškrtnutí této volby budou veškerá data, které aplikace používá, ukládána do "
+      "instalační složky aplikace, která je: " +
+          env.program.toStdString() +
+          "\nDo této složky tedy musíte mít právo zápisu a kapacita složky (flash disku) musí "
+          "být dostatečná.\nFlash disk je pak možno přenášet mezi různými počítači bez nutnosti "
+          "importu dat.\n\nPo úspěšném nastavení budete vyzváni k uložení datových souborů do "
+          "nové složky.\n\nOpravdu si přejete nyní aktivovat podporu flash disku?");
+  EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Podpora přenosných flash disků"));
+  EXPECT_EQ(dialogy.zpravy[1].text.utf8(),
+            "Nastavení podpory přenosných disků bylo úspěšně změněno.\nDoporučujeme ukončit a "
+            "znovu spustit aplikaci Orbenta Vitrolan.");
+  EXPECT_EQ(dialogy.zpravy[1].titulek, cz("Hotovo"));
+  EXPECT_EQ(dialogy.zpravy[1].ikona, Ikona::Varovani);
+  EXPECT_EQ(readBytes(env.program + "flashdisk.dat"), std::string("\x01"));
+  EXPECT_EQ(qs(p.setup.Text("SouborMediaList")),
+            env.program + "Users/vtln1_admin/vtln1.vitrolan.dtb");
+  EXPECT_EQ(qs(p.setup.Text("OpenDir")), env.program + "Users/vtln1_admin");
+  EXPECT_TRUE(QFile::exists(env.program + "Users/vtln1.users.dat"));
+
+  dialogy.zpravy.clear();
+  EXPECT_TRUE(p.PrepniRezimUkladani());
+  ASSERT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_EQ(dialogy.posledni(),
+            "Podpora flash disku byla vypnuta a veškerá data aplikace se nyní budou ukládat do "
+            "lokálních složek v tomto počítači.\nDoporučujeme ukončit a znovu spustit aplikaci "
+            "Orbenta Vitrolan.");
+  EXPECT_EQ(readBytes(env.program + "flashdisk.dat"), std::string(1, '\0'));
+  EXPECT_EQ(qs(p.setup.Text("SouborKontakty")), dataFolder() + "/vtln1.kontakty.dat");
+}
+
+TEST_F(ProgramTest, RefusingOrFailingTheSwitchKeepsLocalMode) {
+  Program p(dialogy, volby());
+  p.Spust();
+  const TNString before = p.setup.Text("SouborMediaList");
+  dialogy.odpovedi = {Odpoved::Ne};
+  EXPECT_FALSE(p.PrepniRezimUkladani());
+  EXPECT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_EQ(p.slozky.Rezim(), Lokalni);
+
+  dialogy.zpravy.clear();
+  dialogy.odpovedi = {Odpoved::Ano};
+  fileio::failWritesForTests(true);
+  EXPECT_FALSE(p.PrepniRezimUkladani());
+  fileio::failWritesForTests(false);
+  EXPECT_EQ(p.slozky.Rezim(), Lokalni);
+  ASSERT_EQ(dialogy.zpravy.size(), 2u);
+  EXPECT_TRUE(dialogy.posledni().starts_with("Do soubor \"flashdisk.dat\" se nepodařilo zapsat"));
+  EXPECT_EQ(p.setup.Text("SouborMediaList"), before);
+  EXPECT_EQ(dialogy.neocekavane, 0);
+}
+
+TEST_F(ProgramTest, FlashDiskStartKeepsEverythingBesideTheProgram) {
+  ASSERT_TRUE(writeBytes(env.program + "flashdisk.dat", "\x01"));
+  Program p(dialogy, volby());
+  p.Spust();
+  p.Ukonci();
+  EXPECT_TRUE(QFile::exists(env.program + "Users/vtln1_admin/vtln1.setup.dat"));
+  EXPECT_TRUE(QFile::exists(env.program + "Users/vtln1.users.dat"));
+  EXPECT_FALSE(QDir(env.appData + "/Halvorsk").exists());
+  QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [admin]");
+  EXPECT_EQ(reg.value("SavingType").toInt(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/Program.h"
+#include "core/JedinaInstance.h"
+#include "core/TNCommon.h"
+#include "listview/ui/TfrmMain.h"
+#include "support/FakeDialogy.h"
+#include "support/TestFiles.h"
+#include "users/ui/GuiDialogy.h"
+
+class TfrmMainTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startShowsTheCaptionAndClosingSavesTheSettings() {
+    TestProstredi env;
+    FakeDialogy dialogy;
+    Program program(dialogy, {env.program, env.appData, env.keyFile});
+    TfrmMain okno(program);
+    QCOMPARE(okno.windowTitle(), QStringLiteral("Vitrolan 1.11"));
+    okno.Spust();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(okno.windowTitle(), QStringLiteral("Vitrolan 1.11 [admin]"));
+    const QString setup = env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1_admin/vtln1.setup.dat";
+    QVERIFY(!QFile::exists(setup));
+    okno.close();
+    QVERIFY(QFile::exists(setup));
+    QVERIFY(dialogy.zpravy.empty());
+    TNCommon::instance().NastavSlozkuProgramu({});
+  }
+
+  void secondInstanceAsksTheFirstToComeForward() {
+    const QString name =
+        QStringLiteral("Vitrolan test ") + QString::number(QCoreApplication::applicationPid());
+    JedinaInstance first(name);
+    QVERIFY(first.Zamkni());
+    QSignalSpy spy(&first, &JedinaInstance::aktivovat);
+    JedinaInstance second(name);
+    QVERIFY(!second.Zamkni());
+    QVERIFY(spy.count() > 0 || spy.wait(3000));
+  }
+
+  void fileFiltersBecomeQtFilters() {
+    QCOMPARE(GuiDialogy::FiltrQt(cz("Orbenta Vitrolan|*.dtb|Všechny soubory|*.*")),
+             QStringLiteral("Orbenta Vitrolan (*.dtb);;Všechny soubory (*.*)"));
+    QCOMPARE(GuiDialogy::FiltrQt(cz("Obrázky|*.jpg;*.jpeg")),
+             QStringLiteral("Obrázky (*.jpg *.jpeg)"));
+  }
+};
+
+QTEST_MAIN(TfrmMainTest)
+#include "TfrmMainTest.moc"
