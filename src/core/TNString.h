@@ -62,6 +62,10 @@ class TNString {
     data_ += o;
     return *this;
   }
+  TNString& operator+=(const char* o) {
+    data_ += o;
+    return *this;
+  }
   friend TNString operator+(TNString a, const TNString& b) { return a += b; }
   friend bool operator==(const TNString& a, const TNString& b) { return a.data_ == b.data_; }
   friend bool operator==(const TNString& a, std::string_view b) { return a.data_ == b; }
