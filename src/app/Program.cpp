@@ -20,7 +20,9 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
     : dialogy(d),
       common(TNCommon::instance()),
       slozky(common, d),
-      ochrana(volby.souborKlice.isEmpty() ? OchranaDat::VychoziSouborKlice() : volby.souborKlice) {
+      ochrana(volby.souborKlice.isEmpty() ? OchranaDat::VychoziSouborKlice() : volby.souborKlice),
+      kontext{d, setup, slozky},
+      kontakty(kontext) {
   if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
   common.NactiZnaky();
   slozky.NastavAplikacniData(volby.aplikacniData);
@@ -36,6 +38,7 @@ void Program::Spust() {
   setup.Nacti(SouborNastaveni());  // entering the data folder loads the accounts
   kodReferenta = slozky.NactiKodReferenta();
   umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
+  kontakty.Otevri(qs(setup.Text("SouborKontakty")), true);
   setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);
 }
 
@@ -43,6 +46,7 @@ void Program::Ukonci() {
   ucty.Uloz(slozky.SlozkaUzivatelu());
   umisteni::UlozUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   UlozNastaveni();
+  if (kontakty.Zmeneno) kontakty.Uloz(qs(setup.Text("SouborKontakty")), true);
 }
 
 QString Program::SouborNastaveni() {
@@ -87,8 +91,9 @@ bool Program::PrepniRezimUkladani() {
       }
     }
   }
-  // The accounts file follows the mode; callers mark the data files for saving.
+  // The accounts file follows the mode; the data files are written at their next save.
   ucty.Uloz(slozky.SlozkaUzivatelu());
+  kontakty.Zmeneno = true;
   if (slozky.Rezim() == puvodni) return false;
   const QString dir = slozky.JdiDoDatoveSlozky();
   setup.NastavText("OpenDir", tn(dir), typ::Str16);

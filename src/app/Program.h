@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "contacts/TNKontakty.h"
+#include "core/Kontext.h"
 #include "core/OchranaDat.h"
 #include "core/Slozky.h"
 #include "core/TNSetup.h"
@@ -31,6 +33,8 @@ class Program {
   TNSetup setup;
   TNUzivatele ucty;
   TNString kodReferenta;
+  Kontext kontext;
+  TNKontakty kontakty;
 
   // The start-up steps that read files, in their order.
   void Spust();

@@ -38,6 +38,7 @@ TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
   }
   EXPECT_TRUE(dialogy.zpravy.empty());
   EXPECT_TRUE(QFile::exists(env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1.users.dat"));
+  EXPECT_TRUE(QFile::exists(dataFolder() + "/vtln1.kontakty.dat"));  // a new address book
 
   // The settings file: the fifty predefined items first, then the keys set since.
   TNSetup saved;
