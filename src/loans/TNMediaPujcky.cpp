@@ -1,0 +1,142 @@
+#include "TNMediaPujcky.h"
+
+#include <utility>
+
+#include "core/Binary.h"
+#include "core/TNCommon.h"
+#include "listview/TridiciKlic.h"
+#include "listview/VychoziSloupce.h"
+
+bool TNMediaPujcky::ZmenPocet(int n) {
+  if (n < 0) return false;
+  polozky_.resize(static_cast<size_t>(n));
+  return true;
+}
+
+void TNMediaPujcky::Vymaz() {
+  polozky_.clear();
+  vychozi_sloupce::Pujcky(Sloupce);
+  Filtr.Reset();
+}
+
+void TNMediaPujcky::Prohod(int a, int b) {
+  if (a < 0 || b < 0 || a >= Pocet() || b >= Pocet()) return;
+  std::swap(polozky_[static_cast<size_t>(a)], polozky_[static_cast<size_t>(b)]);
+}
+
+int TNMediaPujcky::Pridej() {
+  TNMediaPujcka p;
+  p.ID = static_cast<uint32_t>(DalsiID++);
+  polozky_.push_back(std::move(p));
+  return Pocet() - 1;
+}
+
+int TNMediaPujcky::NajdiPujcku(uint32_t id) const {
+  for (int i = 0; i < Pocet(); ++i) {
+    if ((*this)[i].ID == id) return i;
+  }
+  return -1;
+}
+
+void TNMediaPujcky::OdstranOznacene() {
+  int konec = Pocet();
+  for (int j = 0; j < konec; ++j) {
+    if (!(*this)[j].Vymazat) continue;
+    while (konec > j + 1 && (*this)[konec - 1].Vymazat)
+      --konec;
+    if (konec - 1 > j) Prohod(j, konec - 1);
+    --konec;
+  }
+  polozky_.resize(static_cast<size_t>(std::max(konec, 0)));
+}
+
+void TNMediaPujcky::OznacZmenu(bool zmena) {
+  if (!zmena) return;
+  Zmeneno = true;
+  Filtr.Neplatny = true;
+}
+
+bool TNMediaPujcky::Nacti(ByteReader& in, int verzeDatabaze) {
+  uint16_t verze = 0;
+  int32_t n = 0, dalsi = 0;
+  if (!in.u16(verze) || verze < 1 || verze > 3 || !in.u32(n) || !in.u32(dalsi)) return in.fail();
+  TNSloupce sloupce;
+  vychozi_sloupce::Pujcky(sloupce);
+  if (verze >= 2 && !sloupce.Nacti(in)) return false;
+  // Older sections in a current database get the current default columns.
+  if (verzeDatabaze == 2 && verze < 3) vychozi_sloupce::Pujcky(sloupce);
+  if (!in.fits(n, 55)) return false;  // the shortest loan record (version 2) has 55 bytes
+  std::vector<TNMediaPujcka> nove(static_cast<size_t>(n));
+  for (TNMediaPujcka& p : nove) {
+    if (!p.Nacti(in, verze)) return false;
+  }
+  polozky_ = std::move(nove);
+  Sloupce = std::move(sloupce);
+  DalsiID = dalsi;
+  Verze = verze;
+  Filtr.Reset();
+  return true;
+}
+
+void TNMediaPujcky::Uloz(ByteWriter& out) {
+  Verze = kVerze;
+  out.u16(kVerze);
+  out.u32(static_cast<uint32_t>(polozky_.size()));
+  out.i32(DalsiID);
+  Sloupce.Uloz(out);
+  for (const TNMediaPujcka& p : polozky_)
+    p.Uloz(out);
+}
+
+void TNMediaPujcky::SestavSeznam() {
+  if (!Filtr.Neplatny) return;
+  Filtr.Polozky.clear();
+  Filtr.Polozky.reserve(polozky_.size());
+  for (int i = 0; i < Pocet(); ++i) {
+    const TNMediaPujcka& p = (*this)[i];
+    if ((Filtr.FiltrPujcene == 1 && p.Vraceno) || (Filtr.FiltrPujcene == 2 && !p.Vraceno)) continue;
+    Filtr.Polozky.push_back({p.ID, i});
+  }
+  Setrid();
+  Filtr.Neplatny = false;
+}
+
+void TNMediaPujcky::Setrid() {
+  const int s = UrciTridiciSloupec(Sloupce);
+  if (s < 0) return;
+  const std::string_view jmeno = Sloupce[s].Jmeno.view();
+  const TNCommon& c = TNCommon::instance();
+  const auto p = [&](const TNJedenFiltr& e) -> const TNMediaPujcka& { return (*this)[e.Index]; };
+  const auto sort = [&](auto cmp) { SetridFiltr(Filtr, Sloupce[s].Vzestupne, cmp); };
+  const auto text = [&](TNString TNMediaPujcka::*pole) {
+    sort([&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
+      return c.PorovnejAbecedne(p(a).*pole, p(b).*pole);
+    });
+  };
+  const auto datum = [&](TNDatumCas TNMediaPujcka::*pole) {
+    sort([&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
+      return TNDatumCas::Porovnej(p(a).*pole, p(b).*pole);
+    });
+  };
+  const auto cislo = [&](int32_t TNMediaPujcka::*pole) {
+    sort([&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
+      return PorovnejCisla(p(a).*pole, p(b).*pole);
+    });
+  };
+  if (jmeno == "slTyp")
+    cislo(&TNMediaPujcka::Typ);
+  else if (jmeno == "slNazev" || jmeno == "slNazev2")
+    text(&TNMediaPujcka::Nazev);
+  else if (jmeno == "slPujcenoDne")
+    datum(&TNMediaPujcka::PujcenoDne);
+  else if (jmeno == "slMaVratitDne")
+    datum(&TNMediaPujcka::MaVratitDne);
+  else if (jmeno == "slVracenoDne")
+    datum(&TNMediaPujcka::VracenoDne);
+  else if (jmeno == "slCenaPujcky")
+    cislo(&TNMediaPujcka::Pujcovne);
+  else if (jmeno == "slCeleJmeno")
+    text(&TNMediaPujcka::CeleJmeno);
+  else if (jmeno == "slCisloPrukazu")
+    text(&TNMediaPujcka::CisloPrukazu);
+}
