@@ -22,7 +22,8 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
       slozky(common, d),
       ochrana(volby.souborKlice.isEmpty() ? OchranaDat::VychoziSouborKlice() : volby.souborKlice),
       kontext{d, setup, slozky},
-      kontakty(kontext) {
+      kontakty(kontext),
+      web(d) {
   if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
   common.NactiZnaky();
   slozky.NastavAplikacniData(volby.aplikacniData);
@@ -37,6 +38,8 @@ void Program::Spust() {
   slozky.NactiRezimUkladani();
   setup.Nacti(SouborNastaveni());  // entering the data folder loads the accounts
   kodReferenta = slozky.NactiKodReferenta();
+  web.NactiNastaveni(setup);
+  web.NastavKodReferenta(kodReferenta);
   umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   kontakty.Otevri(qs(setup.Text("SouborKontakty")), true);
   setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);

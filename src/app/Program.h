@@ -11,6 +11,7 @@
 #include "core/Slozky.h"
 #include "core/TNSetup.h"
 #include "core/TNString.h"
+#include "online/WebKlient.h"
 #include "users/TNUzivatele.h"
 
 class Dialogy;
@@ -35,6 +36,7 @@ class Program {
   TNString kodReferenta;
   Kontext kontext;
   TNKontakty kontakty;
+  WebKlient web;
 
   // The start-up steps that read files, in their order.
   void Spust();

@@ -1,0 +1,35 @@
+// The scripts the server speaks, under the same paths as on the vendor's host.
+// Every script answers in the bracketed item form; a malformed request is refused
+// with HTTP 400 and an item that says what is wrong ("ErrorCode", or "ReturnCode" 0
+// with "ReturnText" for scripts that answer with a return code).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace httplib {
+class Server;
+struct Response;
+}  // namespace httplib
+
+class Content;
+class Query;
+class Store;
+
+inline constexpr std::string_view kAppPath = "/produkty/software/vitrolan/app/";
+inline constexpr std::string_view kProxyTestPath = "/system/funkce/test-proxy.php";
+
+struct ServerContext {
+  Store& store;
+  const Content& content;
+  std::string homepage;  // sent at login when set
+};
+
+void addServiceScripts(httplib::Server& server, ServerContext& ctx);
+void addRecordScripts(httplib::Server& server, ServerContext& ctx);
+
+// HTTP `status` with an "ErrorCode" item holding the UTF-8 message.
+void refuse(httplib::Response& res, const std::string& message, int status = 400);
+// Reads "appid" and "appprefix"; false (and the query failed) when they are not ours.
+bool checkApplication(Query& q);
+std::string scriptPath(std::string_view script);

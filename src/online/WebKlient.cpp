@@ -1,0 +1,102 @@
+#include "WebKlient.h"
+
+#include <optional>
+
+#include "AdresaServeru.h"
+#include "WebAdresy.h"
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "core/TNSetup.h"
+
+void WebKlient::NactiNastaveni(const TNSetup& setup) {
+  const ProxyNastaveni proxy = ProxyNastaveni::ZNastaveni(setup);
+  const TNString adresa = AdresaServeru(setup);
+  std::lock_guard lock(mutex_);
+  stav_.proxy = proxy;
+  stav_.zakladniAdresa = adresa;
+}
+
+void WebKlient::NastavProxy(const ProxyNastaveni& proxy) {
+  std::lock_guard lock(mutex_);
+  stav_.proxy = proxy;
+}
+
+ProxyNastaveni WebKlient::Proxy() const {
+  return stav().proxy;
+}
+
+void WebKlient::NastavZakladniAdresu(const TNString& adresa) {
+  std::lock_guard lock(mutex_);
+  stav_.zakladniAdresa = adresa;
+}
+
+TNString WebKlient::ZakladniAdresa() const {
+  TNString adresa = stav().zakladniAdresa;
+  return adresa.empty() ? VychoziAdresaServeru() : adresa;
+}
+
+void WebKlient::NastavKodReferenta(const TNString& kod) {
+  std::lock_guard lock(mutex_);
+  stav_.kodReferenta = kod;
+}
+
+void WebKlient::NastavCasoveLimity(const CasoveLimity& limity) {
+  std::lock_guard lock(mutex_);
+  stav_.limity = limity;
+}
+
+WebKlient::Stav WebKlient::stav() const {
+  std::lock_guard lock(mutex_);
+  return stav_;
+}
+
+TNString WebKlient::HttpSend(const TNString& adresa, bool hodiny, bool rozebrat,
+                             TNWebData* polozky) const {
+  std::optional<PresypaciHodiny> guard;
+  if (hodiny) guard.emplace(dialogy_);
+  const Stav s = stav();
+  TNWeb web(s.proxy, s.limity);
+  web.Posli(adresa, rozebrat);
+  if (rozebrat && polozky != nullptr) {
+    if (web.Data)
+      polozky->Kopiruj(*web.Data);
+    else
+      polozky->Vymaz();
+  }
+  return web.Odpoved;
+}
+
+int32_t WebKlient::HttpReturn(const TNString& adresa, bool hodiny, bool zpravy) const {
+  TNWebData data;
+  const TNString odpoved = HttpSend(adresa, hodiny, true, &data);
+  const TNWebDataItem* kod = data.NajdiPolozku("ReturnCode");
+  const int32_t code = odpoved.empty() ? -2 : (kod != nullptr ? kod->Cislo : -1);
+  if (!zpravy) return code;
+  if (code == -2 || code == -1) {
+    dialogy_.Chyba(cz("Spojení se serverem se nepodařilo navázat (") +
+                   TNString(std::to_string(code)) +
+                   cz(")!\nZkontrolujte, zda jste připojeni k internetu a opakujte akci."));
+    return code;
+  }
+  const TNWebDataItem* text = data.NajdiPolozku("ReturnText");
+  const TNString zprava = text != nullptr ? text->Hodnota : TNString();
+  if (code == 1)
+    dialogy_.Zprava(zprava, cz("Dokončeno"), Ikona::Informace);
+  else
+    dialogy_.Chyba(zprava);
+  return code;
+}
+
+bool WebKlient::OtevriWeb(const TNString& adresa, bool sReferentem, bool zeServeru) const {
+  if (zeServeru && !JeWebovaAdresa(adresa)) return false;
+  const TNString cil = sReferentem ? AdresaSReferentem(adresa, stav().kodReferenta) : adresa;
+  return dialogy_.OtevriAdresu(qs(cil));
+}
+
+bool WebKlient::TestProxy(const ProxyNastaveni& proxy) const {
+  const Stav s = stav();
+  TNWeb web(proxy, s.limity);
+  const TNString adresa = AdresaTestuProxy(ZakladniAdresa());
+  return web.Posli(adresa, false, false) == TNWeb::Vysledek::Hotovo &&
+         web.Odpoved == std::string_view("[ProxyTest:1:]");
+}
