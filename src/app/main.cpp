@@ -6,10 +6,12 @@
 #include "app/Program.h"
 #include "core/Identita.h"
 #include "core/JedinaInstance.h"
+#include "core/Pamet.h"
 #include "listview/ui/TfrmMain.h"
 #include "users/ui/GuiDialogy.h"
 
 int main(int argc, char** argv) {
+  NastavPametProVelkaData();
   QApplication app(argc, argv);
   const QString titul = QString::fromUtf8(identita::TitulAplikace.data(),
                                           static_cast<qsizetype>(identita::TitulAplikace.size()));

@@ -56,6 +56,7 @@ class ByteWriter {
   void uint(int bytes, uint32_t v);
   void bytes(std::string_view b) { out_ += b; }
 
+  void reserve(size_t n) { out_.reserve(n); }
   const std::string& data() const { return out_; }
   std::string take() { return std::move(out_); }
   size_t size() const { return out_.size(); }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <atomic>
 
 namespace fileio {
@@ -16,10 +17,21 @@ void failWritesForTests(bool fail) {
 bool readWholeFile(const QString& path, std::string& out) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray all = f.readAll();
+  // Read straight into the string: a database can be tens of megabytes.
+  std::string data(static_cast<size_t>(std::max<qint64>(f.size(), 0)), '\0');
+  qint64 read = 0;
+  while (read < static_cast<qint64>(data.size())) {
+    const qint64 n = f.read(data.data() + read, static_cast<qint64>(data.size()) - read);
+    if (n <= 0) break;
+    read += n;
+  }
   if (f.error() != QFileDevice::NoError) return false;
-  out.assign(all.constData(), static_cast<size_t>(all.size()));
-  return true;
+  data.resize(static_cast<size_t>(read));
+  // A file that grew while being read (or reports no size) is read to its end.
+  const QByteArray rest = f.readAll();
+  data.append(rest.constData(), static_cast<size_t>(rest.size()));
+  out = std::move(data);
+  return f.error() == QFileDevice::NoError;
 }
 
 bool writeFileAtomic(const QString& path, std::string_view data) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <cstring>
 
 #include "Binary.h"
 #include "FileIO.h"
@@ -66,6 +67,24 @@ int TNCommon::PorovnejAbecedne(std::string_view a, std::string_view b) const {
 
 int TNCommon::PorovnejAbecedne(const TNString& a, const TNString& b) const {
   return PorovnejAbecedne(a.view(), b.view());
+}
+
+void TNCommon::PridejKlicRazeni(std::string& klic, std::string_view text) const {
+  if (!vahyPripraveny_) const_cast<TNCommon*>(this)->NastavZnaky({});
+  // Weight + 1 (0..268) as two big-endian bytes, then the terminating zero's weight.
+  const auto pridej = [&](unsigned char c) {
+    const int w = vahy_[c] + 1;
+    klic += static_cast<char>(w >> 8);
+    klic += static_cast<char>(w & 0xFF);
+  };
+  for (char c : text)
+    pridej(static_cast<unsigned char>(c));
+  pridej(0);
+}
+
+int TNCommon::PorovnejKlice(std::string_view a, std::string_view b) {
+  const int r = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
 int TNCommon::NactiHlavicku(ByteReader& in, std::string_view name, int* extra) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class ByteReader;
@@ -30,6 +31,11 @@ class TNCommon {
   // Collation compare of two texts: negative when a sorts first.
   int PorovnejAbecedne(std::string_view a, std::string_view b) const;
   int PorovnejAbecedne(const TNString& a, const TNString& b) const;
+  // Appends the collation key of a text to `klic`: comparing two keys bytewise over
+  // their common length orders the texts exactly as PorovnejAbecedne does. Sorting
+  // many texts builds the keys once instead of weighing every character per compare.
+  void PridejKlicRazeni(std::string& klic, std::string_view text) const;
+  static int PorovnejKlice(std::string_view a, std::string_view b);
 
   // Reads a named chunk header from the start; returns its version, or 0 when the name
   // differs or the bytes run out. `extra` receives the extended header's value.

@@ -1,9 +1,17 @@
-// Sorting a visible list by a key of its entries: a stable sort whose direction comes
-// from the sort column. Equal keys keep the order the list was built in.
+// Sorting a visible list by one key of its entries: the keys are taken once (collation
+// keys for texts), then a stable sort orders the entries, so equal keys keep the order
+// the list was built in, in both directions.
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/TNCommon.h"
+#include "core/TNDatumCas.h"
 #include "listview/TNFiltr.h"
 #include "listview/TNSloupce.h"
 
@@ -11,16 +19,63 @@
 // (or the first column) becomes it, ascending. -1 for an empty set.
 int UrciTridiciSloupec(TNSloupce& sloupce);
 
-// cmp(a, b) < 0 when entry a sorts before b ascending.
-template <class Cmp>
-void SetridFiltr(TNFiltr& filtr, bool vzestupne, Cmp cmp) {
-  std::stable_sort(filtr.Polozky.begin(), filtr.Polozky.end(),
-                   [&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
-                     const int r = cmp(a, b);
-                     return vzestupne ? r < 0 : r > 0;
-                   });
+namespace tridit {
+
+template <class Klic, class Mensi>
+void podleKlicu(TNFiltr& filtr, bool vzestupne, const std::vector<Klic>& klice, Mensi mensi) {
+  std::vector<uint32_t> poradi(klice.size());
+  for (uint32_t i = 0; i < poradi.size(); ++i)
+    poradi[i] = i;
+  std::stable_sort(poradi.begin(), poradi.end(), [&](uint32_t a, uint32_t b) {
+    return vzestupne ? mensi(klice[a], klice[b]) : mensi(klice[b], klice[a]);
+  });
+  std::vector<TNJedenFiltr> serazene;
+  serazene.reserve(poradi.size());
+  for (uint32_t i : poradi)
+    serazene.push_back(filtr.Polozky[i]);
+  filtr.Polozky = std::move(serazene);
 }
 
-inline int PorovnejCisla(long long a, long long b) {
-  return a < b ? -1 : (a > b ? 1 : 0);
+// text(entry) -> the text to sort by, in the collation of znaky.dat.
+template <class Text>
+void podleTextu(TNFiltr& filtr, bool vzestupne, Text text) {
+  const TNCommon& c = TNCommon::instance();
+  std::string arena;
+  std::vector<size_t> konce;
+  konce.reserve(filtr.Polozky.size());
+  for (const TNJedenFiltr& e : filtr.Polozky) {
+    c.PridejKlicRazeni(arena, text(e));
+    konce.push_back(arena.size());
+  }
+  std::vector<std::string_view> klice(konce.size());
+  for (size_t i = 0, zacatek = 0; i < konce.size(); zacatek = konce[i++]) {
+    klice[i] = std::string_view(arena).substr(zacatek, konce[i] - zacatek);
+  }
+  podleKlicu(filtr, vzestupne, klice, [](std::string_view a, std::string_view b) {
+    return TNCommon::PorovnejKlice(a, b) < 0;
+  });
 }
+
+// cislo(entry) -> a signed number.
+template <class Cislo>
+void podleCisla(TNFiltr& filtr, bool vzestupne, Cislo cislo) {
+  std::vector<int64_t> klice;
+  klice.reserve(filtr.Polozky.size());
+  for (const TNJedenFiltr& e : filtr.Polozky)
+    klice.push_back(static_cast<int64_t>(cislo(e)));
+  podleKlicu(filtr, vzestupne, klice, std::less<int64_t>());
+}
+
+// datum(entry) -> a TNDatumCas, ordered by year, month, day, hour, minute, second.
+template <class Datum>
+void podleData(TNFiltr& filtr, bool vzestupne, Datum datum) {
+  std::vector<std::array<uint16_t, 6>> klice;
+  klice.reserve(filtr.Polozky.size());
+  for (const TNJedenFiltr& e : filtr.Polozky) {
+    const TNDatumCas& d = datum(e);
+    klice.push_back({d.Rok, d.Mesic, d.Den, d.Hodina, d.Minuta, d.Sekunda});
+  }
+  podleKlicu(filtr, vzestupne, klice, std::less<std::array<uint16_t, 6>>());
+}
+
+}  // namespace tridit

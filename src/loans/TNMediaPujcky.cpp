@@ -105,23 +105,18 @@ void TNMediaPujcky::Setrid() {
   const int s = UrciTridiciSloupec(Sloupce);
   if (s < 0) return;
   const std::string_view jmeno = Sloupce[s].Jmeno.view();
-  const TNCommon& c = TNCommon::instance();
+  const bool vzestupne = Sloupce[s].Vzestupne;
   const auto p = [&](const TNJedenFiltr& e) -> const TNMediaPujcka& { return (*this)[e.Index]; };
-  const auto sort = [&](auto cmp) { SetridFiltr(Filtr, Sloupce[s].Vzestupne, cmp); };
   const auto text = [&](TNString TNMediaPujcka::*pole) {
-    sort([&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
-      return c.PorovnejAbecedne(p(a).*pole, p(b).*pole);
-    });
+    tridit::podleTextu(Filtr, vzestupne,
+                       [&](const TNJedenFiltr& e) { return (p(e).*pole).view(); });
   };
   const auto datum = [&](TNDatumCas TNMediaPujcka::*pole) {
-    sort([&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
-      return TNDatumCas::Porovnej(p(a).*pole, p(b).*pole);
-    });
+    tridit::podleData(Filtr, vzestupne,
+                      [&](const TNJedenFiltr& e) -> const TNDatumCas& { return p(e).*pole; });
   };
   const auto cislo = [&](int32_t TNMediaPujcka::*pole) {
-    sort([&](const TNJedenFiltr& a, const TNJedenFiltr& b) {
-      return PorovnejCisla(p(a).*pole, p(b).*pole);
-    });
+    tridit::podleCisla(Filtr, vzestupne, [&](const TNJedenFiltr& e) { return p(e).*pole; });
   };
   if (jmeno == "slTyp")
     cislo(&TNMediaPujcka::Typ);

@@ -132,3 +132,26 @@ TEST(TNCommon, FileHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Collation, SortKeysOrderExactlyLikeTheCompare) {
+  const std::vector<std::string> texts = {"",      "a",     "A",   "á",     "ab",   "abc",
+                                          "Abc",   "čaj",   "Čaj", "cesta", "\x01", "a\x01",
+                                          "a\x02", "zebra", "Žák", "1984",  " x",   "x "};
+  std::vector<std::string> keys;
+  for (const auto& t : texts) {
+    std::string k;
+    common.PridejKlicRazeni(k, cz(t).view());
+    keys.push_back(k);
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = 0; j < texts.size(); ++j) {
+      const int expected = cmp(texts[i].c_str(), texts[j].c_str());
+      const int got = TNCommon::PorovnejKlice(keys[i], keys[j]);
+      EXPECT_EQ((expected > 0) - (expected < 0), got) << texts[i] << " vs " << texts[j];
+    }
+  }
+}
+
+}  // namespace

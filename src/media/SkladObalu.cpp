@@ -1,0 +1,131 @@
+#include "SkladObalu.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "core/FileIO.h"
+#include "core/Kontext.h"
+#include "core/Slozky.h"
+#include "core/TNCommon.h"
+#include "media/TNMediaList.h"
+
+namespace obaly {
+namespace {
+
+QString nazevSlozky(TNMediaList& db) {
+  return QStringLiteral("obaly_") + QFileInfo(qs(db.CestaSouboru)).fileName();
+}
+
+QString vytvor(const QString& folder) {
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void chybaFormatu(Dialogy& d) {
+  d.Zprava(cz("Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG."), cz("CHYBA"),
+           Ikona::Zadna);
+}
+
+}  // namespace
+
+bool PlatnyNazev(const QString& nazev) {
+  return !nazev.isEmpty() && nazev != QLatin1String(".") && nazev != QLatin1String("..") &&
+         !nazev.contains(QLatin1Char('/')) && !nazev.contains(QLatin1Char('\\')) &&
+         !nazev.contains(QLatin1Char(':'));
+}
+
+QString SlozkaObalu(TNMediaList& db) {
+  Kontext& k = db.kontext();
+  // In flash-disk mode the covers travel with the data folder; so does a database
+  // not yet bound to a file.
+  if (k.slozky.Rezim() == FlashDisk || db.CestaSouboru.empty()) {
+    return vytvor(k.slozky.JdiDoDatoveSlozky() + QLatin1Char('/') + nazevSlozky(db));
+  }
+  return vytvor(QFileInfo(qs(db.CestaSouboru)).absolutePath() + QLatin1Char('/') + nazevSlozky(db));
+}
+
+QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor) {
+  return vytvor(QFileInfo(soubor).absolutePath() + QLatin1Char('/') + nazevSlozky(db));
+}
+
+bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj) {
+  const qint64 t = QDateTime::currentSecsSinceEpoch();
+  if (QFile::exists(zdroj)) {
+    const QString slozka = SlozkaObalu(db);
+    // Two pictures added within one second would share a name: take the next free one.
+    qint64 n = t;
+    while (QFile::exists(slozka + QStringLiteral("/img%1.jpg").arg(n)))
+      ++n;
+    const QString nazev = QStringLiteral("img%1.jpg").arg(n);
+    if (TNCommon::KopirujSoubor(zdroj, slozka + QLatin1Char('/') + nazev)) {
+      obal.Soubor = tn(nazev);
+      if (VytvorNahled(db, obal, kNahled)) return true;
+    }
+  }
+  obal.Soubor = TNString();
+  obal.Nahled = TNString();
+  return false;
+}
+
+bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost) {
+  Dialogy& d = db.kontext().dialogy;
+  const QString soubor = SlozkaObalu(db) + QLatin1Char('/') + qs(obal.Soubor);
+  std::string data;
+  if (!PlatnyNazev(qs(obal.Soubor)) || !QFileInfo(soubor).isFile() ||
+      !fileio::readWholeFile(soubor, data)) {
+    d.Chyba(cz("Chyba při načítání obalu!\nSoubor ") + obal.Soubor + cz(" neexistuje!"));
+    return false;
+  }
+  const auto rozmer = jpeg::RozmerObrazku(data);
+  const jpeg::Rozmer cil =
+      rozmer ? jpeg::CilovyRozmer(rozmer->sirka, rozmer->vyska, velikost) : jpeg::Rozmer{};
+  const auto obrazek = rozmer ? jpeg::Dekoduj(data, cil) : std::nullopt;
+  if (!obrazek) {
+    chybaFormatu(d);
+    return false;
+  }
+  const std::string nahled = jpeg::Koduj(jpeg::Zmensi(*obrazek, cil), 80);
+  if (nahled.empty()) {
+    d.Chyba(
+        cz("Nedostatek paměti pro zpracování příkazu (1)!\nUkončete některé programy a opakujte "
+           "akci."));
+    return false;
+  }
+  obal.Nahled = TNString(nahled);
+  return true;
+}
+
+std::optional<jpeg::Obrazek> NahledObalu(Dialogy& dialogy, const TNMediaObal& obal, int velikost) {
+  if (obal.Nahled.empty()) return std::nullopt;
+  auto obrazek = jpeg::Dekoduj(obal.Nahled.view());
+  if (!obrazek) {
+    chybaFormatu(dialogy);
+    return std::nullopt;
+  }
+  return jpeg::Zmensi(*obrazek, jpeg::CilovyRozmer(obrazek->sirka, obrazek->vyska, velikost));
+}
+
+void KopirujObrazky(TNMediaList& db, const QString& z, const QString& do_, bool prepsat) {
+  if (QDir(z).absolutePath() == QDir(do_).absolutePath()) return;
+  for (const TNString& nazev : db.ObrazkyZaznamu()) {
+    if (!PlatnyNazev(qs(nazev))) continue;
+    const QString zdroj = z + QLatin1Char('/') + qs(nazev);
+    const QString cil = do_ + QLatin1Char('/') + qs(nazev);
+    if (QFile::exists(zdroj) && (prepsat || !QFile::exists(cil)))
+      TNCommon::KopirujSoubor(zdroj, cil);
+  }
+}
+
+void KopirujObalyDo(TNMediaList& db, const QString& soubor) {
+  KopirujObrazky(db, SlozkaObalu(db), SlozkaObaluVedle(db, soubor), false);
+}
+
+void KopirujObalyZ(TNMediaList& db, const QString& soubor) {
+  KopirujObrazky(db, SlozkaObaluVedle(db, soubor), SlozkaObalu(db), true);
+}
+
+}  // namespace obaly

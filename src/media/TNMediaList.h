@@ -1,0 +1,118 @@
+// TNMediaList: the open database: its header (name, owner, password, dates), the
+// records, the lookup lists, the column sets of the four view modes and the visible
+// lists of the four tabs. The loans are a separate object read and written with it.
+//
+// The user-interface thread changes everything here; the search thread reads records
+// and writes their search flags. Both hold Zamek while they touch the records or the
+// lookup lists.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "core/TNDatumCas.h"
+#include "core/TNString.h"
+#include "listview/TNFiltr.h"
+#include "listview/TNSloupce.h"
+#include "media/TNCiselnik.h"
+#include "media/TNMediaItem.h"
+
+struct Kontext;
+class TNMediaPujcky;
+
+class TNMediaList {
+ public:
+  static constexpr std::string_view kHlavicka = "QalxMediaList";
+  static constexpr int kVerze = 2;
+  static constexpr int kKapacita = 100000;
+  static constexpr int kPocetSad = 5;  // column sets stored: one per view mode and a spare
+  static constexpr int kPocetZalozek = 4;
+
+  TNMediaList(Kontext& k, TNMediaPujcky& pujcky);
+
+  bool NeulozeneZmeny = false;
+  bool OtevrenJakoKopie = false;
+  TNString PuvodniSoubor;
+  int VerzeSouboru = kVerze;
+  TNString CestaSouboru;
+  TNString Aplikace;
+  TNDatumCas Vytvoreno;
+  TNDatumCas Ulozeno;
+  TNString NazevDatabaze;
+  TNString JmenoVlastnika;
+  bool ChranitHeslem = false;
+  TNString HesloDatabaze;  // stored form
+  TNString PoznamkaDatabaze;
+  TNMediaItem AktivniZaznam;
+  TNMediaItem NalezenyZaznam;
+  int32_t DalsiID = 1;
+
+  TNMediaKategorie SeznamKategorii, SeznamKategoriiKopie;
+  TNMediaKeyWords SeznamKlicovychSlov, SeznamKlicovychSlovKopie;
+  TNMediaVideoRegiony SeznamRegionu, SeznamRegionuKopie;
+  TNMediaVideoZvuky SeznamZvuku, SeznamZvukuKopie;
+  TNMediaVideoTitulky SeznamTitulku, SeznamTitulkuKopie;
+
+  std::array<TNSloupce, kPocetSad> Sloupce;
+  TNSloupce SloupceKopie;
+  std::array<TNFiltr, kPocetZalozek> Filtry;
+  int Zalozka = 0;
+  bool HledaniAktivni = false;
+
+  // Set by an open that stopped at the password of a protected database: the caller
+  // asks for the password and opens again.
+  bool CekaNaHeslo = false;
+
+  mutable std::mutex Zamek;
+
+  int Pocet() const { return static_cast<int>(zaznamy_.size()); }
+  TNMediaItem& operator[](int i) { return zaznamy_[static_cast<size_t>(i)]; }
+  const TNMediaItem& operator[](int i) const { return zaznamy_[static_cast<size_t>(i)]; }
+  TNMediaPujcky& Pujcky() { return pujcky_; }
+  Kontext& kontext() { return k_; }
+
+  void NovaDatabaze();
+  void OznacZmeny(bool prestavet, bool zmeneno);
+  void OznacUlozeno() { NeulozeneZmeny = false; }
+  // A new record with the list defaults, the next id, the type and a fresh part.
+  int PridejZaznam(int typ);
+  // Removes the marked records; each hole is filled by the last unmarked record.
+  void OdstranOznacene();
+  bool KodJeVolny(const TNString& kod, int krome) const;
+  void DoplnID();
+  // The default column sets of one view mode (0..3), or of all with -1.
+  void VytvorVychoziSloupce(int rezim);
+  int NajdiZaznam(int32_t id) const;
+  // The loan of a record (by its loan number), or -1.
+  int NajdiPujckuZaznamu(const TNMediaItem& zaznam) const;
+  int NajdiPujckuZaznamu(int32_t idZaznamu) const;
+
+  // Opens a database file; bind: the file becomes the database's own. False for every
+  // failure, which leaves a new empty database; true also when the open stopped at the
+  // password (CekaNaHeslo).
+  bool OtevriDatabazi(const QString& cesta, bool svazat);
+  // Writes the database; bind: the file becomes the database's own. A failed write
+  // keeps the previous file and reports it.
+  bool UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool svazat);
+
+  // Remembers a cover picture that a record no longer names; its file goes at the next
+  // save once no record names it.
+  void OdebranyObal(const TNString& soubor);
+  // Every picture file name the records name.
+  std::vector<TNString> ObrazkyZaznamu() const;
+
+ private:
+  struct Cteni;
+  QString efektivniCesta(const QString& cesta, bool svazat) const;
+  bool nactiObsah(Cteni& c);
+  void pridejVzory();
+  void smazOdebraneObaly();
+
+  Kontext& k_;
+  TNMediaPujcky& pujcky_;
+  std::vector<TNMediaItem> zaznamy_;
+  std::vector<TNString> odebraneObaly_;
+};

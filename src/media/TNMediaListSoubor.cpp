@@ -1,0 +1,245 @@
+// Opening and saving the database file.
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "core/AutomatickaKopie.h"
+#include "core/Binary.h"
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "core/FileIO.h"
+#include "core/HesloHash.h"
+#include "core/Identita.h"
+#include "core/Kontext.h"
+#include "core/Slozky.h"
+#include "core/TNCommon.h"
+#include "core/TNSetup.h"
+#include "loans/TNMediaPujcky.h"
+#include "media/SkladObalu.h"
+#include "media/TNMediaList.h"
+#include "media/VzoroveZaznamy.h"
+
+namespace {
+
+TNString zprava(const char* pred, const QString& cesta, const char* za) {
+  return cz(pred) + tn(cesta) + cz(za);
+}
+
+// The shortest stored record of a file version: a bound for the record count.
+size_t minDelkaZaznamu(int verze) {
+  TNMediaItem z;
+  z.Inicializuj();
+  ByteWriter w;
+  z.Uloz(w, verze);
+  return std::max<size_t>(w.size(), 1);
+}
+
+}  // namespace
+
+struct TNMediaList::Cteni {
+  ByteReader& in;
+  int verze;
+  int32_t pocet = 0;
+};
+
+QString TNMediaList::efektivniCesta(const QString& cesta, bool svazat) const {
+  return svazat ? k_.slozky.SkutecnaCesta(cesta) : cesta;
+}
+
+bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
+  CekaNaHeslo = false;
+  const QString soubor = efektivniCesta(cesta, svazat);
+  const TNString nelze = cz("Soubor nelze otevřít");
+  const auto hotovo = [&](bool vysledek) {
+    // An empty database on the very first start gets the sample records.
+    if (!CekaNaHeslo && k_.setup.Cislo("PocetSpusteni") == 0 && Pocet() == 0) {
+      PridejVzoroveZaznamy(*this);
+      OznacZmeny(true, true);
+    }
+    Zalozka = 0;
+    k_.setup.NastavCislo("ZalozkaMediaListu", 0, typ::U8);
+    return vysledek;
+  };
+  const auto prazdna = [&] {
+    NovaDatabaze();
+    pujcky_.Vymaz();
+  };
+
+  std::string data;
+  if (soubor.size() <= 3 || !QFileInfo(soubor).isFile()) {
+    if (k_.setup.JeZapnuto("PrvniSouborMediaListUspesneOtevren")) {
+      k_.dialogy.Zprava(
+          zprava("Soubor ", cesta,
+                 " se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete "
+                 "jiný soubor.\nNyní bude vytvořena nová databáze."),
+          cz("Databázi nelze otevřít"), Ikona::Chyba);
+    }
+    prazdna();
+    hotovo(false);
+    OznacZmeny(true, true);
+    return false;
+  }
+  if (!fileio::readWholeFile(soubor, data)) {
+    k_.dialogy.Zprava(zprava("Soubor ", cesta,
+                             " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do složky.\n"
+                             "Databázi můžete otevřít také přes menu Soubor."),
+                      nelze, Ikona::Chyba);
+    prazdna();
+    return hotovo(false);
+  }
+  ByteReader in(data);
+  int idAplikace = 0;  // any writer's id is accepted
+  const int verze = TNCommon::NactiHlavicku(in, kHlavicka, &idAplikace);
+  if (verze != 1 && verze != 2) {
+    k_.dialogy.Zprava(
+        zprava("Soubor ", cesta,
+               " je chybné verze.\nSoubor nelze otevřít v této verzi programu.\nSoubor "
+               "může být poškozen nebo používáte zastaralou verzi aplikace."),
+        nelze, Ikona::Chyba);
+    prazdna();
+    return hotovo(false);
+  }
+
+  prazdna();
+  VerzeSouboru = verze;
+  CestaSouboru = svazat ? tn(soubor) : TNString();
+  k_.setup.NastavText("SouborMediaList", CestaSouboru, typ::Str16);
+
+  // The password serves one open: the typed one is forgotten right away.
+  const TNString heslo = k_.setup.JeZapnuto("PamatovatHesloDB")
+                             ? k_.setup.Text("ZapamatovaneHesloDB")
+                             : k_.setup.Text("VlozeneHesloDB");
+  k_.setup.NastavText("VlozeneHesloDB", {}, typ::Str8);
+
+  Cteni c{in, verze};
+  bool ok = in.u32(c.pocet) && in.u32(DalsiID) && Aplikace.Nacti(in, true, 8, true) &&
+            Vytvoreno.Nacti(in) && Ulozeno.Nacti(in) && NazevDatabaze.Nacti(in, true, 8, true) &&
+            JmenoVlastnika.Nacti(in, true, 8, true) && in.bool8(ChranitHeslem) &&
+            HesloDatabaze.Nacti(in, true, 8, true);
+  if (ok && ChranitHeslem && !heslo::Over(HesloDatabaze, heslo)) {
+    // Only the header is shown until the right password opens the file again.
+    CekaNaHeslo = true;
+    return hotovo(true);
+  }
+  if (!ok || !nactiObsah(c)) {
+    prazdna();
+    k_.dialogy.Zprava(
+        zprava("Soubor ", cesta, " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."),
+        nelze, Ikona::Chyba);
+    return hotovo(false);
+  }
+  if (svazat) {
+    OznacZmeny(true, false);
+    OznacUlozeno();
+    OtevrenJakoKopie = false;
+  } else {
+    OznacZmeny(true, true);
+    if (verze == 2) {
+      OtevrenJakoKopie = true;
+      PuvodniSoubor = tn(soubor);
+    }
+  }
+  k_.setup.NastavCislo("PrvniSouborMediaListUspesneOtevren", 1, typ::Bool);
+  DoplnID();
+  return hotovo(true);
+}
+
+bool TNMediaList::nactiObsah(Cteni& c) {
+  ByteReader& in = c.in;
+  if (!PoznamkaDatabaze.Nacti(in, true, 16, true)) return false;
+  const int sad = c.verze == 1 ? 1 : kPocetSad;
+  for (int i = 0; i < sad; ++i) {
+    if (!Sloupce[static_cast<size_t>(i)].Nacti(in)) return false;
+  }
+  // Older files keep a single set; every view mode starts from its defaults.
+  if (c.verze == 1) VytvorVychoziSloupce(-1);
+  if (!pujcky_.Nacti(in, c.verze)) return false;
+  std::lock_guard lock(Zamek);
+  if (!SeznamKategorii.Nacti(in) || !SeznamKlicovychSlov.Nacti(in)) return false;
+  if (c.verze == 2 &&
+      (!SeznamRegionu.Nacti(in) || !SeznamZvuku.Nacti(in) || !SeznamTitulku.Nacti(in)))
+    return false;
+  if (!in.fits(c.pocet, minDelkaZaznamu(c.verze)) || c.pocet > kKapacita) return false;
+  std::vector<TNMediaItem> zaznamy(static_cast<size_t>(c.pocet));
+  for (TNMediaItem& z : zaznamy) {
+    z.Inicializuj();
+    if (!z.Nacti(in, c.verze)) return false;
+  }
+  zaznamy_ = std::move(zaznamy);
+  return true;
+}
+
+bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool svazat) {
+  (void)zobrazitChyby;  // a failed write is always reported
+  const QString soubor = cesta.size() > 3 ? efektivniCesta(cesta, svazat) : QString();
+  const TNString predchozi = CestaSouboru;
+  const QString staraSlozka = obaly::SlozkaObalu(*this);
+
+  Ulozeno.NastavDatumCas(QDateTime::currentDateTime());
+  HesloDatabaze = heslo::Aktualizuj(HesloDatabaze);
+  ByteWriter out;
+  out.reserve(
+      static_cast<size_t>(std::max<int64_t>(TNCommon::VelikostSouboru(qs(CestaSouboru)), 0)) +
+      4096);
+  TNCommon::UlozHlavicku(out, kHlavicka, kVerze, identita::IDAplikace);
+  bool ok = true;
+  {
+    std::lock_guard lock(Zamek);
+    out.u32(static_cast<uint32_t>(zaznamy_.size()));
+    out.i32(DalsiID);
+    Aplikace.Uloz(out, true, 8, true, true);
+    Vytvoreno.Uloz(out);
+    Ulozeno.Uloz(out);
+    NazevDatabaze.Uloz(out, true, 8, true, true);
+    JmenoVlastnika.Uloz(out, true, 8, true, true);
+    out.bool8(ChranitHeslem);
+    HesloDatabaze.Uloz(out, true, 8, true, true);
+    PoznamkaDatabaze.Uloz(out, true, 16, true, true);
+    for (const TNSloupce& s : Sloupce)
+      s.Uloz(out);
+    pujcky_.Uloz(out);
+    SeznamKategorii.Uloz(out);
+    SeznamKlicovychSlov.Uloz(out);
+    SeznamRegionu.Uloz(out);
+    SeznamZvuku.Uloz(out);
+    SeznamTitulku.Uloz(out);
+    for (const TNMediaItem& z : zaznamy_)
+      ok = z.Uloz(out, kVerze) && ok;
+  }
+  if (soubor.isEmpty() || !ok || !fileio::writeFileAtomic(soubor, out.data())) {
+    k_.dialogy.Zprava(
+        cz("Soubor \"") + tn(soubor.isEmpty() ? cesta : soubor) +
+            cz("\" nelze otevřít pro zápis!\nDisk může být plný, chráněn proti zápisu nebo "
+               "nemáte právo zápisu do dané složky.\n\nDoporučujeme uložit databázi do jiného "
+               "souboru položkou menu Soubor - Uložit jako..."),
+        cz("Soubor nelze uložit"), Ikona::Chyba);
+    return false;
+  }
+  VerzeSouboru = kVerze;
+  if (svazat) {
+    CestaSouboru = tn(soubor);
+    k_.setup.NastavText("SouborMediaList", CestaSouboru, typ::Str16);
+    OznacUlozeno();
+    // A database saved under a new name takes its pictures along.
+    if (!(predchozi == CestaSouboru))
+      obaly::KopirujObrazky(*this, staraSlozka, obaly::SlozkaObalu(*this), false);
+    smazOdebraneObaly();
+  } else {
+    obaly::KopirujObalyDo(*this, soubor);
+  }
+  if (OtevrenJakoKopie) {
+    obaly::KopirujObalyZ(*this, qs(PuvodniSoubor));
+    OtevrenJakoKopie = false;
+  }
+  const QString kopie =
+      AutomatickaKopie(k_, qs(k_.setup.Text("SouborMediaList")),
+                       {"PovolitZalohovaniMediaListu", "SlozkaZalohovaniMediaListu",
+                        cz("Složka pro automatické zálohování databáze Orbenta Vitrolan "
+                           "neexistuje!\nAutomatické zálohování bude "
+                           "nyní vypnuto."),
+                        cz("Automatické zálohování databáze Orbenta Vitrolan se nezdařilo!\nDisk "
+                           "může být plný nebo nemáte "
+                           "dostatečná přístupová práva do složky pro zálohování.Automatické "
+                           "zálohování bude nyní vypnuto.")});
+  if (!kopie.isEmpty()) obaly::KopirujObalyDo(*this, kopie);
+  return true;
+}

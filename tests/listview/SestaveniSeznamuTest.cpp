@@ -1,0 +1,92 @@
+#include "listview/SestaveniSeznamu.h"
+
+#include <gtest/gtest.h>
+
+#include "support/DatabazeFixture.h"
+
+namespace {
+
+class Seznam : public DatabazeFixture {
+ protected:
+  int pridej(int typ, const char* nazev, int rok = 0) {
+    const int i = db.PridejZaznam(typ);
+    db[i].Nazev = cz(nazev);
+    db[i].DatumVydani.Rok = static_cast<uint16_t>(rok);
+    return i;
+  }
+  std::vector<std::string> zobraz(int zalozka) {
+    db.Zalozka = zalozka;
+    seznam::SestavSeznam(db, db.Sloupce[0], dialogy);
+    std::vector<std::string> out;
+    for (const TNJedenFiltr& e : db.Filtry[static_cast<size_t>(zalozka)].Polozky)
+      out.push_back(db[e.Index].Nazev.utf8());
+    return out;
+  }
+  void prestav() { db.OznacZmeny(true, false); }
+};
+
+TEST_F(Seznam, TabsTakeTheirRecords) {
+  pridej(1, "Běžný");
+  db[pridej(2, "Přání")].NaSeznamuPrani = true;
+  const int smazane = pridej(3, "Smazané přání");
+  db[smazane].NaSeznamuPrani = db[smazane].Smazano = true;
+  db[pridej(1, "Nalezený")].VyhovujeHledani = true;
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"Běžný", "Nalezený"}));
+  EXPECT_EQ(zobraz(1), (std::vector<std::string>{"Přání"}));
+  EXPECT_EQ(zobraz(2), (std::vector<std::string>{"Smazané přání"}));
+  EXPECT_TRUE(zobraz(3).empty());  // no search is active
+  db.HledaniAktivni = true;
+  prestav();
+  EXPECT_EQ(zobraz(3), (std::vector<std::string>{"Nalezený"}));
+}
+
+TEST_F(Seznam, FiltersBelongToTheirTab) {
+  pridej(1, "Album");
+  const int film = pridej(2, "Film");
+  db[pridej(2, "Přání film")].NaSeznamuPrani = true;
+  db[pridej(3, "Kniha")].Pujceno = true;
+  db[film].Pujceno = true;
+  db.Filtry[0].Audio = db.Filtry[0].Knihy = false;  // "Video" on the database tab
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"Film"}));
+  EXPECT_EQ(zobraz(1), (std::vector<std::string>{"Přání film"}));  // the wish list is unfiltered
+  db.Filtry[0] = TNFiltr();
+  db.Filtry[0].FiltrPujcene = 2;
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"Film", "Kniha"}));
+  db.Filtry[0].FiltrPujcene = 1;
+  db.Filtry[0].Neplatny = true;
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"Album"}));
+}
+
+TEST_F(Seznam, SortByYearPutsNoYearFirstAndKeepsEqualYearsInOrder) {
+  pridej(1, "B", 2001);
+  pridej(1, "A", 0);
+  pridej(1, "C", 1999);
+  pridej(1, "D", 2001);
+  TNSloupce& s = db.Sloupce[0];
+  s.KlikNaHlavicku(4);  // "Rok"
+  ASSERT_EQ(s[s.TridiciSloupec()].Jmeno, std::string_view("slRokVydani"));
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"A", "C", "B", "D"}));
+  s.KlikNaHlavicku(4);
+  prestav();
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"B", "D", "C", "A"}));
+}
+
+TEST_F(Seznam, DefaultOrderIsTheTitleInCzechCollation) {
+  for (const char* n : {"Čaj", "cesta", "Cesta", "Žena", "Zeď"})
+    pridej(1, n);
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"Cesta", "cesta", "Čaj", "Zeď", "Žena"}));
+  // A rebuilt list is not walked again until marked.
+  db[0].Nazev = cz("Aaa");
+  EXPECT_EQ(zobraz(0).front(), "Cesta");
+}
+
+TEST_F(Seznam, ASetWithoutSortColumnGetsTheTitle) {
+  pridej(1, "B");
+  pridej(1, "A");
+  for (int i = 0; i < db.Sloupce[0].Pocet(); ++i)
+    db.Sloupce[0][i].TriditPodle = false;
+  EXPECT_EQ(zobraz(0), (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(db.Sloupce[0][db.Sloupce[0].NajdiJmeno("slNazev")].TriditPodle);
+}
+
+}  // namespace

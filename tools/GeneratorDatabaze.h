@@ -1,0 +1,18 @@
+// A generator of realistic databases for trials and benchmarks: records of all three
+// kinds with their lists, categories, keywords and loans, and Czech texts. The same
+// seed gives the same database.
+#pragma once
+
+#include <cstdint>
+
+class TNMediaList;
+
+struct VolbyGeneratoru {
+  int pocet = 1000;
+  uint32_t seed = 1;
+  // Covers with thumbnails; their picture files go into the covers folder when the
+  // database is bound to a file.
+  bool obaly = false;
+};
+
+void GenerujDatabazi(TNMediaList& db, const VolbyGeneratoru& volby);
