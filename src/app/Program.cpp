@@ -23,6 +23,7 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
       ochrana(volby.souborKlice.isEmpty() ? OchranaDat::VychoziSouborKlice() : volby.souborKlice),
       kontext{d, setup, slozky},
       kontakty(kontext),
+      databaze(kontext, pujcky),
       web(d) {
   if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
   common.NactiZnaky();
@@ -42,6 +43,7 @@ void Program::Spust() {
   web.NastavKodReferenta(kodReferenta);
   umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   kontakty.Otevri(qs(setup.Text("SouborKontakty")), true);
+  databaze.OtevriDatabazi(qs(setup.Text("SouborMediaList")), true);
   setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);
 }
 
@@ -97,6 +99,7 @@ bool Program::PrepniRezimUkladani() {
   // The accounts file follows the mode; the data files are written at their next save.
   ucty.Uloz(slozky.SlozkaUzivatelu());
   kontakty.Zmeneno = true;
+  databaze.OznacZmeny(false, true);
   if (slozky.Rezim() == puvodni) return false;
   const QString dir = slozky.JdiDoDatoveSlozky();
   setup.NastavText("OpenDir", tn(dir), typ::Str16);

@@ -11,6 +11,8 @@
 #include "core/Slozky.h"
 #include "core/TNSetup.h"
 #include "core/TNString.h"
+#include "loans/TNMediaPujcky.h"
+#include "media/TNMediaList.h"
 #include "online/WebKlient.h"
 #include "users/TNUzivatele.h"
 
@@ -36,6 +38,8 @@ class Program {
   TNString kodReferenta;
   Kontext kontext;
   TNKontakty kontakty;
+  TNMediaPujcky pujcky;
+  TNMediaList databaze;
   WebKlient web;
 
   // The start-up steps that read files, in their order.

@@ -34,6 +34,10 @@ TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
     EXPECT_EQ(qs(p.setup.Text("OpenDir")), dataFolder());
     EXPECT_EQ(qs(p.setup.Text("SaveDir")), dataFolder());
     EXPECT_EQ(p.setup.Cislo("PocetSpusteni"), 1);
+    // The first start shows the three sample records in a new, unsaved database.
+    EXPECT_EQ(p.databaze.Pocet(), 3);
+    EXPECT_TRUE(p.databaze.NeulozeneZmeny);
+    EXPECT_TRUE(p.databaze.CestaSouboru.empty());
     p.Ukonci();
   }
   EXPECT_TRUE(dialogy.zpravy.empty());
@@ -63,6 +67,8 @@ TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
   Program again(dialogy, volby());
   again.Spust();
   EXPECT_EQ(again.setup.Cislo("PocetSpusteni"), 2);
+  EXPECT_EQ(again.databaze.Pocet(), 0);  // the samples were never saved
+  EXPECT_TRUE(dialogy.zpravy.empty());
 }
 
 TEST_F(ProgramTest, RegistryNamingAnExistingFileKeepsItEvenOutsideTheDataFolder) {
