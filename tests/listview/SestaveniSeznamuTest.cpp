@@ -90,3 +90,56 @@ TEST_F(Seznam, ASetWithoutSortColumnGetsTheTitle) {
 }
 
 }  // namespace
+
+#include "listview/ObsahBunky.h"
+
+namespace {
+
+TEST_F(Seznam, CellsShowTheirFields) {
+  const int i = pridej(3, "Krakatit", 1924);
+  TNMediaItem& z = db[i];
+  z.PuvodniNazev = cz("Krakatit (orig.)");
+  z.Kod = TNString("K7");
+  z.PorizovaciCena = 12345;
+  z.Original = 2;
+  z.Hodnoceni = 90;
+  z.Vytvoreno.Den = 3, z.Vytvoreno.Mesic = 4, z.Vytvoreno.Rok = 2026, z.Vytvoreno.Hodina = 9,
+  z.Vytvoreno.Minuta = 5;
+  const TNSloupce& s = db.Sloupce[0];
+  const auto obsah = [&](const char* jmeno) {
+    return UrciObsahBunky(db, i, s[s.NajdiJmeno(jmeno)]);
+  };
+  EXPECT_EQ(obsah("slNazev").radek1, cz("Krakatit"));
+  EXPECT_EQ(obsah("slNazev").radek2, cz("Krakatit (orig.)"));
+  EXPECT_TRUE(obsah("slNazev").tucne);
+  EXPECT_TRUE(obsah("slNazev2").radek2.empty());  // a one-line column in this mode
+  EXPECT_TRUE(obsah("slKod").tucne);
+  EXPECT_EQ(obsah("slRokVydani").radek1, std::string_view("1924"));
+  EXPECT_EQ(obsah("slPorizovaciCena").radek1, cz("123,45 Kč"));
+  EXPECT_EQ(obsah("slOriginal").radek1, cz("Kopie"));
+  EXPECT_EQ(obsah("slHodnoceni").radek1, std::string_view("90 %"));
+  EXPECT_EQ(obsah("slVytvoreno").radek1, std::string_view("03.04.2026 09:05"));
+  EXPECT_EQ(obsah("slTyp").druh, ObsahBunky::IkonaTypu);
+  EXPECT_EQ(obsah("slTyp").typ, 3);
+  z.DatumVydani.Rok = 0;
+  EXPECT_TRUE(obsah("slRokVydani").radek1.empty());
+}
+
+TEST_F(Seznam, ALentFlagWithoutItsLoanIsRepairedWhenShown) {
+  const int i = pridej(1, "Album");
+  const int p = pujcky.Pridej();
+  pujcky[p].CeleJmeno = cz("Eva Malá");
+  db[i].Pujceno = true;
+  db[i].IDPujcky = static_cast<int32_t>(pujcky[p].ID);
+  const TNSloupce& s = db.Sloupce[2];
+  EXPECT_EQ(UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujcujici")]).radek1, cz("Eva Malá"));
+  EXPECT_TRUE(
+      UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujceno")]).radek1.utf8().starts_with("Od: "));
+
+  pujcky.Vymaz();  // the loan was deleted in the overview
+  EXPECT_EQ(UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujceno")]).radek1, std::string_view("NE"));
+  EXPECT_FALSE(db[i].Pujceno);
+  EXPECT_EQ(db[i].IDPujcky, -1);
+}
+
+}  // namespace

@@ -1,22 +1,393 @@
 #include "TfrmMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include "app/Program.h"
+#include "core/Cp1250.h"
+#include "core/Identita.h"
+#include "listview/PrikazyDatabaze.h"
+#include "listview/THledani.h"
+#include "listview/ui/HlavickaSeznamu.h"
+#include "listview/ui/Ikony.h"
+#include "listview/ui/NahledZaznamu.h"
+#include "listview/ui/SeznamZaznamu.h"
 
-TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+namespace {
+
+const char* kPozadi = "#EFEBD7";
+
+// A sidebar section: a gradient header with a bold caption, then its content.
+QWidget* sekce(const QString& titulek, QLabel** nadpis = nullptr) {
+  auto* w = new QWidget;
+  auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(4);
+  auto* h = new QLabel(titulek);
+  h->setFixedHeight(24);
+  h->setIndent(6);
+  h->setStyleSheet(
+      QStringLiteral("font-weight: bold; color: #1E2E5A; background: qlineargradient(x1:0, y1:0, "
+                     "x2:0, y2:1, stop:0 #F1F3F5, "
+                     "stop:1 #7BA2E7);"));
+  l->addWidget(h);
+  if (nadpis != nullptr) *nadpis = h;
+  return w;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(program) {
   setObjectName(QStringLiteral("frmMain"));
   resize(790, 560);
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  setFont(f);
+  setStyleSheet(QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")
+                    .arg(QLatin1String(kPozadi)));
+  vytvorMenu();
+  vytvorNastroje();
+  hlavniSplitter_ = new QSplitter(Qt::Horizontal);
+  hlavniSplitter_->setObjectName(QStringLiteral("splitSidebar"));
+  hlavniSplitter_->setHandleWidth(5);
+  hlavniSplitter_->addWidget(vytvorSidebar());
+  hlavniSplitter_->addWidget(vytvorPlochu());
+  hlavniSplitter_->setStretchFactor(1, 1);
+  connect(hlavniSplitter_, &QSplitter::splitterMoved, this, [this] {
+    if (!sidebar_->isVisible()) return;
+    const int sirka = std::max(sidebar_->width(), 30);
+    p_.setup.NastavCislo("SirkaSidebaru", sirka, typ::U16);
+  });
+  auto* okraj = new QWidget;
+  auto* ol = new QVBoxLayout(okraj);
+  ol->setContentsMargins(6, 6, 6, 6);
+  ol->addWidget(hlavniSplitter_);
+  setCentralWidget(okraj);
+  vytvorStatus();
   NastavTitulky();
+  timerStart_.setSingleShot(true);
+  timerStart_.setInterval(5);
+  timerHodiny_.setInterval(1000);
+  connect(&timerStart_, &QTimer::timeout, this, &TfrmMain::zajistiHledani);
+  connect(&timerHodiny_, &QTimer::timeout, this, [this] {
+    if (hledani_ && hledani_->PotrebujeRestart()) hledani_->Restartuj();
+  });
+  NastavDialogy({}, {});
+}
+
+void TfrmMain::zajistiHledani() {
+  if (!hledani_) {
+    hledani_ = std::make_unique<THledani>(
+        p_.databaze,
+        [this](std::function<void()> prace) {
+          QMetaObject::invokeMethod(this, std::move(prace), Qt::QueuedConnection);
+        },
+        THledani::Udalosti{[this](int max) {
+                             progres_->setRange(0, std::max(max, 1));
+                             progres_->setValue(0);
+                             umistiProgres();
+                           },
+                           [this](int pozice) { progres_->setValue(pozice); },
+                           [this] {
+                             progres_->setValue(progres_->maximum());
+                             progres_->setFixedWidth(0);
+                             progres_->hide();
+                             ZobrazZalozku(3);
+                             seznam_->setFocus();
+                           }});
+    hledani_->Spust();
+  }
+}
+
+TfrmMain::~TfrmMain() {
+  if (hledani_) hledani_->Zastav();
+}
+
+void TfrmMain::vytvorStatus() {
+  statusText_ = new QLabel(QStringLiteral("Aplikace Vitrolan Vás vítá..."));
+  statusText_->setObjectName(QStringLiteral("labelStatusText"));
+  statusVerze_ = new QLabel(QStringLiteral("Verze ") + identita::VerzeText());
+  statusOnline_ = new QLabel(QStringLiteral("Nepřipojeno"));
+  statusBar()->addWidget(statusText_, 1);
+  statusBar()->addPermanentWidget(statusVerze_);
+  statusBar()->addPermanentWidget(statusOnline_);
+  statusBar()->setStyleSheet(
+      QStringLiteral("QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
+                     "#EFEBD7, stop:1 #DED9BC); }"));
+  statusBar()->setFixedHeight(27);
+}
+
+QWidget* TfrmMain::vytvorSidebar() {
+  sidebar_ = new QWidget;
+  sidebar_->setObjectName(QStringLiteral("pSidebar"));
+  auto* l = new QVBoxLayout(sidebar_);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(5);
+
+  QWidget* menu = sekce(identita::KratkyTitulek(), &nadpisSidebaru_);
+  const char* tlacitka[] = {"Přidat nové Audio",       "Přidat nové Video", "Přidat novou Knihu",
+                            "Upravit záznam / Detail", "Půjčit / Vrátit",   "Přehled půjček",
+                            "Adresář kontaktů"};
+  for (size_t i = 0; i < navigace_.size(); ++i) {
+    auto* b = new QPushButton(QString::fromUtf8(tlacitka[i]));
+    b->setFlat(true);
+    b->setFixedHeight(24);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { font-weight: bold; text-align: left; padding-left: 8px; "
+                       "background: qlineargradient(x1:0, "
+                       "y1:0, x2:0, y2:1, stop:0 white, stop:1 #E8E3B9); border: none; } "
+                       "QPushButton:hover { color: navy; } "
+                       "QPushButton:disabled { color: #C0C0C0; }"));
+    menu->layout()->addWidget(b);
+    navigace_[i] = b;
+  }
+  for (int typ = 1; typ <= 3; ++typ) {
+    connect(navigace_[static_cast<size_t>(typ - 1)], &QPushButton::clicked, this,
+            [this, typ] { pridatZaznam(typ); });
+  }
+  connect(navigace_[3], &QPushButton::clicked, this, &TfrmMain::upravitZaznam);
+  for (size_t i = 4; i < navigace_.size(); ++i)
+    navigace_[i]->setEnabled(false);
+  l->addWidget(menu);
+
+  QWidget* hledani = sekce(QStringLiteral("Hledání"));
+  hledat_ = new QLineEdit;
+  hledat_->setObjectName(QStringLiteral("editHledat"));
+  hledat_->setMaxLength(512);
+  kdeHledat_ = new QComboBox;
+  kdeHledat_->setObjectName(QStringLiteral("comboKdeHledat"));
+  for (const char* polozka :
+       {"Všechny položky", "Název", "Původní název", "Interpret / Režie / Autor", "Popis",
+        "Poznámka", "Jazyk", "Země původu"}) {
+    kdeHledat_->addItem(QString::fromUtf8(polozka));
+  }
+  najit_ = new QPushButton(QStringLiteral("Najít"));
+  najit_->setObjectName(QStringLiteral("btnNajit"));
+  const auto stavNajit = [this] {
+    const bool ok = hledat_->text().size() >= 2;
+    najit_->setEnabled(ok);
+    najit_->setToolTip(
+        ok ? QStringLiteral("Klikněte pro vyhledání výrazu.")
+           : QStringLiteral("Nejprve zadejte minimálně dvoupísmenný hledaný výraz."));
+  };
+  connect(hledat_, &QLineEdit::textChanged, this, stavNajit);
+  connect(hledat_, &QLineEdit::returnPressed, this, &TfrmMain::SpustHledani);
+  connect(najit_, &QPushButton::clicked, this, &TfrmMain::SpustHledani);
+  stavNajit();
+  for (QWidget* w : {static_cast<QWidget*>(hledat_), static_cast<QWidget*>(kdeHledat_)})
+    hledani->layout()->addWidget(w);
+  hledani->layout()->addWidget(najit_);
+  hledani->layout()->setAlignment(najit_, Qt::AlignRight);
+  l->addWidget(hledani);
+
+  QWidget* filtr = sekce(QStringLiteral("Filtr"));
+  filtr_ = new QComboBox;
+  filtr_->setObjectName(QStringLiteral("comboFiltr"));
+  filtr_->addItems({QStringLiteral("Žádný filtr"), QStringLiteral("Audio"), QStringLiteral("Video"),
+                    QStringLiteral("Knihy")});
+  filtrPujcene_ = new QComboBox;
+  filtrPujcene_->setObjectName(QStringLiteral("comboFiltrPujcene"));
+  filtrPujcene_->addItems({QStringLiteral("Půjčené i nepůjčené"), QStringLiteral("Jen nepůjčené"),
+                           QStringLiteral("Jen půjčené")});
+  auto* zrusit = new QPushButton(QStringLiteral("Zrušit filtr"));
+  zrusit->setObjectName(QStringLiteral("btnZrusitFiltr"));
+  connect(filtr_, &QComboBox::activated, this, &TfrmMain::priZmeneFiltru);
+  connect(filtrPujcene_, &QComboBox::activated, this, &TfrmMain::priZmeneFiltruPujcenych);
+  connect(zrusit, &QPushButton::clicked, this, &TfrmMain::zrusitFiltr);
+  filtr->layout()->addWidget(filtr_);
+  filtr->layout()->addWidget(filtrPujcene_);
+  filtr->layout()->addWidget(zrusit);
+  filtr->layout()->setAlignment(zrusit, Qt::AlignRight);
+  l->addWidget(filtr);
+  l->addStretch(1);
+  sidebar_->setMinimumWidth(30);
+  return sidebar_;
+}
+
+QWidget* TfrmMain::vytvorPlochu() {
+  auto* plocha = new QWidget;
+  plocha->setObjectName(QStringLiteral("p2Plocha2"));
+  auto* l = new QVBoxLayout(plocha);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+
+  nadpis_ = new QLabel(QStringLiteral("Moje filmy, hudba a knihy"));
+  nadpis_->setObjectName(QStringLiteral("label2Nadpis"));
+  nadpis_->setFixedHeight(32);
+  nadpis_->setIndent(8);
+  nadpis_->setStyleSheet(
+      QStringLiteral("font-family: Arial; font-size: 12pt; font-weight: bold; background: "
+                     "qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                     "stop:0 #EFEBD7, stop:1 #DED9BC);"));
+  l->addWidget(nadpis_);
+
+  auto* seznamPanel = new QWidget;
+  auto* sl = new QVBoxLayout(seznamPanel);
+  sl->setContentsMargins(0, 0, 0, 0);
+  sl->setSpacing(0);
+  seznamPanel->setStyleSheet(QStringLiteral("#list2Seznam { border: 1px solid #7BA2E7; }"));
+  hlavicka_ = new HlavickaSeznamu;
+  seznam_ = new SeznamZaznamu(p_.databaze, p_.dialogy);
+  progres_ = new QProgressBar(seznam_);
+  progres_->setObjectName(QStringLiteral("progresHledani"));
+  progres_->setTextVisible(false);
+  progres_->hide();
+  sl->addWidget(hlavicka_);
+  sl->addWidget(seznam_, 1);
+
+  nahled_ = new NahledZaznamu(p_.dialogy);
+  nahled_->setMinimumHeight(15);
+  connect(nahled_, &NahledZaznamu::otevritWww, this,
+          [this](const QString& adresa) { p_.web.OtevriWeb(tn(adresa), false); });
+  detailSplitter_ = new QSplitter(Qt::Vertical);
+  detailSplitter_->setObjectName(QStringLiteral("split2Detail"));
+  detailSplitter_->setHandleWidth(5);
+  detailSplitter_->addWidget(seznamPanel);
+  detailSplitter_->addWidget(nahled_);
+  detailSplitter_->setStretchFactor(0, 1);
+  detailSplitter_->setCollapsible(0, false);
+  detailSplitter_->setCollapsible(1, false);
+  connect(detailSplitter_, &QSplitter::splitterMoved, this, [this] {
+    if (nahled_->isVisible()) p_.setup.NastavCislo("VyskaNahledu", nahled_->height(), typ::U16);
+  });
+  l->addWidget(detailSplitter_, 1);
+
+  auto* dole = new QWidget;
+  dole->setFixedHeight(21);
+  auto* dl = new QHBoxLayout(dole);
+  dl->setContentsMargins(0, 0, 0, 0);
+  zalozky_ = new QTabBar;
+  zalozky_->setObjectName(QStringLiteral("tabset2Zalozky"));
+  zalozky_->setShape(QTabBar::RoundedSouth);
+  zalozky_->setDrawBase(false);
+  for (const char* z : {" Databáze ", " Seznam přání ", " Smazané ", " Hledání "})
+    zalozky_->addTab(QString::fromUtf8(z));
+  connect(zalozky_, &QTabBar::currentChanged, this, [this](int z) {
+    if (!zmenaZalozkySvou_) ZobrazZalozku(z);
+  });
+  doporucit_ = new QLabel(QStringLiteral("Doporučit program známému"));
+  doporucit_->setFixedWidth(154);
+  doporucit_->setStyleSheet(
+      QStringLiteral("color: blue; text-decoration: underline; background: qlineargradient(x1:0, "
+                     "y1:0, x2:1, y2:0, stop:0 #FFFDB9, "
+                     "stop:1 white);"));
+  dl->addWidget(zalozky_);
+  dl->addStretch(1);
+  dl->addWidget(doporucit_);
+  l->addWidget(dole);
+
+  connect(seznam_, &SeznamZaznamu::vyberZmenen, this, &TfrmMain::priKliku);
+  connect(seznam_, &SeznamZaznamu::mysStisknuta, this, &TfrmMain::priStiskuMysi);
+  connect(seznam_, &SeznamZaznamu::uvolneno, this, &TfrmMain::ZobrazSouhrn);
+  connect(seznam_, &SeznamZaznamu::dvojklik, this, &TfrmMain::priDvojkliku);
+  connect(seznam_, &SeznamZaznamu::vymazat, this, &TfrmMain::vymazat);
+  connect(seznam_, &SeznamZaznamu::upravit, this, &TfrmMain::upravitZaznam);
+  connect(seznam_, &SeznamZaznamu::kontextoveMenu, this, [this](const QPoint& kde) {
+    NastavStavPrikazu();
+    ObnovNahled();
+    popupSeznam_->popup(kde);
+  });
+  connect(hlavicka_, &HlavickaSeznamu::klik, this, &TfrmMain::priKlikuHlavicky);
+  connect(hlavicka_, &HlavickaSeznamu::roztazena, this, &TfrmMain::priRoztazeniHlavicky);
+  connect(hlavicka_, &HlavickaSeznamu::sirkyZmeneny, this, &TfrmMain::priZmeneSirek);
+  return plocha;
 }
 
 void TfrmMain::Spust() {
-  program_.Spust();
-  NastavTitulky();
+  if (QFile::exists(p_.slozky.SlozkaProgramu() + QStringLiteral("neni.bmp"))) {
+    ikony::NastavBezObalu(QPixmap(p_.slozky.SlozkaProgramu() + QStringLiteral("neni.bmp")));
+  }
+  p_.Spust();
+  NastavStatusText(QStringLiteral("Připraven"));
+  AktivujNastaveni();
+  timerStart_.start();
+  timerHodiny_.start();
 }
 
 void TfrmMain::NastavTitulky() {
-  setWindowTitle(program_.TitulekOkna());
+  setWindowTitle(p_.TitulekOkna());
+  if (nadpisSidebaru_ != nullptr) nadpisSidebaru_->setText(identita::KratkyTitulek());
+}
+
+void TfrmMain::nastavSidebar(int pozice) {
+  if (pozice != 0 && pozice != 2 && pozice != 4) return;
+  sidebar_->setVisible(pozice != 0);
+  hlavniSplitter_->insertWidget(pozice == 2 ? 1 : 0, sidebar_);
+  if (pozice != 0) {
+    const int sirka = std::max(p_.setup.Cislo("SirkaSidebaru"), 30);
+    const int celkem = hlavniSplitter_->width();
+    hlavniSplitter_->setSizes(pozice == 2 ? QList<int>{celkem - sirka, sirka}
+                                          : QList<int>{sirka, celkem - sirka});
+  }
+  for (const char* jmeno : {"mnuSidebarSkryt", "mnuSidebarVlevo", "mnuSidebarVpravo"})
+    Akce(jmeno)->setChecked(false);
+  Akce(pozice == 0   ? "mnuSidebarSkryt"
+       : pozice == 4 ? "mnuSidebarVlevo"
+                     : "mnuSidebarVpravo")
+      ->setChecked(true);
+}
+
+void TfrmMain::AktivujNastaveni() {
+  TNSetup& s = p_.setup;
+  statusBar()->setVisible(s.JeZapnuto("ZobrazovatStavovyRadek"));
+  Akce("mnuZobrazitStavovyRadek")->setChecked(s.JeZapnuto("ZobrazovatStavovyRadek"));
+  // Window bounds: -1, -1 centres the window in the screen's work area.
+  const int w = s.Cislo("SirkaOkna");
+  const int h = s.Cislo("VyskaOkna");
+  resize(w, h);
+  if (s.Cislo("OknoX") == -1 && s.Cislo("OknoY") == -1) {
+    const QRect prace =
+        screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(prace.left() + prace.width() / 2 - w / 2, prace.top() + prace.height() / 2 - h / 2);
+  } else {
+    move(s.Cislo("OknoX"), s.Cislo("OknoY"));
+  }
+  if (s.JeZapnuto("Maximalizovano")) setWindowState(windowState() | Qt::WindowMaximized);
+  nastavSidebar(s.Cislo("PoziceSidebaru2"));
+  doporucit_->setVisible(s.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu"));
+  NastavTitulky();
+  nastavRezimZobrazeni(s.Cislo("TypZobrazeniSloupcu"));
+  const bool nahled = s.JeZapnuto("ZobrazitNahled");
+  Akce("mnuZobrNahled")->setChecked(nahled);
+  nahled_->setVisible(nahled);
+  if (nahled) {
+    const int vyska = std::max(s.Cislo("VyskaNahledu"), 15);
+    detailSplitter_->setSizes({std::max(detailSplitter_->height() - vyska, 1), vyska});
+  }
+  ObnovNahled();
+  hledat_->clear();
+  kdeHledat_->setCurrentIndex(0);
+  filtr_->setCurrentIndex(0);
+  filtrPujcene_->setCurrentIndex(0);
+}
+
+void TfrmMain::UlozHodnotyNastaveni() {
+  TNSetup& s = p_.setup;
+  const bool maximalizovano = isMaximized();
+  s.NastavCislo("Maximalizovano", maximalizovano ? 1 : 0, typ::Bool);
+  const QRect r = maximalizovano ? normalGeometry() : geometry();
+  s.NastavCislo("OknoX", r.x(), typ::U32);
+  s.NastavCislo("OknoY", r.y(), typ::U32);
+  s.NastavCislo("SirkaOkna", r.width(), typ::U32);
+  s.NastavCislo("VyskaOkna", r.height(), typ::U32);
+  s.NastavCislo("TrideniKontaktu", p_.kontakty.PosledniTrideni, typ::Bool);
+  s.NastavCislo("TriditKontaktySestupne", p_.kontakty.PosledneSestupne ? 1 : 0, typ::Bool);
+  if (nahled_->isVisible()) s.NastavCislo("VyskaNahledu", nahled_->height(), typ::U16);
 }
 
 void TfrmMain::PrivedDopredu() {
@@ -27,9 +398,19 @@ void TfrmMain::PrivedDopredu() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (!ukonceno_) {
-    ukonceno_ = true;
-    program_.Ukonci();
+  if (ukonceno_) {
+    event->accept();
+    return;
   }
+  if (!prikazy::DotazNaZavreni(p_.databaze, p_.kontakty)) {
+    event->ignore();
+    return;
+  }
+  if (!p_.setup.JeZapnuto("NezobrazovatViteZe")) otevriDialog(QStringLiteral("ViteZe"));
+  ukonceno_ = true;
+  if (hledani_) hledani_->Zastav();
+  timerHodiny_.stop();
+  UlozHodnotyNastaveni();
+  p_.Ukonci();
   event->accept();
 }

@@ -1,19 +1,64 @@
-// TfrmMain: the program's main window. It runs the start-up steps of the program
-// before it is shown and the closing steps when it closes.
+// TfrmMain: the program's main window: toolbar, menu, sidebar with the search and
+// filter sections, the record list with its heading, header and tab strip, the preview
+// panel and the status bar. It runs the program's start-up steps before it shows and
+// its closing steps when it closes. The record list is painted by SeznamZaznamu; the
+// commands live in the model (prikazy) and only their wiring is here.
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
 
+class HlavickaSeznamu;
+class NahledZaznamu;
 class Program;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTabBar;
+class SeznamZaznamu;
+class THledani;
+class TNSloupce;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TfrmMain(Program& program, QWidget* parent = nullptr);
+  // Opens a dialog kind of the dialog host: (kind, index, variant) -> whether it changed data.
+  using OtevritDialog = std::function<bool(const QString& druh, int index, int varianta)>;
 
-  // Start-up: files are read, then the captions are set.
+  explicit TfrmMain(Program& program, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // Start-up: files are read, settings applied, timers started.
   void Spust();
   void NastavTitulky();
+  void AktivujNastaveni();
+  void UlozHodnotyNastaveni();
+  // Rebuilds the header from the active column set and shows the current tab again.
+  void ObnovSeznam();
+  void ZobrazZalozku(int zalozka);
+  void ObnovNahled();
+  void NastavStavPrikazu();
+  void ZobrazSouhrn();
+  void NastavStatusText(const QString& text);
+  void SpustHledani();
+  // The dialog host; kinds it cannot open keep their menu items disabled.
+  void NastavDialogy(OtevritDialog otevrit, std::function<bool(const QString&)> existuje);
+
+  SeznamZaznamu* Seznam() const { return seznam_; }
+  HlavickaSeznamu* Hlavicka() const { return hlavicka_; }
+  QTabBar* Zalozky() const { return zalozky_; }
+  QAction* Akce(const QString& jmeno) const;
+  TNSloupce& AktivniSloupce();
 
  public slots:
   // Another start of the program asked for this window.
@@ -23,6 +68,76 @@ class TfrmMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Program& program_;
+  // Layout.
+  void vytvorMenu();
+  void vytvorNastroje();
+  QWidget* vytvorSidebar();
+  QWidget* vytvorPlochu();
+  void vytvorStatus();
+  QAction* akce(const QString& jmeno, const QString& text, const QKeySequence& klavesa = {});
+  void nastavSidebar(int pozice);
+  void nastavRezimZobrazeni(int rezim);
+  void umistiProgres();
+  // The search thread exists from the start timer on (or from the first search).
+  void zajistiHledani();
+
+  // Record list.
+  void priKliku();
+  void priStiskuMysi(bool mimoRadky);
+  void priDvojkliku();
+  void priKlikuHlavicky(int sekce);
+  void priRoztazeniHlavicky(int sirka);
+  void priZmeneSirek();
+  void priZmeneFiltru();
+  void priZmeneFiltruPujcenych();
+  void zrusitFiltr();
+
+  // Commands.
+  void pridatZaznam(int typ);
+  void upravitZaznam();
+  void duplikovat();
+  void vymazat();
+  void obnovit();
+  void novaDatabaze();
+  void otevrit();
+  void ulozit();
+  void ulozitJako();
+  void flashDisk();
+  void vyhledatGooglem();
+  bool otevriDialog(const QString& druh, int index = 0, int varianta = 0);
+  void po(bool zmena);
+
+  Program& p_;
+  std::unique_ptr<THledani> hledani_;
+  QTimer timerStart_;
+  QTimer timerHodiny_;
+  OtevritDialog otevritDialog_;
+  std::function<bool(const QString&)> dialogExistuje_;
   bool ukonceno_ = false;
+  bool zmenaZalozkySvou_ = false;
+
+  std::map<QString, QAction*> akce_;
+  QActionGroup* rezimy_ = nullptr;
+  QWidget* sidebar_ = nullptr;
+  QSplitter* hlavniSplitter_ = nullptr;
+  QSplitter* detailSplitter_ = nullptr;
+  QLabel* nadpis_ = nullptr;
+  QLabel* nadpisSidebaru_ = nullptr;
+  HlavickaSeznamu* hlavicka_ = nullptr;
+  SeznamZaznamu* seznam_ = nullptr;
+  QProgressBar* progres_ = nullptr;
+  QTabBar* zalozky_ = nullptr;
+  QLabel* doporucit_ = nullptr;
+  NahledZaznamu* nahled_ = nullptr;
+  QLineEdit* hledat_ = nullptr;
+  QComboBox* kdeHledat_ = nullptr;
+  QPushButton* najit_ = nullptr;
+  QComboBox* filtr_ = nullptr;
+  QComboBox* filtrPujcene_ = nullptr;
+  std::array<QPushButton*, 7> navigace_{};
+  QLabel* statusText_ = nullptr;
+  QLabel* statusVerze_ = nullptr;
+  QLabel* statusOnline_ = nullptr;
+  QMenu* popupSeznam_ = nullptr;
+  QMenu* popupText_ = nullptr;
 };

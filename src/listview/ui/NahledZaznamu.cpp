@@ -1,0 +1,139 @@
+#include "NahledZaznamu.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "core/Cp1250.h"
+#include "listview/ui/Ikony.h"
+#include "media/SkladObalu.h"
+#include "media/TNMediaItem.h"
+
+namespace {
+
+// The content panel paints its gradient from #D7E2FD to #F1F3F5.
+class Prechod : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    QLinearGradient grad(0, 0, 0, height());
+    grad.setColorAt(0, QColor(0xD7, 0xE2, 0xFD));
+    grad.setColorAt(1, QColor(0xF1, 0xF3, 0xF5));
+    g.fillRect(rect(), grad);
+  }
+};
+
+}  // namespace
+
+NahledZaznamu::NahledZaznamu(Dialogy& dialogy, QWidget* parent)
+    : QScrollArea(parent), dialogy_(dialogy) {
+  setObjectName(QStringLiteral("p2Detail"));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  obsah_ = new Prechod;
+  obsah_->setMinimumHeight(200);
+  setWidget(obsah_);
+  setWidgetResizable(false);
+
+  obal_ = new QLabel(obsah_);
+  obal_->setObjectName(QStringLiteral("imgNahled"));
+  obal_->setGeometry(4, 4, 135, 135);
+  obal_->setAlignment(Qt::AlignCenter);
+  ikona_ = new QLabel(obsah_);
+  ikona_->setGeometry(148, 6, 16, 16);
+  typ_ = popisek({}, 168, 4, 10, true);
+  titulek_ = popisek({}, 148, 22, 12, true);
+  interpret_ = popisek({}, 148, 42, 11, true, QColor(0, 0, 0x80));
+  const char* popisky[] = {
+      "Původní název:", "Rok vydání:", "Jazyk:", "Země původu:", "Www stránky:"};
+  QLabel** hodnoty[] = {&puvodni_, &rok_, &jazyk_, &zeme_, &www_};
+  for (int i = 0; i < 5; ++i) {
+    popisek(QString::fromUtf8(popisky[i]), 148, 66 + 18 * i, 9, true);
+    *hodnoty[i] = popisek({}, 252, 66 + 18 * i, 9, false);
+  }
+  www_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+  www_->setCursor(Qt::PointingHandCursor);
+  connect(www_, &QLabel::linkActivated, this, &NahledZaznamu::otevritWww);
+  popisek(QStringLiteral("Popis:"), 148, 158, 9, true);
+  popis_ = popisek({}, 148, 176, 9, false);
+  popis_->setWordWrap(true);
+  popis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  hodnoceniText_ = popisek(QStringLiteral("Hodnocení:"), 0, 4, 9, true);
+  hodnoceni_ = popisek({}, 0, 4, 10, true);
+  Zobraz(nullptr);
+}
+
+QLabel* NahledZaznamu::popisek(const QString& text, int x, int y, int pt, bool tucne,
+                               QColor barva) {
+  auto* l = new QLabel(text, obsah_);
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(pt);
+  f.setBold(tucne);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, barva);
+  l->setPalette(p);
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+void NahledZaznamu::Zobraz(const TNMediaItem* z) {
+  QPixmap obr = ikony::BezObalu();
+  QString napoveda = QStringLiteral("Obal není");
+  if (z != nullptr && z->Obaly.Pocet() > 0 && !z->Obaly[0].Nahled.empty()) {
+    if (const auto o = obaly::NahledObalu(dialogy_, z->Obaly[0], obaly::kNahled)) {
+      const QImage img(reinterpret_cast<const uchar*>(o->rgb.data()), o->sirka, o->vyska,
+                       o->sirka * 3, QImage::Format_RGB888);
+      obr = QPixmap::fromImage(img.copy());
+      napoveda = qs(z->Obaly[0].Nazev);
+    }
+  }
+  obal_->setPixmap(obr);
+  obal_->setToolTip(napoveda);
+  const int typ = z != nullptr ? z->Typ : 0;
+  typ_->setText(typ == 1   ? QStringLiteral("AUDIO")
+                : typ == 2 ? QStringLiteral("VIDEO")
+                : typ == 3 ? QStringLiteral("KNIHA")
+                           : QString());
+  ikona_->setPixmap(ikony::Typ(typ));
+  ikona_->setVisible(typ >= 1 && typ <= 3);
+  titulek_->setText(z != nullptr ? qs(z->Nazev) : QStringLiteral("Bez názvu"));
+  interpret_->setText(z != nullptr ? qs(z->Interpret) : QString());
+  puvodni_->setText(z != nullptr ? qs(z->PuvodniNazev) : QString());
+  rok_->setText(z != nullptr && z->DatumVydani.Rok != 0 ? QString::number(z->DatumVydani.Rok)
+                                                        : QString());
+  jazyk_->setText(z != nullptr ? qs(z->Jazyk) : QString());
+  zeme_->setText(z != nullptr ? qs(z->ZemePuvodu) : QString());
+  const QString www = z != nullptr ? qs(z->Homepage) : QString();
+  www_->setText(
+      www.isEmpty()
+          ? QString()
+          : QStringLiteral("<a href=\"%1\">%2</a>").arg(www.toHtmlEscaped(), www.toHtmlEscaped()));
+  popis_->setText(z != nullptr ? qs(z->Popis) : QString());
+  hodnoceni_->setText(z != nullptr ? QString::number(z->Hodnoceni) + QLatin1Char('%') : QString());
+  hodnoceniText_->setVisible(z != nullptr);
+  for (QLabel* l : {typ_, titulek_, interpret_, puvodni_, rok_, jazyk_, zeme_, www_, hodnoceni_})
+    l->adjustSize();
+  rozmisti();
+  verticalScrollBar()->setValue(0);
+}
+
+void NahledZaznamu::rozmisti() {
+  const int sirka = std::max(viewport()->width(), 300);
+  obsah_->resize(sirka, std::max(obsah_->height(), 200));
+  hodnoceni_->move(sirka - 16 - hodnoceni_->width(), 4);
+  hodnoceniText_->adjustSize();
+  hodnoceniText_->move(hodnoceni_->x() - 4 - hodnoceniText_->width(), 6);
+  popis_->setFixedWidth(std::max(sirka - popis_->x() - 8, 50));
+  popis_->adjustSize();
+  obsah_->resize(sirka, std::max(popis_->y() + popis_->height() + 8, 145));
+}
+
+void NahledZaznamu::resizeEvent(QResizeEvent* e) {
+  QScrollArea::resizeEvent(e);
+  rozmisti();
+}

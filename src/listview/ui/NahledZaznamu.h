@@ -1,0 +1,47 @@
+// NahledZaznamu: the preview panel under the record list: the first cover, type,
+// title, interpret, the main facts, the description and the rating of the selected
+// record, or the empty preview when no record is selected.
+#pragma once
+
+#include <QLabel>
+#include <QScrollArea>
+
+class Dialogy;
+class TNMediaItem;
+
+class NahledZaznamu : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit NahledZaznamu(Dialogy& dialogy, QWidget* parent = nullptr);
+
+  // Fills the panel from a record, or empties it for nullptr.
+  void Zobraz(const TNMediaItem* zaznam);
+  QString Titulek() const { return titulek_->text(); }
+  QString Homepage() const { return www_->text(); }
+
+ signals:
+  void otevritWww(const QString& adresa);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QLabel* popisek(const QString& text, int x, int y, int pt, bool tucne, QColor barva = Qt::black);
+  void rozmisti();
+
+  Dialogy& dialogy_;
+  QWidget* obsah_;
+  QLabel* obal_;
+  QLabel* ikona_;
+  QLabel* typ_;
+  QLabel* titulek_;
+  QLabel* interpret_;
+  QLabel* puvodni_;
+  QLabel* rok_;
+  QLabel* jazyk_;
+  QLabel* zeme_;
+  QLabel* www_;
+  QLabel* popis_;
+  QLabel* hodnoceniText_;
+  QLabel* hodnoceni_;
+};

@@ -1,0 +1,82 @@
+// SeznamZaznamu: the owner-drawn record list of the main window. It holds no items:
+// each visible row is painted from the record that the current tab's visible list
+// points to, column by column as the active column set says. Only the rows on screen
+// are painted; scrolling never walks the records.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPixmap>
+#include <unordered_map>
+#include <vector>
+
+#include "listview/PrikazyDatabaze.h"
+
+class Dialogy;
+class TNMediaList;
+class TNSloupce;
+
+class SeznamZaznamu : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  SeznamZaznamu(TNMediaList& db, Dialogy& dialogy, QWidget* parent = nullptr);
+
+  void NastavSloupce(TNSloupce* sloupce) { sloupce_ = sloupce; }
+  // Row height from the font and the visible columns' needs.
+  int SpocitejVyskuRadku() const;
+  void NastavVyskuRadku(int vyska);
+  int VyskaRadku() const { return vyskaRadku_; }
+  // Takes the row count of the current tab's visible list (clearing the selection when
+  // it changed) and repaints.
+  void Obnov();
+
+  int PocetRadku() const { return pocet_; }
+  int AktualniRadek() const { return aktualni_; }
+  int PrvniRadek() const;
+  void NastavPrvniRadek(int radek);
+  // Makes `radek` the only selected row and the caret row.
+  void VyberRadek(int radek);
+  prikazy::Vyber Vyber() const;
+  int PocetVybranych() const { return static_cast<int>(Vyber().Oznacene().size()); }
+  int RadkuNaStranku() const;
+  // Drops the cached list pictures (after covers changed or another database opened).
+  void ZahodObrazky() { obrazky_.clear(); }
+
+ signals:
+  void vyberZmenen();
+  void mysStisknuta(bool mimoRadky);
+  void dvojklik();
+  void vymazat();
+  void upravit();
+  void kontextoveMenu(const QPoint& globalni);
+  void uvolneno();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void kresliRadek(QPainter& g, int radek, const QRect& r, int h);
+  const QPixmap* obrazekZaznamu(int index);
+  void nastavPosuvnik();
+  void posunNaCaret();
+  void presunCaret(int radek, Qt::KeyboardModifiers mod);
+
+  TNMediaList& db_;
+  Dialogy& dialogy_;
+  TNSloupce* sloupce_ = nullptr;
+  int vyskaRadku_ = 18;
+  int pocet_ = 0;
+  int aktualni_ = -1;
+  int kotva_ = -1;
+  std::vector<char> vybrano_;
+  // The list pictures of records' first covers, made on first use (by record id).
+  std::unordered_map<int32_t, QPixmap> obrazky_;
+};

@@ -1,0 +1,450 @@
+// The main window's menus, toolbar and the commands they run.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include "app/Program.h"
+#include "contacts/SouborKontaktu.h"
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "listview/PrikazyDatabaze.h"
+#include "listview/VychoziSloupce.h"
+#include "listview/ui/SeznamZaznamu.h"
+#include "listview/ui/TfrmMain.h"
+#include "online/WebAdresy.h"
+
+namespace {
+QAction* pridej(QMenu* menu, QAction* a) {
+  menu->addAction(a);
+  return a;
+}
+}  // namespace
+
+QAction* TfrmMain::akce(const QString& jmeno, const QString& text, const QKeySequence& klavesa) {
+  auto* a = new QAction(text, this);
+  a->setObjectName(jmeno);
+  if (!klavesa.isEmpty()) a->setShortcut(klavesa);
+  akce_[jmeno] = a;
+  return a;
+}
+
+QAction* TfrmMain::Akce(const QString& jmeno) const {
+  const auto it = akce_.find(jmeno);
+  return it == akce_.end() ? nullptr : it->second;
+}
+
+void TfrmMain::vytvorMenu() {
+  QMenuBar* m = menuBar();
+  const auto u = [](const char* t) { return QString::fromUtf8(t); };
+
+  QMenu* soubor = m->addMenu(u("Soubor"));
+  connect(pridej(soubor, akce("mnuNovaDatabaze", u("Nová databáze"))), &QAction::triggered, this,
+          &TfrmMain::novaDatabaze);
+  connect(pridej(soubor, akce("mnuOtevrit", u("Otevřít..."), QKeySequence(Qt::CTRL | Qt::Key_O))),
+          &QAction::triggered, this, &TfrmMain::otevrit);
+  connect(pridej(soubor, akce("mnuUlozit", u("Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S))),
+          &QAction::triggered, this, &TfrmMain::ulozit);
+  connect(pridej(soubor,
+                 akce("mnuUlozitJako", u("Uložit jako..."), QKeySequence(Qt::CTRL | Qt::Key_D))),
+          &QAction::triggered, this, &TfrmMain::ulozitJako);
+  soubor->addSeparator();
+  QAction* flash =
+      akce("mnuFlashDisk", u("Tato instalace je umístěna na přenosném flash disku..."));
+  flash->setCheckable(true);
+  connect(pridej(soubor, flash), &QAction::triggered, this, &TfrmMain::flashDisk);
+  connect(pridej(soubor, akce("mnuCestaDB", u("Cesta aktuálního souboru databáze..."))),
+          &QAction::triggered, this, [this] { prikazy::Cesta(p_.databaze); });
+  soubor->addSeparator();
+  connect(pridej(soubor, akce("mnuKonec", u("Konec"))), &QAction::triggered, this, [this] {
+    // A "No" here means: close without saving that file.
+    if (!prikazy::UlozitZmeny(p_.databaze) ||
+        !soubor_kontaktu::UlozitZmeny(p_.kontext, p_.kontakty))
+      return;
+    p_.databaze.NeulozeneZmeny = false;
+    p_.kontakty.Zmeneno = false;
+    close();
+  });
+
+  QMenu* upravy = m->addMenu(u("Úpravy"));
+  struct Uprava {
+    const char* jmeno;
+    const char* text;
+    QKeySequence klavesa;
+    void (*prace)(QWidget*);
+  };
+  const Uprava upravyPolozky[] = {
+      {"mnuZpet", "Zpět", QKeySequence(Qt::CTRL | Qt::Key_Z),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->undo();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->undo();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->undo();
+       }},
+      {"mnuKopirovat", "Kopírovat", QKeySequence(Qt::CTRL | Qt::Key_C),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->copy();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->copy();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->copy();
+       }},
+      {"mnuVyjmout", "Vyjmout", QKeySequence(Qt::CTRL | Qt::Key_X),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->cut();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->cut();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->cut();
+       }},
+      {"mnuVlozit", "Vložit", QKeySequence(Qt::CTRL | Qt::Key_V),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->paste();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->paste();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->paste();
+       }},
+      {"mnuOdstranit", "Odstranit", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->del();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->textCursor().removeSelectedText();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->textCursor().removeSelectedText();
+       }},
+      {"mnuVybratVse", "Vybrat vše", QKeySequence(Qt::CTRL | Qt::Key_A),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->selectAll();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->selectAll();
+       }},
+      {"mnuKopirovatVse", "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::Key_B),
+       [](QWidget* w) {
+         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll(), e->copy();
+         if (auto* e = qobject_cast<QTextEdit*>(w)) e->selectAll(), e->copy();
+         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->selectAll(), e->copy();
+       }},
+  };
+  popupText_ = new QMenu(this);
+  for (const Uprava& x : upravyPolozky) {
+    QAction* a = akce(QString::fromLatin1(x.jmeno), u(x.text), x.klavesa);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    auto prace = x.prace;
+    connect(a, &QAction::triggered, this, [prace] { prace(QApplication::focusWidget()); });
+    upravy->addAction(a);
+    popupText_->addAction(u(x.text), this, [prace] { prace(QApplication::focusWidget()); });
+  }
+  popupText_->addSeparator();
+  popupText_->addAction(u("Vyhledat Googlem..."), this, &TfrmMain::vyhledatGooglem);
+
+  QMenu* db = m->addMenu(u("Databáze"));
+  connect(pridej(db, akce("mnuDBNovyZaznam", u("Přidat nový záznam..."), QKeySequence(Qt::Key_F2))),
+          &QAction::triggered, this, [this] { pridatZaznam(0); });
+  QMenu* primo = db->addMenu(u("Přidat nový záznam přímo"));
+  const char* typy[] = {"Audio...", "Video...", "Kniha..."};
+  for (int typ = 1; typ <= 3; ++typ) {
+    QAction* a = akce(QStringLiteral("mnuDBPrimo%1").arg(typ), u(typy[typ - 1]),
+                      QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier,
+                                                   static_cast<Qt::Key>(Qt::Key_0 + typ))));
+    connect(pridej(primo, a), &QAction::triggered, this, [this, typ] { pridatZaznam(typ); });
+  }
+  connect(pridej(db, akce("mnuDBUpravit", u("Upravit záznam / Detail..."))), &QAction::triggered,
+          this, &TfrmMain::upravitZaznam);
+  connect(pridej(db, akce("mnuDBDuplikovat", u("Duplikovat záznam..."))), &QAction::triggered, this,
+          &TfrmMain::duplikovat);
+  connect(pridej(db, akce("mnuDBVymazat", u("Vymazat záznam..."))), &QAction::triggered, this,
+          &TfrmMain::vymazat);
+  connect(pridej(db, akce("mnuDBObnovit", u("Obnovit vymazaný záznam..."))), &QAction::triggered,
+          this, &TfrmMain::obnovit);
+  db->addSeparator();
+  db->addAction(akce("mnuDBPujcitVratit", u("Půjčit / Vrátit...")));
+  db->addAction(akce("mnuDBPrehledPujcek", u("Přehled půjček...")));
+  db->addSeparator();
+  db->addAction(akce("mnuDBKategorie", u("Kategorie...")));
+  db->addAction(akce("mnuDBKlicovaSlova", u("Klíčová slova...")));
+  db->addAction(
+      akce("mnuDBVlastnosti", u("Vlastnosti..."), QKeySequence(Qt::ALT | Qt::Key_Return)));
+
+  QMenu* zobrazit = m->addMenu(u("Zobrazit"));
+  rezimy_ = new QActionGroup(this);
+  const char* rezimy[][2] = {{"mnuZobrZakladni", "Základní s náhledy"},
+                             {"mnuZobrBezNahledu", "Bez náhledů"},
+                             {"mnuZobrPujcovna", "Půjčovna"},
+                             {"mnuZobrVlastni", "Vlastní"}};
+  for (int r = 0; r < 4; ++r) {
+    QAction* a = akce(QString::fromLatin1(rezimy[r][0]), u(rezimy[r][1]));
+    a->setCheckable(true);
+    rezimy_->addAction(a);
+    zobrazit->addAction(a);
+    connect(a, &QAction::triggered, this, [this, r] { nastavRezimZobrazeni(r); });
+  }
+  zobrazit->addSeparator();
+  zobrazit->addAction(akce("mnuNastaveniSloupcu", u("Sloupce...")));
+  connect(Akce("mnuNastaveniSloupcu"), &QAction::triggered, this, [this] {
+    otevriDialog(QStringLiteral("Sloupce"));
+    ObnovSeznam();
+  });
+  connect(pridej(zobrazit, akce("mnuObnovitSloupce", u("Obnovit výchozí nastavení sloupců"))),
+          &QAction::triggered, this, [this] {
+            p_.databaze.VytvorVychoziSloupce(p_.setup.Cislo("TypZobrazeniSloupcu"));
+            p_.databaze.OznacZmeny(true, true);
+            ObnovSeznam();
+          });
+  QAction* nahled = akce("mnuZobrNahled", u("Náhled záznamu"));
+  nahled->setCheckable(true);
+  connect(pridej(zobrazit, nahled), &QAction::triggered, this, [this] {
+    p_.setup.NastavCislo("ZobrazitNahled", p_.setup.JeZapnuto("ZobrazitNahled") ? 0 : 1, typ::Bool);
+    AktivujNastaveni();
+  });
+  QAction* status = akce("mnuZobrazitStavovyRadek", u("Stavový řádek"));
+  status->setCheckable(true);
+  connect(pridej(zobrazit, status), &QAction::triggered, this, [this] {
+    p_.setup.NastavCislo("ZobrazovatStavovyRadek",
+                         p_.setup.JeZapnuto("ZobrazovatStavovyRadek") ? 0 : 1, typ::Bool);
+    statusBar()->setVisible(p_.setup.JeZapnuto("ZobrazovatStavovyRadek"));
+    Akce("mnuZobrazitStavovyRadek")->setChecked(p_.setup.JeZapnuto("ZobrazovatStavovyRadek"));
+  });
+  QMenu* panel = zobrazit->addMenu(u("Boční panel"));
+  const std::pair<const char*, int> pozice[] = {{"Skrýt", 0}, {"Vlevo", 4}, {"Vpravo", 2}};
+  for (const auto& [text, hodnota] : pozice) {
+    QAction* a = akce(
+        QStringLiteral("mnuSidebar") + u(text).replace(QStringLiteral("ý"), QStringLiteral("y")),
+        u(text));
+    a->setCheckable(true);
+    const int h = hodnota;
+    connect(pridej(panel, a), &QAction::triggered, this, [this, h] {
+      p_.setup.NastavCislo("PoziceSidebaru2", h, typ::U8);
+      nastavSidebar(h);
+    });
+  }
+  zobrazit->addSeparator();
+  connect(pridej(zobrazit,
+                 akce("mnuDalsiZalozku", u("Další záložku"), QKeySequence(Qt::CTRL | Qt::Key_Tab))),
+          &QAction::triggered, this,
+          [this] { zalozky_->setCurrentIndex((zalozky_->currentIndex() + 1) % 4); });
+  connect(pridej(zobrazit, akce("mnuPredchoziZalozku", u("Předchozí záložku"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab))),
+          &QAction::triggered, this,
+          [this] { zalozky_->setCurrentIndex((zalozky_->currentIndex() + 3) % 4); });
+
+  QMenu* zalohovani = m->addMenu(u("Zálohování"));
+  for (const char* t : std::initializer_list<const char*>{
+           "Jednorázově zálohovat databázi Vitrolan...", "Obnovit databázi Vitrolan ze zálohy...",
+           "Povolit automatické zálohování DB Vitrolan",
+           "Nastavení automatického zálohování DB Vitrolan...", nullptr,
+           "Jednorázově zálohovat databázi kontaktů...", "Obnovit databázi kontaktů ze zálohy...",
+           "Povolit automatické zálohování kontaktů",
+           "Nastavení automatického zálohování kontaktů..."}) {
+    if (t == nullptr) {
+      zalohovani->addSeparator();
+      continue;
+    }
+    zalohovani->addAction(u(t))->setEnabled(false);
+  }
+
+  QMenu* kontakty = m->addMenu(u("Kontakty"));
+  kontakty->addAction(akce("mnuAdresar", u("Adresář kontaktů...")));
+  kontakty->addAction(akce("mnuPridatNovyKontakt", u("Přidat nový kontakt..."),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)));
+  QMenu* souborKontaktu = kontakty->addMenu(u("Soubor kontaktů"));
+  connect(pridej(souborKontaktu, akce("mnuKontaktyNovy", u("Nový..."))), &QAction::triggered, this,
+          [this] { soubor_kontaktu::Novy(p_.kontext, p_.kontakty); });
+  connect(pridej(souborKontaktu, akce("mnuKontaktyOtevrit", u("Otevřít..."))), &QAction::triggered,
+          this, [this] { soubor_kontaktu::Otevrit(p_.kontext, p_.kontakty); });
+  connect(pridej(souborKontaktu, akce("mnuKontaktyUlozit", u("Uložit"))), &QAction::triggered, this,
+          [this] { soubor_kontaktu::Ulozit(p_.kontext, p_.kontakty); });
+  connect(pridej(souborKontaktu, akce("mnuKontaktyUlozitJako", u("Uložit jako..."))),
+          &QAction::triggered, this,
+          [this] { soubor_kontaktu::UlozitJako(p_.kontext, p_.kontakty); });
+  connect(
+      pridej(souborKontaktu, akce("mnuKontaktyCesta", u("Cesta aktuálního souboru kontaktů..."))),
+      &QAction::triggered, this, [this] { soubor_kontaktu::Cesta(p_.kontext); });
+
+  QMenu* nastaveni = m->addMenu(u("Nastavení"));
+  nastaveni->addAction(
+      akce("mnuPrihlasit", u("Odhlásit / Přihlásit uživatele..."), QKeySequence(Qt::Key_F9)));
+  nastaveni->addAction(akce("mnuProxy", u("Proxy server...")));
+  nastaveni->addAction(akce("mnuPovolitZvuk", u("Povolit zvuk")));
+  nastaveni->addAction(
+      akce("mnuPovolitAutomatickouAktualizaci", u("Povolit automatickou aktualizaci")));
+  QAction* odkaz = akce("mnuZobrDoporucit", u("Zobrazovat odkaz Doporučit program známému"));
+  odkaz->setCheckable(true);
+  connect(pridej(nastaveni, odkaz), &QAction::triggered, this, [this](bool zapnuto) {
+    p_.setup.NastavCislo("ZobrazovatOdkazDoporucitProgramZnamemu", zapnuto ? 1 : 0, typ::Bool);
+    doporucit_->setVisible(zapnuto);
+  });
+
+  QMenu* napoveda = m->addMenu(u("Nápověda"));
+  napoveda->addAction(akce("mnuPrirucka", u("Uživatelská příručka...")));
+  connect(pridej(napoveda, akce("mnuHomepage", u("Domovská www stránka programu..."),
+                                QKeySequence(Qt::CTRL | Qt::Key_H))),
+          &QAction::triggered, this,
+          [this] { p_.web.OtevriWeb(p_.setup.Text("Homepage"), true, true); });
+  connect(pridej(napoveda, akce("mnuKontaktNaVyrobce", u("Kontakt na výrobce programu..."))),
+          &QAction::triggered, this, [this] { otevriDialog(QStringLiteral("KontaktNaVyrobce")); });
+  connect(pridej(napoveda,
+                 akce("mnuOProgramu", u("O programu..."), QKeySequence(Qt::SHIFT | Qt::Key_F1))),
+          &QAction::triggered, this, [this] { otevriDialog(QStringLiteral("OProgramu")); });
+  napoveda->addAction(akce("mnuDoporucit", u("Doporučit program známému...")));
+
+  popupSeznam_ = new QMenu(this);
+  popupSeznam_->addAction(Akce("mnuDBNovyZaznam"));
+  popupSeznam_->addAction(Akce("mnuDBUpravit"));
+  popupSeznam_->addAction(Akce("mnuDBDuplikovat"));
+  popupSeznam_->addAction(Akce("mnuDBVymazat"));
+  popupSeznam_->addAction(Akce("mnuDBObnovit"));
+  popupSeznam_->addSeparator();
+  popupSeznam_->addAction(Akce("mnuDBPujcitVratit"));
+}
+
+void TfrmMain::vytvorNastroje() {
+  QToolBar* t = addToolBar(QStringLiteral("pFast"));
+  t->setObjectName(QStringLiteral("pFast"));
+  t->setMovable(false);
+  t->setFixedHeight(32);
+  t->setStyleSheet(
+      QStringLiteral("QToolBar { background-color: #E6E2CA; border: none; border-top: 2px solid "
+                     "#DDD9BC; spacing: 2px; } "
+                     "QToolButton { color: black; padding: 2px 6px; } QToolButton:hover { "
+                     "background: #F5F2E2; }"));
+  const auto tlacitko = [&](const char* text, const char* napoveda, QAction* cil) {
+    QAction* a = t->addAction(QString::fromUtf8(text));
+    a->setToolTip(QString::fromUtf8(napoveda));
+    connect(a, &QAction::triggered, cil, &QAction::trigger);
+  };
+  tlacitko("Nový", "Nový soubor databáze", Akce("mnuNovaDatabaze"));
+  tlacitko("Otevřít", "Otevřít soubor databáze", Akce("mnuOtevrit"));
+  tlacitko("Uložit", "Uložit soubor databáze", Akce("mnuUlozit"));
+  t->addSeparator();
+  tlacitko("Kopírovat", "Kopírovat", Akce("mnuKopirovat"));
+  tlacitko("Vyjmout", "Vyjmout", Akce("mnuVyjmout"));
+  tlacitko("Vložit", "Vložit", Akce("mnuVlozit"));
+  tlacitko("Odstranit", "Odstranit", Akce("mnuOdstranit"));
+  t->addSeparator();
+  tlacitko("Nový záznam", "Přidat nový záznam do databáze", Akce("mnuDBNovyZaznam"));
+  tlacitko("Adresář kontaktů", "Otevít Adresář kontaktů", Akce("mnuAdresar"));
+  t->addSeparator();
+  t->addAction(QStringLiteral("Nápověda"))->setToolTip(QStringLiteral("Uživatelská příručka"));
+}
+
+void TfrmMain::NastavDialogy(OtevritDialog otevrit, std::function<bool(const QString&)> existuje) {
+  otevritDialog_ = std::move(otevrit);
+  dialogExistuje_ = std::move(existuje);
+  // Commands whose dialog is not part of this build stay disabled.
+  const std::pair<const char*, const char*> zavisle[] = {
+      {"mnuNastaveniSloupcu", "Sloupce"},
+      {"mnuOProgramu", "OProgramu"},
+      {"mnuKontaktNaVyrobce", "KontaktNaVyrobce"},
+      {"mnuDBKategorie", "Kategorie"},
+      {"mnuDBKlicovaSlova", "KlicovaSlova"},
+      {"mnuDBVlastnosti", "VlastnostiDatabaze"},
+      {"mnuDBPujcitVratit", "Pujcka"},
+      {"mnuDBPrehledPujcek", "Pujcky"},
+      {"mnuAdresar", "Adresar"},
+      {"mnuPridatNovyKontakt", "NovyKontakt"},
+      {"mnuPrihlasit", "Login"},
+      {"mnuProxy", "Proxy"},
+      {"mnuDoporucit", "DoporucitProgram"},
+      {"mnuDBNovyZaznam", "ZaznamAudioVideoKniha"},
+      {"mnuDBUpravit", "ZaznamAudioVideoKniha"},
+  };
+  for (const auto& [jmeno, druh] : zavisle) {
+    if (QAction* a = Akce(jmeno))
+      a->setEnabled(dialogExistuje_ && dialogExistuje_(QString::fromLatin1(druh)));
+  }
+  for (const char* jmeno : {"mnuPovolitZvuk", "mnuPovolitAutomatickouAktualizaci", "mnuPrirucka"}) {
+    Akce(jmeno)->setEnabled(false);
+  }
+  for (int typ = 1; typ <= 3; ++typ)
+    Akce(QStringLiteral("mnuDBPrimo%1").arg(typ))->setEnabled(Akce("mnuDBNovyZaznam")->isEnabled());
+  for (int i = 0; i < 3; ++i)
+    navigace_[static_cast<size_t>(i)]->setEnabled(Akce("mnuDBNovyZaznam")->isEnabled());
+}
+
+bool TfrmMain::otevriDialog(const QString& druh, int index, int varianta) {
+  if (!otevritDialog_ || (dialogExistuje_ && !dialogExistuje_(druh))) return false;
+  return otevritDialog_(druh, index, varianta);
+}
+
+void TfrmMain::po(bool zmena) {
+  if (zmena) ObnovSeznam();
+}
+
+void TfrmMain::pridatZaznam(int typ) {
+  if (!prikazy::KontrolaKapacity(p_.databaze)) return;
+  if (typ == 0) {
+    otevriDialog(QStringLiteral("PridatZaznam"));
+    return;
+  }
+  po(otevriDialog(QStringLiteral("ZaznamAudioVideoKniha"), -1, typ));
+}
+
+void TfrmMain::upravitZaznam() {
+  const int i = prikazy::ZaznamRadku(p_.databaze, seznam_->AktualniRadek());
+  if (i < 0) return;
+  po(otevriDialog(QStringLiteral("ZaznamAudioVideoKniha"), i, p_.databaze[i].Typ));
+}
+
+void TfrmMain::duplikovat() {
+  po(prikazy::Duplikovat(p_.databaze, seznam_->Vyber()));
+}
+void TfrmMain::vymazat() {
+  po(prikazy::Vymazat(p_.databaze, seznam_->Vyber()));
+}
+void TfrmMain::obnovit() {
+  po(prikazy::Obnovit(p_.databaze, seznam_->Vyber()));
+}
+
+void TfrmMain::novaDatabaze() {
+  if (!prikazy::NovaDatabaze(p_.databaze)) return;
+  seznam_->ZahodObrazky();
+  ObnovSeznam();
+  otevriDialog(QStringLiteral("VlastnostiDatabaze"));
+}
+
+void TfrmMain::otevrit() {
+  if (!prikazy::Otevrit(p_.databaze)) return;
+  seznam_->ZahodObrazky();
+  zalozky_->setCurrentIndex(0);
+  ObnovSeznam();
+}
+
+void TfrmMain::ulozit() {
+  prikazy::Ulozit(p_.databaze);
+  ZobrazSouhrn();
+}
+
+void TfrmMain::ulozitJako() {
+  prikazy::UlozitJako(p_.databaze);
+  ZobrazSouhrn();
+}
+
+void TfrmMain::flashDisk() {
+  p_.PrepniRezimUkladani();
+  Akce("mnuFlashDisk")->setChecked(p_.slozky.Rezim() == FlashDisk);
+}
+
+void TfrmMain::vyhledatGooglem() {
+  QWidget* w = QApplication::focusWidget();
+  QString text;
+  if (auto* e = qobject_cast<QLineEdit*>(w))
+    text = e->hasSelectedText() ? e->selectedText() : e->text();
+  if (auto* e = qobject_cast<QTextEdit*>(w)) {
+    text = e->textCursor().hasSelection() ? e->textCursor().selectedText() : e->toPlainText();
+  }
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    text = e->textCursor().hasSelection() ? e->textCursor().selectedText() : e->toPlainText();
+  }
+  if (text.isEmpty()) {
+    p_.dialogy.Chyba(
+        cz("Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může být "
+           "použit "
+           "celý (nebo jeho označená část) pro hledání."));
+    return;
+  }
+  TNString hledac = p_.setup.Text("AdresaVyhledavani");
+  if (hledac.empty()) hledac = TNString("https://www.google.com");
+  p_.web.OtevriWeb(hledac + TNString("/search?hl=cs&q=") + ZakodujUrl(tn(text)) + TNString("&lr="),
+                   false);
+}
