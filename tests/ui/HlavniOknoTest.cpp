@@ -181,6 +181,41 @@ class HlavniOknoTest : public QObject {
     QCOMPARE(o.okno.Seznam()->PocetRadku(), 0);
   }
 
+  void windowSettingsSurviveARestart() {
+    TestProstredi env;
+    FakeDialogy dialogy;
+    QRect ulozeno;
+    {
+      Program program(dialogy, {env.program, env.appData, env.keyFile});
+      TfrmMain okno(program);
+      okno.Spust();
+      okno.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&okno));
+      QCOMPARE(okno.size(), QSize(790, 560));
+      const QRect prace = okno.screen()->availableGeometry();
+      // Centred in the work area (the window frame may shift it by its border).
+      QVERIFY(std::abs(okno.frameGeometry().center().x() - prace.center().x()) <= 4);
+      QVERIFY(std::abs(okno.frameGeometry().center().y() - prace.center().y()) <= 16);
+      okno.setGeometry(50, 60, 900, 640);
+      okno.Akce("mnuZobrBezNahledu")->trigger();
+      okno.Akce("mnuZobrNahled")->trigger();  // hide the preview
+      ulozeno = okno.geometry();
+      QVERIFY(okno.close());
+    }
+    TNCommon::instance().NastavSlozkuProgramu({});
+    Program program(dialogy, {env.program, env.appData, env.keyFile});
+    TfrmMain okno(program);
+    okno.Spust();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(okno.geometry().size(), ulozeno.size());
+    QCOMPARE(program.setup.Cislo("TypZobrazeniSloupcu"), 1);
+    QVERIFY(okno.Akce("mnuZobrBezNahledu")->isChecked());
+    QVERIFY(!okno.Akce("mnuZobrNahled")->isChecked());
+    QVERIFY(okno.close());
+    TNCommon::instance().NastavSlozkuProgramu({});
+  }
+
   void closingQuestions() {
     Okno o;
     // A modified database without a file name: Cancel keeps the window open.
