@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -76,10 +77,41 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   auto* okraj = new QWidget;
   auto* ol = new QVBoxLayout(okraj);
   ol->setContentsMargins(6, 6, 6, 6);
+  ol->setSpacing(0);
+  // The information bar opens here (height 0 while closed).
+  auto* info = new QLabel(QStringLiteral("Informace pro uživatele..."));
+  info->setObjectName(QStringLiteral("pInfo"));
+  info->setStyleSheet(
+      QStringLiteral("color: white; font-weight: bold; padding-left: 6px; background: "
+                     "qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                     "stop:0 #316AC5, stop:1 #004080);"));
+  info->setFixedHeight(0);
+  ol->addWidget(info);
   ol->addWidget(hlavniSplitter_);
   setCentralWidget(okraj);
   vytvorStatus();
   NastavTitulky();
+  // Every text-entry control carries the shared text popup menu; it focuses first.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& kde) {
+      w->setFocus();
+      popupText_->popup(w->mapToGlobal(kde));
+    });
+  }
+  hlavicka_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(hlavicka_, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("popupSloupce"));
+    popup
+        .addAction(QStringLiteral("Nastavení sloupců..."), Akce("mnuNastaveniSloupcu"),
+                   &QAction::trigger)
+        ->setEnabled(Akce("mnuNastaveniSloupcu")->isEnabled());
+    popup.addAction(QStringLiteral("Obnovit výchozí nastavení sloupců"), Akce("mnuObnovitSloupce"),
+                    &QAction::trigger);
+    popup.exec(hlavicka_->mapToGlobal(kde));
+  });
   timerStart_.setSingleShot(true);
   timerStart_.setInterval(5);
   timerHodiny_.setInterval(1000);
