@@ -20,8 +20,11 @@ class TicheDialogy : public Dialogy {
   void Zprava(const TNString&, const TNString&, Ikona) override {}
   Odpoved Otazka(const TNString&, const TNString&, Tlacitka, Ikona) override { return Odpoved::Ne; }
   void PresypaciHodiny(bool) override {}
-  std::optional<QString> OtevritSoubor(const TNString&, const QString&, const TNString&) override { return {}; }
-  std::optional<QString> UlozitSoubor(const TNString&, const QString&, const TNString&, const QString&) override {
+  std::optional<QString> OtevritSoubor(const TNString&, const QString&, const TNString&) override {
+    return {};
+  }
+  std::optional<QString> UlozitSoubor(const TNString&, const QString&, const TNString&,
+                                      const QString&) override {
     return {};
   }
   std::optional<QString> VybratSlozku(const TNString&, const QString&) override { return {}; }
@@ -35,6 +38,7 @@ struct Okno {
   TfrmMain okno{program};
   Okno() {
     okno.Spust();
+    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
     program.databaze.NovaDatabaze();
     GenerujDatabazi(program.databaze, {100000, 42, false});
     program.setup.NastavCislo("ZobrazitNahled", 0, typ::Bool);  // a full screen of rows

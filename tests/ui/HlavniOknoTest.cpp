@@ -29,6 +29,7 @@ struct Okno {
 
   Okno() {
     okno.Spust();
+    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);  // no tips window at closing
     okno.show();
     QVERIFY2(QTest::qWaitForWindowExposed(&okno), "the window did not show");
   }
@@ -189,6 +190,7 @@ class HlavniOknoTest : public QObject {
       Program program(dialogy, {env.program, env.appData, env.keyFile});
       TfrmMain okno(program);
       okno.Spust();
+      program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
       okno.show();
       QVERIFY(QTest::qWaitForWindowExposed(&okno));
       QCOMPARE(okno.size(), QSize(790, 560));

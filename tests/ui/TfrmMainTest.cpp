@@ -19,6 +19,7 @@ class TfrmMainTest : public QObject {
     TfrmMain okno(program);
     QCOMPARE(okno.windowTitle(), QStringLiteral("Vitrolan 1.11"));
     okno.Spust();
+    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);  // no tips window at closing
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QCOMPARE(okno.windowTitle(), QStringLiteral("Vitrolan 1.11 [admin]"));

@@ -93,6 +93,12 @@ void SeznamZaznamu::VyberRadek(int radek) {
   viewport()->update();
 }
 
+void SeznamZaznamu::VybratVse() {
+  std::fill(vybrano_.begin(), vybrano_.end(), 1);
+  viewport()->update();
+  emit vyberZmenen();
+}
+
 prikazy::Vyber SeznamZaznamu::Vyber() const {
   prikazy::Vyber v;
   v.aktualni = aktualni_ >= 0 && aktualni_ < pocet_ ? aktualni_ : -1;
@@ -261,9 +267,7 @@ void SeznamZaznamu::keyPressEvent(QKeyEvent* e) {
       return;
     case Qt::Key_A:
       if (e->modifiers() & Qt::ControlModifier) {
-        std::fill(vybrano_.begin(), vybrano_.end(), 1);
-        viewport()->update();
-        emit vyberZmenen();
+        VybratVse();
         return;
       }
       break;

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "listview/PrikazyDatabaze.h"
+#include "users/ui/UpravyTextu.h"
 
 class Dialogy;
 class TNMediaList;
 class TNSloupce;
 
-class SeznamZaznamu : public QAbstractScrollArea {
+class SeznamZaznamu : public QAbstractScrollArea, public SeznamSVyberem {
   Q_OBJECT
  public:
   SeznamZaznamu(TNMediaList& db, Dialogy& dialogy, QWidget* parent = nullptr);
@@ -36,7 +37,8 @@ class SeznamZaznamu : public QAbstractScrollArea {
   // Makes `radek` the only selected row and the caret row.
   void VyberRadek(int radek);
   prikazy::Vyber Vyber() const;
-  int PocetVybranych() const { return static_cast<int>(Vyber().Oznacene().size()); }
+  int PocetVybranych() const override { return static_cast<int>(Vyber().Oznacene().size()); }
+  void VybratVse() override;
   int RadkuNaStranku() const;
   // Drops the cached list pictures (after covers changed or another database opened).
   void ZahodObrazky() { obrazky_.clear(); }

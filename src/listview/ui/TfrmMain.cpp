@@ -28,6 +28,9 @@
 #include "listview/ui/Ikony.h"
 #include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/SeznamZaznamu.h"
+#include "users/ui/SpravceDialogu.h"
+#include "users/ui/StrankaDialogu.h"
+#include "users/ui/TextovaNabidka.h"
 
 namespace {
 
@@ -92,14 +95,8 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   vytvorStatus();
   NastavTitulky();
   // Every text-entry control carries the shared text popup menu; it focuses first.
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
-    w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& kde) {
-      w->setFocus();
-      popupText_->popup(w->mapToGlobal(kde));
-    });
-  }
+  popupText_ = new TextovaNabidka(p_, this);
+  popupText_->Pripoj(this);
   hlavicka_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(hlavicka_, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {
     QMenu popup(this);
@@ -119,7 +116,19 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   connect(&timerHodiny_, &QTimer::timeout, this, [this] {
     if (hledani_ && hledani_->PotrebujeRestart()) hledani_->Restartuj();
   });
-  NastavDialogy({}, {});
+  spravce_ = std::make_unique<SpravceDialogu>(p_, this);
+  spravce_->PoZavreniDialogu = [this] { seznam_->setFocus(); };
+  spravce_->UlozVsechnaNastaveni = [this] {
+    UlozHodnotyNastaveni();
+    p_.slozky.UlozRezimUkladani(false);
+    p_.UlozNastaveni();
+  };
+  NastavDialogy(
+      [this](const QString& druh, int index, int varianta) {
+        spravce_->UniDialog(druh, this, index, varianta);
+        return true;
+      },
+      [](const QString& druh) { return stranky_dialogu::Najdi(druh) != nullptr; });
 }
 
 void TfrmMain::zajistiHledani() {

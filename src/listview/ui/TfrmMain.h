@@ -26,6 +26,8 @@ class QPushButton;
 class QSplitter;
 class QTabBar;
 class SeznamZaznamu;
+class SpravceDialogu;
+class TextovaNabidka;
 class THledani;
 class TNSloupce;
 
@@ -51,7 +53,8 @@ class TfrmMain : public QMainWindow {
   void ZobrazSouhrn();
   void NastavStatusText(const QString& text);
   void SpustHledani();
-  // The dialog host; kinds it cannot open keep their menu items disabled.
+  // The dialog host (the program's own unless replaced); kinds it cannot open keep
+  // their menu items disabled.
   void NastavDialogy(OtevritDialog otevrit, std::function<bool(const QString&)> existuje);
 
   SeznamZaznamu* Seznam() const { return seznam_; }
@@ -103,7 +106,6 @@ class TfrmMain : public QMainWindow {
   void ulozit();
   void ulozitJako();
   void flashDisk();
-  void vyhledatGooglem();
   bool otevriDialog(const QString& druh, int index = 0, int varianta = 0);
   void po(bool zmena);
 
@@ -139,5 +141,6 @@ class TfrmMain : public QMainWindow {
   QLabel* statusVerze_ = nullptr;
   QLabel* statusOnline_ = nullptr;
   QMenu* popupSeznam_ = nullptr;
-  QMenu* popupText_ = nullptr;
+  TextovaNabidka* popupText_ = nullptr;
+  std::unique_ptr<SpravceDialogu> spravce_;
 };

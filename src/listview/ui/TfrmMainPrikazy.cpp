@@ -2,15 +2,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QToolBar>
 
 #include "app/Program.h"
@@ -21,7 +18,7 @@
 #include "listview/VychoziSloupce.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
-#include "online/WebAdresy.h"
+#include "users/ui/UpravyTextu.h"
 
 namespace {
 QAction* pridej(QMenu* menu, QAction* a) {
@@ -76,67 +73,23 @@ void TfrmMain::vytvorMenu() {
   });
 
   QMenu* upravy = m->addMenu(u("Úpravy"));
-  struct Uprava {
-    const char* jmeno;
-    const char* text;
-    QKeySequence klavesa;
-    void (*prace)(QWidget*);
+  // The shared edit commands act on the focused text control of this window.
+  const std::tuple<const char*, const char*, QKeySequence, void (*)(QWidget*)> upravyPolozky[] = {
+      {"mnuZpet", "Zpět", QKeySequence(Qt::CTRL | Qt::Key_Z), UpravyZpet},
+      {"mnuKopirovat", "Kopírovat", QKeySequence(Qt::CTRL | Qt::Key_C), UpravyKopirovat},
+      {"mnuVyjmout", "Vyjmout", QKeySequence(Qt::CTRL | Qt::Key_X), UpravyVyjmout},
+      {"mnuVlozit", "Vložit", QKeySequence(Qt::CTRL | Qt::Key_V), UpravyVlozit},
+      {"mnuOdstranit", "Odstranit", QKeySequence(Qt::CTRL | Qt::Key_Delete), UpravyOdstranit},
+      {"mnuVybratVse", "Vybrat vše", QKeySequence(Qt::CTRL | Qt::Key_A), UpravyVybratVse},
+      {"mnuKopirovatVse", "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::Key_B), UpravyKopirovatVse},
   };
-  const Uprava upravyPolozky[] = {
-      {"mnuZpet", "Zpět", QKeySequence(Qt::CTRL | Qt::Key_Z),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->undo();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->undo();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->undo();
-       }},
-      {"mnuKopirovat", "Kopírovat", QKeySequence(Qt::CTRL | Qt::Key_C),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->copy();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->copy();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->copy();
-       }},
-      {"mnuVyjmout", "Vyjmout", QKeySequence(Qt::CTRL | Qt::Key_X),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->cut();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->cut();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->cut();
-       }},
-      {"mnuVlozit", "Vložit", QKeySequence(Qt::CTRL | Qt::Key_V),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->paste();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->paste();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->paste();
-       }},
-      {"mnuOdstranit", "Odstranit", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->del();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->textCursor().removeSelectedText();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->textCursor().removeSelectedText();
-       }},
-      {"mnuVybratVse", "Vybrat vše", QKeySequence(Qt::CTRL | Qt::Key_A),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->selectAll();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->selectAll();
-       }},
-      {"mnuKopirovatVse", "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::Key_B),
-       [](QWidget* w) {
-         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll(), e->copy();
-         if (auto* e = qobject_cast<QTextEdit*>(w)) e->selectAll(), e->copy();
-         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->selectAll(), e->copy();
-       }},
-  };
-  popupText_ = new QMenu(this);
-  for (const Uprava& x : upravyPolozky) {
-    QAction* a = akce(QString::fromLatin1(x.jmeno), u(x.text), x.klavesa);
+  for (const auto& [jmeno, text, klavesa, prace] : upravyPolozky) {
+    QAction* a = akce(QString::fromLatin1(jmeno), u(text), klavesa);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    auto prace = x.prace;
-    connect(a, &QAction::triggered, this, [prace] { prace(QApplication::focusWidget()); });
+    auto* f = prace;
+    connect(a, &QAction::triggered, this, [this, f] { f(this); });
     upravy->addAction(a);
-    popupText_->addAction(u(x.text), this, [prace] { prace(QApplication::focusWidget()); });
   }
-  popupText_->addSeparator();
-  popupText_->addAction(u("Vyhledat Googlem..."), this, &TfrmMain::vyhledatGooglem);
 
   QMenu* db = m->addMenu(u("Databáze"));
   connect(pridej(db, akce("mnuDBNovyZaznam", u("Přidat nový záznam..."), QKeySequence(Qt::Key_F2))),
@@ -423,28 +376,4 @@ void TfrmMain::ulozitJako() {
 void TfrmMain::flashDisk() {
   p_.PrepniRezimUkladani();
   Akce("mnuFlashDisk")->setChecked(p_.slozky.Rezim() == FlashDisk);
-}
-
-void TfrmMain::vyhledatGooglem() {
-  QWidget* w = QApplication::focusWidget();
-  QString text;
-  if (auto* e = qobject_cast<QLineEdit*>(w))
-    text = e->hasSelectedText() ? e->selectedText() : e->text();
-  if (auto* e = qobject_cast<QTextEdit*>(w)) {
-    text = e->textCursor().hasSelection() ? e->textCursor().selectedText() : e->toPlainText();
-  }
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-    text = e->textCursor().hasSelection() ? e->textCursor().selectedText() : e->toPlainText();
-  }
-  if (text.isEmpty()) {
-    p_.dialogy.Chyba(
-        cz("Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může být "
-           "použit "
-           "celý (nebo jeho označená část) pro hledání."));
-    return;
-  }
-  TNString hledac = p_.setup.Text("AdresaVyhledavani");
-  if (hledac.empty()) hledac = TNString("https://www.google.com");
-  p_.web.OtevriWeb(hledac + TNString("/search?hl=cs&q=") + ZakodujUrl(tn(text)) + TNString("&lr="),
-                   false);
 }

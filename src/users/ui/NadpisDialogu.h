@@ -1,0 +1,28 @@
+// NadpisDialogu: the title header of a dialog (pNadpis), 56 px high: a horizontal
+// gradient with the title and the subtitle, each drawn twice to cast a shadow.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class NadpisDialogu : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kVyska = 56;
+
+  explicit NadpisDialogu(QWidget* parent = nullptr);
+
+  void NastavTexty(const QString& nadpis, const QString& podnadpis);
+  QString Nadpis() const { return nadpis_; }
+  QString Podnadpis() const { return podnadpis_; }
+
+  // A colour given as a Windows BGR integer (0x00BBGGRR).
+  static QColor BarvaBgr(unsigned bgr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString nadpis_;
+  QString podnadpis_;
+};

@@ -1,0 +1,48 @@
+// The pages of the dialog kinds: one line per page. A kind missing here has no page
+// yet, and the dialog window does not open for it.
+#include <QHash>
+
+#include "StrankaDialogu.h"
+#include "StrankaKontaktNaVyrobce.h"
+#include "StrankaOProgramu.h"
+#include "StrankaSloupce.h"
+#include "StrankaViteZe.h"
+#include "TfrmUnidlg.h"
+
+StrankaDialogu::StrankaDialogu(TfrmUnidlg& okno)
+    : QWidget(&okno), okno_(okno), program_(okno.program()) {}
+
+namespace stranky_dialogu {
+
+namespace {
+
+QHash<QString, TovarnaStranky> vestavene() {
+  return {
+      {QStringLiteral("OProgramu"), Tovarna<StrankaOProgramu>()},
+      {QStringLiteral("KontaktNaVyrobce"), Tovarna<StrankaKontaktNaVyrobce>()},
+      {QStringLiteral("ViteZe"), Tovarna<StrankaViteZe>()},
+      {QStringLiteral("Sloupce"), Tovarna<StrankaSloupce>()},
+  };
+}
+
+QHash<QString, TovarnaStranky>& registr() {
+  static QHash<QString, TovarnaStranky> r = vestavene();
+  return r;
+}
+
+}  // namespace
+
+const TovarnaStranky* Najdi(const QString& typ) {
+  const auto it = registr().constFind(typ);
+  return it == registr().constEnd() ? nullptr : &it.value();
+}
+
+void Registruj(const QString& typ, TovarnaStranky tovarna) {
+  registr().insert(typ, std::move(tovarna));
+}
+
+void Odeber(const QString& typ) {
+  registr().remove(typ);
+}
+
+}  // namespace stranky_dialogu
