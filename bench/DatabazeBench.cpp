@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "GeneratorDatabaze.h"
-#include "core/Dialogy.h"
+#include "TicheDialogy.h"
 #include "core/Kontext.h"
 #include "core/Pamet.h"
 #include "core/Slozky.h"
@@ -19,22 +19,6 @@
 #include "media/TNMediaList.h"
 
 namespace {
-
-class TicheDialogy : public Dialogy {
- public:
-  void Zprava(const TNString&, const TNString&, Ikona) override {}
-  Odpoved Otazka(const TNString&, const TNString&, Tlacitka, Ikona) override { return Odpoved::Ne; }
-  void PresypaciHodiny(bool) override {}
-  std::optional<QString> OtevritSoubor(const TNString&, const QString&, const TNString&) override {
-    return {};
-  }
-  std::optional<QString> UlozitSoubor(const TNString&, const QString&, const TNString&,
-                                      const QString&) override {
-    return {};
-  }
-  std::optional<QString> VybratSlozku(const TNString&, const QString&) override { return {}; }
-  bool OtevriAdresu(const QString&) override { return false; }
-};
 
 // One generated database shared by the benchmarks, saved once to a file.
 struct Prostredi {

@@ -7,29 +7,13 @@
 #include <QTemporaryDir>
 
 #include "GeneratorDatabaze.h"
+#include "TicheDialogy.h"
 #include "app/Program.h"
-#include "core/Dialogy.h"
 #include "core/Pamet.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
 
 namespace {
-
-class TicheDialogy : public Dialogy {
- public:
-  void Zprava(const TNString&, const TNString&, Ikona) override {}
-  Odpoved Otazka(const TNString&, const TNString&, Tlacitka, Ikona) override { return Odpoved::Ne; }
-  void PresypaciHodiny(bool) override {}
-  std::optional<QString> OtevritSoubor(const TNString&, const QString&, const TNString&) override {
-    return {};
-  }
-  std::optional<QString> UlozitSoubor(const TNString&, const QString&, const TNString&,
-                                      const QString&) override {
-    return {};
-  }
-  std::optional<QString> VybratSlozku(const TNString&, const QString&) override { return {}; }
-  bool OtevriAdresu(const QString&) override { return false; }
-};
 
 struct Okno {
   QTemporaryDir tmp;

@@ -25,6 +25,13 @@ void priChybe(j_common_ptr cinfo) {
 
 void tiseVarovani(j_common_ptr, int) {}
 
+// Decoding errors jump back to the caller's setjmp instead of ending the process.
+void nastavChyby(jpeg_decompress_struct& cinfo, ChybaJpeg& chyba) {
+  cinfo.err = jpeg_std_error(&chyba.mgr);
+  chyba.mgr.error_exit = priChybe;
+  chyba.mgr.emit_message = tiseVarovani;
+}
+
 // CMYK pictures (as some scanners write them) are stored inverted by Adobe's convention.
 void cmykNaRgb(const unsigned char* in, unsigned char* out, int pixelu) {
   for (int i = 0; i < pixelu; ++i, in += 4, out += 3) {
@@ -52,9 +59,7 @@ Rozmer CilovyRozmer(int w, int h, int velikost) {
 std::optional<Rozmer> RozmerObrazku(std::string_view data) {
   jpeg_decompress_struct cinfo{};
   ChybaJpeg chyba{};
-  cinfo.err = jpeg_std_error(&chyba.mgr);
-  chyba.mgr.error_exit = priChybe;
-  chyba.mgr.emit_message = tiseVarovani;
+  nastavChyby(cinfo, chyba);
   if (setjmp(chyba.skok)) {
     jpeg_destroy_decompress(&cinfo);
     return std::nullopt;
@@ -73,9 +78,7 @@ std::optional<Obrazek> Dekoduj(std::string_view data, Rozmer minimum) {
   ChybaJpeg chyba{};
   Obrazek out;
   std::string radek;
-  cinfo.err = jpeg_std_error(&chyba.mgr);
-  chyba.mgr.error_exit = priChybe;
-  chyba.mgr.emit_message = tiseVarovani;
+  nastavChyby(cinfo, chyba);
   if (setjmp(chyba.skok)) {
     jpeg_destroy_decompress(&cinfo);
     return std::nullopt;
