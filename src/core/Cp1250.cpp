@@ -21,7 +21,7 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void appendUtf8(std::string& out, char32_t c) {
+void appendCodePoint(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -71,10 +71,11 @@ char fromUnicode(char32_t ch) {
 std::string toUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (char b : bytes)
-    appendUtf8(out, toUnicode(static_cast<unsigned char>(b)));
+  for (char b : bytes) appendCodePoint(out, toUnicode(static_cast<unsigned char>(b)));
   return out;
 }
+
+void appendUtf8(std::string& out, unsigned char byte) { appendCodePoint(out, toUnicode(byte)); }
 
 std::string fromUtf8(std::string_view utf8) {
   std::string out;

@@ -16,6 +16,8 @@ char32_t toUnicode(unsigned char byte);
 char fromUnicode(char32_t ch);
 
 std::string toUtf8(std::string_view bytes);
+// Appends one Windows-1250 byte as UTF-8.
+void appendUtf8(std::string& out, unsigned char byte);
 std::string fromUtf8(std::string_view utf8);
 
 QString toQString(std::string_view bytes);

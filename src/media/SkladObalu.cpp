@@ -20,8 +20,8 @@ QString nazevSlozky(TNMediaList& db) {
   return QStringLiteral("obaly_") + QFileInfo(qs(db.CestaSouboru)).fileName();
 }
 
-QString vytvor(const QString& folder) {
-  QDir().mkpath(folder);
+QString vytvor(const QString& folder, bool vytvorit) {
+  if (vytvorit) QDir().mkpath(folder);
   return folder;
 }
 
@@ -38,18 +38,18 @@ bool PlatnyNazev(const QString& nazev) {
          !nazev.contains(QLatin1Char(':'));
 }
 
-QString SlozkaObalu(TNMediaList& db) {
+QString SlozkaObalu(TNMediaList& db, bool vytvorit) {
   Kontext& k = db.kontext();
   // In flash-disk mode the covers travel with the data folder; so does a database
   // not yet bound to a file.
   if (k.slozky.Rezim() == FlashDisk || db.CestaSouboru.empty()) {
-    return vytvor(k.slozky.JdiDoDatoveSlozky() + QLatin1Char('/') + nazevSlozky(db));
+    return vytvor(k.slozky.JdiDoDatoveSlozky() + QLatin1Char('/') + nazevSlozky(db), vytvorit);
   }
-  return vytvor(QFileInfo(qs(db.CestaSouboru)).absolutePath() + QLatin1Char('/') + nazevSlozky(db));
+  return vytvor(QFileInfo(qs(db.CestaSouboru)).absolutePath() + QLatin1Char('/') + nazevSlozky(db), vytvorit);
 }
 
-QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor) {
-  return vytvor(QFileInfo(soubor).absolutePath() + QLatin1Char('/') + nazevSlozky(db));
+QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor, bool vytvorit) {
+  return vytvor(QFileInfo(soubor).absolutePath() + QLatin1Char('/') + nazevSlozky(db), vytvorit);
 }
 
 bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj) {
@@ -73,7 +73,7 @@ bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj) {
 
 bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost) {
   Dialogy& d = db.kontext().dialogy;
-  const QString soubor = SlozkaObalu(db) + QLatin1Char('/') + qs(obal.Soubor);
+  const QString soubor = SlozkaObalu(db, false) + QLatin1Char('/') + qs(obal.Soubor);
   std::string data;
   if (!PlatnyNazev(qs(obal.Soubor)) || !QFileInfo(soubor).isFile() ||
       !fileio::readWholeFile(soubor, data)) {
@@ -115,17 +115,19 @@ void KopirujObrazky(TNMediaList& db, const QString& z, const QString& do_, bool 
     if (!PlatnyNazev(qs(nazev))) continue;
     const QString zdroj = z + QLatin1Char('/') + qs(nazev);
     const QString cil = do_ + QLatin1Char('/') + qs(nazev);
-    if (QFile::exists(zdroj) && (prepsat || !QFile::exists(cil)))
+    if (QFile::exists(zdroj) && (prepsat || !QFile::exists(cil))) {
+      QDir().mkpath(do_);
       TNCommon::KopirujSoubor(zdroj, cil);
+    }
   }
 }
 
 void KopirujObalyDo(TNMediaList& db, const QString& soubor) {
-  KopirujObrazky(db, SlozkaObalu(db), SlozkaObaluVedle(db, soubor), false);
+  KopirujObrazky(db, SlozkaObalu(db, false), SlozkaObaluVedle(db, soubor, false), false);
 }
 
 void KopirujObalyZ(TNMediaList& db, const QString& soubor) {
-  KopirujObrazky(db, SlozkaObaluVedle(db, soubor), SlozkaObalu(db), true);
+  KopirujObrazky(db, SlozkaObaluVedle(db, soubor, false), SlozkaObalu(db, false), true);
 }
 
 }  // namespace obaly

@@ -22,10 +22,10 @@ inline constexpr int kMaly = 40;     // the list's picture
 // outside the covers folder (separators, "..") is ignored.
 bool PlatnyNazev(const QString& nazev);
 
-// The covers folder of the current database, created when missing.
-QString SlozkaObalu(TNMediaList& db);
+// The covers folder of the current database; created when missing if asked to.
+QString SlozkaObalu(TNMediaList& db, bool vytvorit = true);
 // The folder beside `soubor` named after the current database.
-QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor);
+QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor, bool vytvorit = true);
 
 // Copies a picture into the covers folder and makes its thumbnail.
 bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj);
@@ -41,7 +41,7 @@ void KopirujObalyDo(TNMediaList& db, const QString& soubor);
 // At the save after an unbound open of `soubor`: the pictures beside it come in.
 void KopirujObalyZ(TNMediaList& db, const QString& soubor);
 // Copies every named picture from one folder to another; `prepsat` replaces pictures
-// already in the target.
+// already in the target. The target folder is made only when a picture goes there.
 void KopirujObrazky(TNMediaList& db, const QString& z, const QString& do_, bool prepsat);
 
 }  // namespace obaly

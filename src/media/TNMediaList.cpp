@@ -157,7 +157,7 @@ std::vector<TNString> TNMediaList::ObrazkyZaznamu() const {
 void TNMediaList::smazOdebraneObaly() {
   if (odebraneObaly_.empty()) return;
   const std::vector<TNString> pouzite = ObrazkyZaznamu();
-  const QString slozka = obaly::SlozkaObalu(*this);
+  const QString slozka = obaly::SlozkaObalu(*this, false);
   for (const TNString& soubor : odebraneObaly_) {
     if (std::find(pouzite.begin(), pouzite.end(), soubor) != pouzite.end()) continue;
     if (obaly::PlatnyNazev(qs(soubor))) QFile::remove(slozka + QLatin1Char('/') + qs(soubor));

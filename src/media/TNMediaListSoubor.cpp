@@ -172,14 +172,15 @@ bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool sv
   (void)zobrazitChyby;  // a failed write is always reported
   const QString soubor = cesta.size() > 3 ? efektivniCesta(cesta, svazat) : QString();
   const TNString predchozi = CestaSouboru;
-  const QString staraSlozka = obaly::SlozkaObalu(*this);
+  const QString staraSlozka = obaly::SlozkaObalu(*this, false);
 
   Ulozeno.NastavDatumCas(QDateTime::currentDateTime());
   HesloDatabaze = heslo::Aktualizuj(HesloDatabaze);
   ByteWriter out;
-  out.reserve(
-      static_cast<size_t>(std::max<int64_t>(TNCommon::VelikostSouboru(qs(CestaSouboru)), 0)) +
-      4096);
+  // The last file's size is a good guess of the new one's.
+  if (!CestaSouboru.empty()) {
+    out.reserve(static_cast<size_t>(std::max<int64_t>(TNCommon::VelikostSouboru(qs(CestaSouboru)), 0)) + 4096);
+  }
   TNCommon::UlozHlavicku(out, kHlavicka, kVerze, identita::IDAplikace);
   bool ok = true;
   {
@@ -220,8 +221,9 @@ bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool sv
     k_.setup.NastavText("SouborMediaList", CestaSouboru, typ::Str16);
     OznacUlozeno();
     // A database saved under a new name takes its pictures along.
-    if (!(predchozi == CestaSouboru))
-      obaly::KopirujObrazky(*this, staraSlozka, obaly::SlozkaObalu(*this), false);
+    if (!(predchozi == CestaSouboru)) {
+      obaly::KopirujObrazky(*this, staraSlozka, obaly::SlozkaObalu(*this, false), false);
+    }
     smazOdebraneObaly();
   } else {
     obaly::KopirujObalyDo(*this, soubor);

@@ -296,11 +296,11 @@ TEST_F(Kontakty, GroupFilter) {
 
 TEST_F(Kontakty, BirthdaysMatchDayAndMonthOnly) {
   TNKontakty k(kontext);
-  TNKontakt& leap = k[k.PridejKontakt(cz("Přestupná"))];
-  leap.Upozornovat = true;
-  leap.DatumNarozeni.Den = 29, leap.DatumNarozeni.Mesic = 2, leap.DatumNarozeni.Rok = 1996;
-  TNKontakt& quiet = k[k.PridejKontakt(cz("Tichý"))];
-  quiet.DatumNarozeni = leap.DatumNarozeni;
+  const int leap = k.PridejKontakt(cz("Přestupná"));
+  k[leap].Upozornovat = true;
+  k[leap].DatumNarozeni.Den = 29, k[leap].DatumNarozeni.Mesic = 2, k[leap].DatumNarozeni.Rok = 1996;
+  const int quiet = k.PridejKontakt(cz("Tichý"));  // same day, no reminder
+  k[quiet].DatumNarozeni = k[leap].DatumNarozeni;
   EXPECT_TRUE(k.Narozeniny(QDate(2027, 2, 28)).empty());
   EXPECT_TRUE(k.Narozeniny(QDate(2027, 3, 1)).empty());
   const auto dnes = k.Narozeniny(QDate(2028, 2, 29));

@@ -136,3 +136,15 @@ TEST_F(Obaly, NamesReachingOutsideTheFolderAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Obaly, SavesWithoutPicturesMakeNoCoverFolders) {
+  QDir().mkpath(env.tmp.path() + "/kopie");
+  ASSERT_TRUE(db.UlozDatabazi(env.tmp.path() + "/kopie/k.dtb", true, false));
+  ASSERT_TRUE(db.UlozDatabazi(file("jiny.dtb"), true, true));
+  EXPECT_FALSE(QDir(env.tmp.path() + "/kopie/obaly_db.dtb").exists());
+  EXPECT_FALSE(QDir(file("obaly_jiny.dtb")).exists());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The update state file "update.dat" (header "Qalx_AutoUpdate", version 1, no
+// application id): the version being downloaded, the server's lists and one entry per
+// file. A plain reader and writer for the tool; the download itself is not here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/TNString.h"
+
+class ByteReader;
+class ByteWriter;
+
+namespace cli {
+
+struct UpdateEntry {
+  bool Stazen = false;
+  bool Nainstalovan = false;
+  TNString Nazev;
+  TNString Slozka;
+  int32_t Velikost = -1;
+  int32_t StazenoBajtu = 0;
+};
+
+struct UpdateState {
+  static constexpr std::string_view kHlavicka = "Qalx_AutoUpdate";
+
+  int32_t Verze = 0;
+  bool Pripraveno = false;
+  bool Dokonceno = false;
+  TNString Adresa;
+  TNString SeznamSouboru;
+  TNString SeznamSlozek;
+  std::vector<UpdateEntry> Soubory;
+
+  // False (and this state unchanged) for another header, another version, a file cut
+  // short or a count the remaining bytes cannot hold.
+  bool Nacti(std::string_view data);
+  std::string Uloz() const;
+};
+
+}  // namespace cli
