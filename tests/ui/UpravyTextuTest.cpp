@@ -179,15 +179,20 @@ class UpravyTextuTest : public QObject {
     QVERIFY(o.pripraveno());
     o.edit->setText(QStringLiteral("Žena a muž!"));
     o.edit->setFocus();
-    VyhledatGooglem(&o, p.dialogy, p.program.web);
+    VyhledatGooglem(&o, p.program);
     o.edit->setSelection(7, 3);
-    VyhledatGooglem(&o, p.dialogy, p.program.web);
+    VyhledatGooglem(&o, p.program);
     QCOMPARE(schranka(), QStringLiteral("muž"));  // it copies first, like "Kopírovat"
     QCOMPARE(p.dialogy.adresy,
              (std::vector<QString>{
                  QStringLiteral("https://www.google.cz/search?hl=cs&q=%C5%BDena+a+mu%C5%BE%21&lr="),
                  QStringLiteral("https://www.google.cz/search?hl=cs&q=mu%C5%BE&lr=")}));
     QVERIFY(p.dialogy.zpravy.empty());
+    // The engine is a setting.
+    p.program.setup.NastavText("AdresaVyhledavani", TNString("http://127.0.0.1:8080"), typ::Str16);
+    VyhledatGooglem(&o, p.program);
+    QCOMPARE(p.dialogy.adresy.back(),
+             QStringLiteral("http://127.0.0.1:8080/search?hl=cs&q=mu%C5%BE&lr="));
 
     // A memo, a combo box, a password and an empty edit supply no text.
     o.memo->setPlainText(QStringLiteral("text"));
@@ -196,9 +201,9 @@ class UpravyTextuTest : public QObject {
     o.edit->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{o.memo, o.kombo, o.heslo, o.edit}) {
       w->setFocus();
-      VyhledatGooglem(&o, p.dialogy, p.program.web);
+      VyhledatGooglem(&o, p.program);
     }
-    QCOMPARE(p.dialogy.adresy.size(), size_t(2));
+    QCOMPARE(p.dialogy.adresy.size(), size_t(3));  // nothing more was opened
     QCOMPARE(p.dialogy.zpravy.size(), size_t(4));
     for (const ZaznamZpravy& z : p.dialogy.zpravy) {
       QCOMPARE(z.text.utf8(), std::string(kNeniText));

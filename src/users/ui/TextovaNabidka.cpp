@@ -32,7 +32,7 @@ TextovaNabidka::TextovaNabidka(Program& program, QWidget* okno)
   pmnuVyhledatGooglem = addAction(QStringLiteral("Vyhledat Googlem..."));
   pmnuVyhledatGooglem->setObjectName(QStringLiteral("pmnuVyhledatGooglem"));
   connect(pmnuVyhledatGooglem, &QAction::triggered, this,
-          [this] { VyhledatGooglem(okno_, program_.dialogy, program_.web); });
+          [this] { VyhledatGooglem(okno_, program_); });
 }
 
 void TextovaNabidka::Pripoj(QWidget* koren) {

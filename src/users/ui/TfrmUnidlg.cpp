@@ -258,5 +258,5 @@ void TfrmUnidlg::mnuKopirovatVseClick() {
   UpravyKopirovatVse(this);
 }
 void TfrmUnidlg::pmnuVyhledatGooglemClick() {
-  VyhledatGooglem(this, program().dialogy, program().web);
+  VyhledatGooglem(this, program());
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
 #include "online/WebAdresy.h"
@@ -206,15 +207,20 @@ int PocetVybranych(const QWidget* seznam) {
   return PocetVybranych(qobject_cast<const QAbstractItemView*>(seznam));
 }
 
-QString AdresaHledani(const QString& text) {
+QString AdresaHledani(const QString& text, const QString& vyhledavac) {
   // The query is encoded from UTF-8, the form the search page reads.
   const QByteArray utf8 = text.toUtf8();
   const TNString kod = ZakodujUrl(TNString(std::string_view(utf8.constData(), utf8.size())));
-  return QStringLiteral("https://www.google.cz/search?hl=cs&q=") +
+  return vyhledavac + QStringLiteral("/search?hl=cs&q=") +
          QString::fromLatin1(kod.Data(), kod.Delka()) + QStringLiteral("&lr=");
 }
 
-void VyhledatGooglem(QWidget* okno, Dialogy& dialogy, const WebKlient& web) {
+void VyhledatGooglem(QWidget* okno, Program& program) {
+  Dialogy& dialogy = program.dialogy;
+  // The engine is a setting; its first reader creates it with the default.
+  if (program.setup.DelkaTextu("AdresaVyhledavani") == 0) {
+    program.setup.NastavText("AdresaVyhledavani", TNString("https://www.google.cz"), typ::Str16);
+  }
   const QString text = VybranyText(okno);
   if (text.isEmpty()) {
     dialogy.Chyba(
@@ -222,5 +228,6 @@ void VyhledatGooglem(QWidget* okno, Dialogy& dialogy, const WebKlient& web) {
            "může být použit celý (nebo jeho označená část) pro hledání."));
     return;
   }
-  web.OtevriWeb(tn(AdresaHledani(text)), false);
+  program.web.OtevriWeb(tn(AdresaHledani(text, qs(program.setup.Text("AdresaVyhledavani")))),
+                        false);
 }

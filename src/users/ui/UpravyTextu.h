@@ -13,6 +13,7 @@
 class QAbstractItemView;
 class QWidget;
 class Dialogy;
+class Program;
 class WebKlient;
 
 // An owner-drawn list that is not a Qt item view implements this to take part in
@@ -41,8 +42,8 @@ QString VybranyText(QWidget* okno);
 int PocetVybranych(const QAbstractItemView* seznam);
 int PocetVybranych(const QWidget* seznam);
 
-// The web search address for a text.
-QString AdresaHledani(const QString& text);
-// "Vyhledat Googlem...": opens the search for VybranyText, or reports that there is
-// nothing to search for.
-void VyhledatGooglem(QWidget* okno, Dialogy& dialogy, const WebKlient& web);
+// The web search address for a text on a search engine ("https://www.google.cz").
+QString AdresaHledani(const QString& text, const QString& vyhledavac);
+// "Vyhledat Googlem...": opens the search for VybranyText on the engine of the setting
+// "AdresaVyhledavani", or reports that there is nothing to search for.
+void VyhledatGooglem(QWidget* okno, Program& program);
