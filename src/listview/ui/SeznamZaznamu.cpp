@@ -306,5 +306,5 @@ void SeznamZaznamu::resizeEvent(QResizeEvent* e) {
 
 void SeznamZaznamu::scrollContentsBy(int, int) {
   viewport()->update();
-  emit vyberZmenen();
+  emit posunuto();
 }

@@ -51,6 +51,8 @@ class SeznamZaznamu : public QAbstractScrollArea, public SeznamSVyberem {
   void upravit();
   void kontextoveMenu(const QPoint& globalni);
   void uvolneno();
+  // The top row changed by scrolling (the selection did not).
+  void posunuto();
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -333,6 +333,12 @@ QWidget* TfrmMain::vytvorPlochu() {
   l->addWidget(dole);
 
   connect(seznam_, &SeznamZaznamu::vyberZmenen, this, &TfrmMain::priKliku);
+  // Scrolling only remembers the top row: the preview and the summary stay as they are.
+  connect(seznam_, &SeznamZaznamu::posunuto, this, [this] {
+    const int z = p_.databaze.Zalozka;
+    if (z >= 0 && z <= 3)
+      p_.databaze.Filtry[static_cast<size_t>(z)].PrvniRadek = seznam_->PrvniRadek();
+  });
   connect(seznam_, &SeznamZaznamu::mysStisknuta, this, &TfrmMain::priStiskuMysi);
   connect(seznam_, &SeznamZaznamu::uvolneno, this, &TfrmMain::ZobrazSouhrn);
   connect(seznam_, &SeznamZaznamu::dvojklik, this, &TfrmMain::priDvojkliku);
@@ -403,18 +409,22 @@ void TfrmMain::AktivujNastaveni() {
   doporucit_->setVisible(s.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu"));
   NastavTitulky();
   nastavRezimZobrazeni(s.Cislo("TypZobrazeniSloupcu"));
-  const bool nahled = s.JeZapnuto("ZobrazitNahled");
-  Akce("mnuZobrNahled")->setChecked(nahled);
-  nahled_->setVisible(nahled);
-  if (nahled) {
-    const int vyska = std::max(s.Cislo("VyskaNahledu"), 15);
-    detailSplitter_->setSizes({std::max(detailSplitter_->height() - vyska, 1), vyska});
-  }
-  ObnovNahled();
+  nastavNahled();
   hledat_->clear();
   kdeHledat_->setCurrentIndex(0);
   filtr_->setCurrentIndex(0);
   filtrPujcene_->setCurrentIndex(0);
+}
+
+void TfrmMain::nastavNahled() {
+  const bool nahled = p_.setup.JeZapnuto("ZobrazitNahled");
+  Akce("mnuZobrNahled")->setChecked(nahled);
+  nahled_->setVisible(nahled);
+  if (nahled) {
+    const int vyska = std::max(p_.setup.Cislo("VyskaNahledu"), 15);
+    detailSplitter_->setSizes({std::max(detailSplitter_->height() - vyska, 1), vyska});
+  }
+  ObnovNahled();
 }
 
 void TfrmMain::UlozHodnotyNastaveni() {

@@ -81,6 +81,8 @@ class TfrmMain : public QMainWindow {
   void nastavSidebar(int pozice);
   void nastavRezimZobrazeni(int rezim);
   void umistiProgres();
+  // The preview panel shown or hidden by its setting, at its stored height.
+  void nastavNahled();
   // The search thread exists from the start timer on (or from the first search).
   void zajistiHledani();
 

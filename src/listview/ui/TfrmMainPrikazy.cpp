@@ -148,7 +148,7 @@ void TfrmMain::vytvorMenu() {
   nahled->setCheckable(true);
   connect(pridej(zobrazit, nahled), &QAction::triggered, this, [this] {
     p_.setup.NastavCislo("ZobrazitNahled", p_.setup.JeZapnuto("ZobrazitNahled") ? 0 : 1, typ::Bool);
-    AktivujNastaveni();
+    nastavNahled();
   });
   QAction* status = akce("mnuZobrazitStavovyRadek", u("Stavový řádek"));
   status->setCheckable(true);
