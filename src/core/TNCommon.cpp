@@ -1,15 +1,14 @@
 #include "TNCommon.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 
 #include "Binary.h"
 #include "FileIO.h"
+#include "Instalace.h"
 #include "TNString.h"
 
 TNCommon& TNCommon::instance() {
@@ -19,11 +18,8 @@ TNCommon& TNCommon::instance() {
 
 QString TNCommon::SlozkaProgramu() const {
   if (!slozkaProgramu_.isEmpty()) return slozkaProgramu_;
-  QString dir = QCoreApplication::instance() != nullptr
-                    ? QCoreApplication::applicationDirPath()
-                    : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  if (QCoreApplication::instance() == nullptr) dir = QFileInfo(dir).path();
-  return QDir(dir).absolutePath() + QLatin1Char('/');
+  // Beside the program file, or the installed data folder below the prefix.
+  return instalace::Vychozi().slozkaProgramu;
 }
 
 void TNCommon::NastavSlozkuProgramu(const QString& folder) {

@@ -21,7 +21,8 @@ class TNCommon {
 
   static TNCommon& instance();
 
-  // Folder of the program file, with a trailing separator.
+  // The program folder, with a trailing separator: the folder of the program file, or
+  // share/vitrolan below the prefix of an installed program (see Instalace.h).
   QString SlozkaProgramu() const;
   void NastavSlozkuProgramu(const QString& folder);
 
