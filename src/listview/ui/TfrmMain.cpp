@@ -26,6 +26,7 @@
 #include "listview/THledani.h"
 #include "listview/ui/HlavickaSeznamu.h"
 #include "listview/ui/Ikony.h"
+#include "listview/ui/IkonyPrikazu.h"
 #include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "users/ui/SpravceDialogu.h"
@@ -65,6 +66,7 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   setStyleSheet(QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")
                     .arg(QLatin1String(kPozadi)));
   vytvorMenu();
+  ikony_prikazu::Prirad(*this);
   vytvorNastroje();
   hlavniSplitter_ = new QSplitter(Qt::Horizontal);
   hlavniSplitter_->setObjectName(QStringLiteral("splitSidebar"));

@@ -9,11 +9,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/Program.h"
 #include "contacts/SouborKontaktu.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "core/Instalace.h"
 #include "listview/PrikazyDatabaze.h"
 #include "listview/VychoziSloupce.h"
 #include "listview/ui/SeznamZaznamu.h"
@@ -219,8 +221,17 @@ void TfrmMain::vytvorMenu() {
       akce("mnuPrihlasit", u("Odhlásit / Přihlásit uživatele..."), QKeySequence(Qt::Key_F9)));
   nastaveni->addAction(akce("mnuProxy", u("Proxy server...")));
   nastaveni->addAction(akce("mnuPovolitZvuk", u("Povolit zvuk")));
-  nastaveni->addAction(
-      akce("mnuPovolitAutomatickouAktualizaci", u("Povolit automatickou aktualizaci")));
+  QAction* aktualizace =
+      akce("mnuPovolitAutomatickouAktualizaci", u("Povolit automatickou aktualizaci"));
+  nastaveni->addAction(aktualizace);
+  // The package manager updates an installed program: automatic update stays off there
+  // whatever the setting says (instalace::AutomatickaAktualizaceMozna), and the item
+  // tells why.
+  if (!instalace::AutomatickaAktualizaceMozna(p_.slozky.SlozkaProgramu())) {
+    aktualizace->setToolTip(u("Tuto instalaci aktualizuje správce balíčků systému."));
+    aktualizace->setStatusTip(aktualizace->toolTip());
+    nastaveni->setToolTipsVisible(true);
+  }
   QAction* odkaz = akce("mnuZobrDoporucit", u("Zobrazovat odkaz Doporučit program známému"));
   odkaz->setCheckable(true);
   connect(pridej(nastaveni, odkaz), &QAction::triggered, this, [this](bool zapnuto) {
@@ -259,12 +270,25 @@ void TfrmMain::vytvorNastroje() {
   t->setStyleSheet(
       QStringLiteral("QToolBar { background-color: #E6E2CA; border: none; border-top: 2px solid "
                      "#DDD9BC; spacing: 2px; } "
-                     "QToolButton { color: black; padding: 2px 6px; } QToolButton:hover { "
+                     "QToolButton { color: black; padding: 2px; } QToolButton:hover { "
                      "background: #F5F2E2; }"));
+  t->setIconSize(QSize(16, 16));
+  t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Icon buttons of 24 x 24; the three wide ones show their caption beside the icon
+  // and grow when the font needs more room.
+  const auto siroke = [t](QAction* a, int sirka) {
+    if (auto* b = qobject_cast<QToolButton*>(t->widgetForAction(a))) {
+      b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      b->setMinimumSize(sirka, 24);
+      b->setMaximumSize(QWIDGETSIZE_MAX, 24);
+    }
+  };
   const auto tlacitko = [&](const char* text, const char* napoveda, QAction* cil) {
-    QAction* a = t->addAction(QString::fromUtf8(text));
+    QAction* a = t->addAction(cil->icon(), QString::fromUtf8(text));
     a->setToolTip(QString::fromUtf8(napoveda));
     connect(a, &QAction::triggered, cil, &QAction::trigger);
+    if (auto* b = qobject_cast<QToolButton*>(t->widgetForAction(a))) b->setFixedSize(24, 24);
+    return a;
   };
   tlacitko("Nový", "Nový soubor databáze", Akce("mnuNovaDatabaze"));
   tlacitko("Otevřít", "Otevřít soubor databáze", Akce("mnuOtevrit"));
@@ -275,10 +299,12 @@ void TfrmMain::vytvorNastroje() {
   tlacitko("Vložit", "Vložit", Akce("mnuVlozit"));
   tlacitko("Odstranit", "Odstranit", Akce("mnuOdstranit"));
   t->addSeparator();
-  tlacitko("Nový záznam", "Přidat nový záznam do databáze", Akce("mnuDBNovyZaznam"));
-  tlacitko("Adresář kontaktů", "Otevít Adresář kontaktů", Akce("mnuAdresar"));
+  siroke(tlacitko("Nový záznam", "Přidat nový záznam do databáze", Akce("mnuDBNovyZaznam")), 100);
+  siroke(tlacitko("Adresář kontaktů", "Otevít Adresář kontaktů", Akce("mnuAdresar")), 116);
   t->addSeparator();
-  t->addAction(QStringLiteral("Nápověda"))->setToolTip(QStringLiteral("Uživatelská příručka"));
+  QAction* napoveda = t->addAction(Akce("mnuPrirucka")->icon(), QStringLiteral("Nápověda"));
+  napoveda->setToolTip(QStringLiteral("Uživatelská příručka"));
+  siroke(napoveda, 84);
 }
 
 void TfrmMain::NastavDialogy(OtevritDialog otevrit, std::function<bool(const QString&)> existuje) {
