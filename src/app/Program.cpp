@@ -8,6 +8,7 @@
 #include "core/Identita.h"
 #include "core/TNCommon.h"
 #include "core/UmisteniSouboru.h"
+#include "listview/OtevreniSouboru.h"
 
 namespace {
 QString host() {
@@ -43,7 +44,13 @@ void Program::Spust() {
   web.NastavKodReferenta(kodReferenta);
   umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   kontakty.Otevri(qs(setup.Text("SouborKontakty")), true);
-  databaze.OtevriDatabazi(qs(setup.Text("SouborMediaList")), true);
+  // A file named on the command line takes the place of the last one; when it cannot
+  // be read, the last one opens after the message as on any other start.
+  const TNString posledni = setup.Text("SouborMediaList");
+  if (souborZVenku_.isEmpty() ||
+      prikazy::OtevritSoubor(databaze, souborZVenku_, false) != prikazy::Otevreni::Otevreno) {
+    databaze.OtevriDatabazi(qs(posledni), true);
+  }
   setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);
 }
 

@@ -42,6 +42,9 @@ class Program {
   TNMediaList databaze;
   WebKlient web;
 
+  // A database named on the command line (absolute path): Spust opens it in place of
+  // the last one.
+  void OtevritPriStartu(const QString& soubor) { souborZVenku_ = soubor; }
   // The start-up steps that read files, in their order.
   void Spust();
   // The closing steps: accounts, file locations, settings.
@@ -55,4 +58,7 @@ class Program {
   bool PrepniRezimUkladani();
   // The window caption: short title and, while an account is current, " [login]".
   QString TitulekOkna() const;
+
+ private:
+  QString souborZVenku_;
 };

@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
+#include <memory>
 
 namespace {
 
@@ -30,7 +32,9 @@ JedinaInstance::~JedinaInstance() {
   if (lock_) lock_->unlock();
 }
 
-bool JedinaInstance::Zamkni() {
+// A later start sends "aktivovat\n", optionally followed by "otevrit\n" and the file
+// name's bytes, and then closes the connection: the message ends with the connection.
+bool JedinaInstance::Zamkni(const QString& soubor) {
   if (lock_->tryLock(100)) {
     QLocalServer::removeServer(serverName_);
     server_ = std::make_unique<QLocalServer>();
@@ -42,16 +46,45 @@ bool JedinaInstance::Zamkni() {
   QLocalSocket socket;
   socket.connectToServer(serverName_);
   if (socket.waitForConnected(1000)) {
-    socket.write("aktivovat\n");
+    QByteArray zprava("aktivovat\n");
+    if (!soubor.isEmpty()) zprava += "otevrit\n" + QFile::encodeName(soubor);
+    socket.write(zprava);
     socket.waitForBytesWritten(1000);
     socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
   }
   return false;
 }
 
 void JedinaInstance::priPripojeni() {
   while (QLocalSocket* s = server_->nextPendingConnection()) {
-    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    auto zprava = std::make_shared<QByteArray>();
+    const auto precti = [s, zprava] {
+      zprava->append(s->readAll());
+      // A start never sends this much: a foreign or broken sender is cut off.
+      if (zprava->size() > kNejdelsiZprava) {
+        zprava->clear();
+        s->abort();
+      }
+    };
+    connect(s, &QLocalSocket::readyRead, this, precti);
+    connect(s, &QLocalSocket::disconnected, this, [this, s, zprava, precti] {
+      precti();
+      s->deleteLater();
+      priZprave(*zprava);
+    });
     emit aktivovat();
+    if (s->state() != QLocalSocket::ConnectedState) {
+      // The sender was quicker than this event: its message is already complete.
+      precti();
+      s->deleteLater();
+      priZprave(*zprava);
+    }
   }
+}
+
+void JedinaInstance::priZprave(const QByteArray& zprava) {
+  static const QByteArray kOtevrit("aktivovat\notevrit\n");
+  if (!zprava.startsWith(kOtevrit) || zprava.size() == kOtevrit.size()) return;
+  emit otevritSoubor(QFile::decodeName(zprava.mid(kOtevrit.size())));
 }

@@ -174,4 +174,55 @@ TEST_F(ProgramTest, FlashDiskStartKeepsEverythingBesideTheProgram) {
   EXPECT_EQ(reg.value("SavingType").toInt(), 1);
 }
 
+TEST_F(ProgramTest, AFileOnTheCommandLineOpensInPlaceOfTheLastOne) {
+  const QString a = env.tmp.path() + "/a.dtb";
+  const QString b = env.tmp.path() + "/b.dtb";
+  {
+    Program p(dialogy, volby());
+    p.Spust();  // the three samples
+    ASSERT_TRUE(p.databaze.UlozDatabazi(a, true, true));
+    p.databaze.PridejZaznam(3);
+    ASSERT_TRUE(p.databaze.UlozDatabazi(b, true, true));
+    p.Ukonci();  // b is the last one
+  }
+  {
+    Program p(dialogy, volby());
+    p.OtevritPriStartu(a);
+    p.Spust();
+    EXPECT_EQ(p.databaze.Pocet(), 3);
+    EXPECT_EQ(qs(p.databaze.CestaSouboru), a);
+    EXPECT_EQ(qs(p.setup.Text("SouborMediaList")), a);
+    EXPECT_TRUE(dialogy.zpravy.empty());
+  }
+  // A file that cannot be read is reported; the last one opens as on any start.
+  const QString chybi = env.tmp.path() + "/chybi.dtb";
+  Program p(dialogy, volby());
+  p.OtevritPriStartu(chybi);
+  p.Spust();
+  ASSERT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_TRUE(
+      dialogy.posledni().starts_with("Soubor " + chybi.toStdString() + " se nepodařilo otevřít."));
+  EXPECT_EQ(p.databaze.Pocet(), 4);
+  EXPECT_EQ(qs(p.databaze.CestaSouboru), b);
+}
+
+TEST_F(ProgramTest, ADamagedFileOnTheCommandLineLeavesTheLastOneNamed) {
+  const QString last = env.tmp.path() + "/last.dtb";
+  {
+    Program p(dialogy, volby());
+    p.Spust();
+    ASSERT_TRUE(p.databaze.UlozDatabazi(last, true, true));
+    p.Ukonci();
+  }
+  const QString poskozeny = env.tmp.path() + "/kontakty.dtb";
+  ASSERT_TRUE(writeBytes(poskozeny, std::string("\x0d\x00QalxMediaList\x02\x00\x04\x00", 19)));
+  Program p(dialogy, volby());
+  p.OtevritPriStartu(poskozeny);
+  p.Spust();
+  ASSERT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Soubor nelze otevřít"));
+  EXPECT_EQ(p.databaze.Pocet(), 3);
+  EXPECT_EQ(qs(p.setup.Text("SouborMediaList")), last);
+}
+
 }  // namespace

@@ -66,6 +66,9 @@ class TfrmMain : public QMainWindow {
  public slots:
   // Another start of the program asked for this window.
   void PrivedDopredu();
+  // Opens a database file handed over from outside (a later start): comes forward,
+  // waits while a modal dialog is open, asks to save a changed database first.
+  void OtevriSoubor(const QString& cesta);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -110,6 +113,7 @@ class TfrmMain : public QMainWindow {
   void flashDisk();
   bool otevriDialog(const QString& druh, int index = 0, int varianta = 0);
   void po(bool zmena);
+  void otevriCekajiciSoubor();
 
   Program& p_;
   std::unique_ptr<THledani> hledani_;
@@ -119,6 +123,9 @@ class TfrmMain : public QMainWindow {
   std::function<bool(const QString&)> dialogExistuje_;
   bool ukonceno_ = false;
   bool zmenaZalozkySvou_ = false;
+  QString cekajiciSoubor_;  // handed over, not opened yet
+  bool cekaNaDialog_ = false;
+  bool oteviraSoubor_ = false;
 
   std::map<QString, QAction*> akce_;
   QActionGroup* rezimy_ = nullptr;
