@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libsqlite3-dev
   xvfb xauth fonts-liberation2 python3
+  qt6-svg-dev libqt6svg6
+  desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+  dpkg-dev file gzip man-db
 )
 
 missing=()
