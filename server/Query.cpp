@@ -22,6 +22,11 @@ std::string Query::text(const char* key, bool required, size_t maxLength) {
     fail(std::string("Položka ") + key + " je příliš dlouhá.");
     return {};
   }
+  // No text of the program holds a zero byte, and a database would cut or refuse it.
+  if (value.find('\0') != std::string::npos) {
+    fail(std::string("Položka ") + key + " obsahuje nepovolený znak.");
+    return {};
+  }
   return value;
 }
 

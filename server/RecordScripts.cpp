@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kStoreDown = "Databáze serveru není dostupná. Zkuste to prosím později.";
+
 // The form records are looked up by: no accents, ASCII lower case, no outer spaces.
 std::string fold(const std::string& cp1250) {
   TNString t(cp1250);
@@ -52,7 +54,7 @@ void saveRecord(ServerContext& ctx, const httplib::Request& req, httplib::Respon
   r.searchOriginal = fold(q.text("PuvodniNazev", false));
   r.searchArtist = fold(q.text("Interpret", false));
   const int64_t saved = ctx.store.saveRecord(id, r);
-  if (saved < 0) return refuse(res, "Databáze serveru není dostupná.", 500);
+  if (saved < 0) return refuse(res, kStoreDown, 500);
   Answer().number("IDZaznamu", saved).send(res);
 }
 
@@ -78,7 +80,10 @@ void autoFill(ServerContext& ctx, const httplib::Request& req, httplib::Response
     const std::string folded = fold(texts[i]);
     if (folded.size() < 2) continue;
     searched = true;
-    const Found found = ctx.store.find(type, order[i], folded, std::max<int64_t>(from, 0));
+    const std::optional<Found> hit =
+        ctx.store.find(type, order[i], folded, std::max<int64_t>(from, 0));
+    if (!hit) return refuse(res, kStoreDown, 500);
+    const Found& found = *hit;
     if (found.count == 0) continue;
     Answer a;
     a.number("PocetNalezenych", found.count);
@@ -92,8 +97,9 @@ void autoFill(ServerContext& ctx, const httplib::Request& req, httplib::Response
   }
   if (!searched)
     return refuse(res, "Vyplňte alespoň dva znaky názvu, původního názvu či interpreta.");
-  ctx.store.saveMiss(installation, type, cp1250::toUtf8(texts[0]), cp1250::toUtf8(texts[1]),
-                     cp1250::toUtf8(texts[2]));
+  // The answer stands even when the request could not be kept (the store logs why).
+  ctx.store.saveMiss({installation, type, cp1250::toUtf8(texts[0]), cp1250::toUtf8(texts[1]),
+                      cp1250::toUtf8(texts[2])});
   Answer().number("PocetNalezenych", 0).send(res);
 }
 
@@ -126,8 +132,9 @@ void recommend(ServerContext& ctx, const httplib::Request& req, httplib::Respons
                         : message.size() < 20 ? "Text zprávy musí být nejméně 20 znaků dlouhý."
                                               : nullptr;
   if (problem != nullptr) return a.number("ReturnCode", 2).text("ReturnText", problem).send(res);
-  ctx.store.saveRecommendation(installation, cp1250::toUtf8(from), cp1250::toUtf8(to),
-                               cp1250::toUtf8(message));
+  if (!ctx.store.saveRecommendation(
+          {installation, cp1250::toUtf8(from), cp1250::toUtf8(to), cp1250::toUtf8(message)}))
+    return a.number("ReturnCode", 0).text("ReturnText", kStoreDown).send(res, 500);
   a.number("ReturnCode", 1).text("ReturnText", "Doporučení bylo odesláno. Děkujeme.").send(res);
 }
 

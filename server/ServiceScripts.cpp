@@ -25,7 +25,7 @@ void login(ServerContext& ctx, const httplib::Request& req, httplib::Response& r
   if (!q.ok()) return refuse(res, q.error());
   if (!ours) return Answer().number("Login", 0).send(res);
   const int64_t id = ctx.store.login(installation, version);
-  if (id < 0) return refuse(res, "Databáze serveru není dostupná.", 500);
+  if (id < 0) return refuse(res, "Databáze serveru není dostupná. Zkuste to prosím později.", 500);
   int64_t newest = identita::CisloVerze;
   if (const std::optional<Update> u = ctx.content.newestUpdate())
     newest = std::max<int64_t>(newest, u->version);

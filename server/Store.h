@@ -1,20 +1,22 @@
-// Store: the server's SQLite database: installations, uploaded records with their
-// fields, recommendations received and auto-fill requests that found nothing. Texts
-// are stored in UTF-8. Every value reaches SQL as a bound parameter. One connection,
-// guarded by a mutex: requests arrive on several threads.
+// Store: where the server keeps installations, uploaded records with their fields,
+// recommendations received and auto-fill requests that found nothing. Two kinds stand
+// behind it: an embedded SQLite file (one server process) and PostgreSQL (any number of
+// server processes on one database). Texts are UTF-8. Every value reaches SQL as a
+// bound parameter. All operations may be called from many threads at once; a write
+// returns only after it is committed.
 #pragma once
-
-#include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
+// One upload: the fields as sent, keyed on the server by installation and record id.
 struct RecordData {
   int64_t installation = -1;
   int type = 0;
@@ -29,32 +31,51 @@ struct Found {
   int64_t count = 0;
   int64_t id = 0;
   bool approved = false;
-  Fields fields;
+  Fields fields;  // empty when the offset lies past the last hit
+};
+
+struct Recommendation {
+  int64_t installation = -1;
+  std::string from, to, message;
+};
+
+struct Miss {
+  int64_t installation = -1;
+  int type = 0;
+  std::string title, original, artist;
 };
 
 class Store {
  public:
-  ~Store();
-  // Opens or creates the database; false with `error` set when it cannot.
-  bool open(const std::filesystem::path& file, std::string& error);
+  virtual ~Store() = default;
 
-  // The installation's id: a known one is kept, anything else gets a new one.
-  int64_t login(int64_t installation, int64_t version);
-  void saveRecommendation(int64_t installation, const std::string& from, const std::string& to,
-                          const std::string& message);
-  // Updates the record `id` when this installation uploaded it, else adds a new one.
-  // Returns the record's id, or -1 when the database failed.
-  int64_t saveRecord(int64_t id, const RecordData& record);
+  // The installation's id: a known one is kept, anything else gets a new one; -1 when
+  // the database failed.
+  virtual int64_t login(int64_t installation, int64_t version) = 0;
+  virtual bool saveRecommendation(const Recommendation& r) = 0;
+  // Replaces the record `id` when this installation uploaded it (it has to be approved
+  // again), else adds a new one. Returns the record's id, or -1 when the database failed.
+  virtual int64_t saveRecord(int64_t id, const RecordData& record) = 0;
   // Records of the type whose folded field equals the text or, when none does,
   // contains it: their count and the `offset`-th, approved ones and newer ones first.
-  Found find(int type, SearchBy by, const std::string& folded, int64_t offset);
-  void saveMiss(int64_t installation, int type, const std::string& title,
-                const std::string& original, const std::string& artist);
-
- private:
-  class Statement;
-  bool exec(const char* sql);
-
-  sqlite3* db_ = nullptr;
-  std::mutex mutex_;
+  // Nothing when the database failed.
+  virtual std::optional<Found> find(int type, SearchBy by, const std::string& folded,
+                                    int64_t offset) = 0;
+  virtual bool saveMiss(const Miss& m) = 0;
+  // The database answers a trivial query.
+  virtual bool healthy() = 0;
 };
+
+struct StoreOptions {
+  // Empty: the SQLite file; "postgresql://..." or "postgres://...": that database.
+  std::string database;
+  std::filesystem::path sqliteFile;
+  // Connections to PostgreSQL (each request holds one while it works).
+  int connections = 16;
+};
+
+// Opens the store, creating or upgrading its tables; nothing with `error` set when it
+// cannot. The error never holds a password of the connection address.
+std::unique_ptr<Store> openStore(const StoreOptions& options, std::string& error);
+
+bool isPostgresAddress(const std::string& database);

@@ -48,6 +48,10 @@ class ServerProcess {
     port = 0;
   }
   int exitCode() const { return process_.exitCode(); }
+  // SIGTERM without waiting; then running() and waitForExit() tell how the stop goes.
+  void signalStop() { process_.terminate(); }
+  bool running() const { return process_.state() != QProcess::NotRunning; }
+  bool waitForExit(int ms) { return process_.waitForFinished(ms); }
 
   std::string host() const { return "http://127.0.0.1:" + std::to_string(port); }
   TNString base() const { return TNString(host() + "/produkty/software/vitrolan/app/"); }

@@ -1,14 +1,14 @@
 // The stand-in server's scripts, asked through the program's own request layer.
 #include <gtest/gtest.h>
 #include <sodium.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "TestServers.h"
+#include "TestDatabases.h"
 #include "core/Cp1250.h"
+#include "online/TestServers.h"
 #include "online/WebAdresy.h"
 #include "online/WebKlient.h"
 #include "support/FakeDialogy.h"
@@ -35,60 +35,39 @@ std::string value(const TNWebData& d, std::string_view name) {
 
 }  // namespace
 
-class ServerScripts : public ::testing::Test {
+class ServerScripts : public ::testing::TestWithParam<StoreKind> {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new QTemporaryDir();
-    const QString data = dir_->path() + "/data";
+  void SetUp() override {
+    const QString data = dir_.path() + "/data";
     writeBytes(data + "/novinky/7.txt",
                "Nová verze je tu\nhttp://www.halvorsk.cz/novinka\nŘádek 1\nŘádek 2\n");
     writeBytes(data + "/novinky/3.txt", "Stará\nhttp://x.cz\ntext\n");
     writeBytes(data + "/aktualizace/112/a.exe", std::string("ab]c\\d:]\0x", 10));
     writeBytes(data + "/aktualizace/112/Plugins/b.dll", updateBytes(150000));
     // A version whose folder leads outside itself is not published at all.
-    writeBytes(dir_->path() + "/tajne.txt", "heslo");
+    writeBytes(dir_.path() + "/tajne.txt", "heslo");
     QDir().mkpath(data + "/aktualizace/113");
-    QFile::link(dir_->path() + "/tajne.txt", data + "/aktualizace/113/tajne.txt");
-    server_ = new ServerProcess();
-    ASSERT_TRUE(server_->start(data, {"--homepage", "https://www.halvorsk.cz/vitrolan"}));
-  }
-  static void TearDownTestSuite() {
-    delete server_;
-    delete dir_;
+    QFile::link(dir_.path() + "/tajne.txt", data + "/aktualizace/113/tajne.txt");
+    ASSERT_TRUE(server_.start(
+        data, QStringList{"--homepage", "https://www.halvorsk.cz/vitrolan"} + db_.serverArgs()));
   }
 
   TNString send(const std::string& scriptAndQuery, TNWebData& data) const {
-    return web_.HttpSend(server_->base() + TNString(scriptAndQuery), false, true, &data);
+    return web_.HttpSend(server_.base() + TNString(scriptAndQuery), false, true, &data);
   }
-  static std::string dbFile() { return (dir_->path() + "/data/vitrolan.sqlite").toStdString(); }
-  static std::vector<std::string> query(const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    sqlite3_open(dbFile().c_str(), &db);
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* out, int n, char** v, char**) {
-          std::string row;
-          for (int i = 0; i < n; ++i)
-            row += (i ? "|" : "") + std::string(v[i] ? v[i] : "NULL");
-          static_cast<std::vector<std::string>*>(out)->push_back(row);
-          return 0;
-        },
-        &rows, nullptr);
-    sqlite3_close(db);
-    return rows;
-  }
+  std::vector<std::string> query(const std::string& sql) const { return db_.query(sql); }
 
-  static QTemporaryDir* dir_;
-  static ServerProcess* server_;
+  QTemporaryDir dir_;
+  ScratchDatabase db_{GetParam(), dir_.path() + "/data"};
+  ServerProcess server_;
   FakeDialogy dialogy_;
   WebKlient web_{dialogy_};
 };
 
-QTemporaryDir* ServerScripts::dir_ = nullptr;
-ServerProcess* ServerScripts::server_ = nullptr;
+INSTANTIATE_TEST_SUITE_P(Store, ServerScripts,
+                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
 
-TEST_F(ServerScripts, LoginAssignsAndKeepsInstallationIds) {
+TEST_P(ServerScripts, LoginAssignsAndKeepsInstallationIds) {
   TNWebData d;
   send("login.php?appid=4&appprefix=vtln1&idinst=-1&verze=111", d);
   EXPECT_EQ(value(d, "Login"), "1");
@@ -109,7 +88,7 @@ TEST_F(ServerScripts, LoginAssignsAndKeepsInstallationIds) {
   EXPECT_EQ(value(d, "ErrorCode"), "Položka idinst nemá platnou číselnou hodnotu.");
 }
 
-TEST_F(ServerScripts, NewsOnlyUntilDelivered) {
+TEST_P(ServerScripts, NewsOnlyUntilDelivered) {
   TNWebData d;
   send("novinky.php?appid=4&idinst=1&verze=111&cas=-1&id=-1", d);
   ASSERT_EQ(d.Pocet(), 5);
@@ -127,7 +106,7 @@ TEST_F(ServerScripts, NewsOnlyUntilDelivered) {
   EXPECT_EQ(value(d, "Novinky_ID"), "7");
 }
 
-TEST_F(ServerScripts, UpdateListsAreSignedFileByFile) {
+TEST_P(ServerScripts, UpdateListsAreSignedFileByFile) {
   TNWebData d;
   send("aktualizace.php?verze=111", d);
   EXPECT_EQ(value(d, "NovaVerze"), "112");
@@ -135,11 +114,11 @@ TEST_F(ServerScripts, UpdateListsAreSignedFileByFile) {
   EXPECT_EQ(value(d, "SeznamSlozek"), "Plugins;?;");
 
   unsigned char pk[crypto_sign_PUBLICKEYBYTES];
-  ASSERT_EQ(sodium_hex2bin(pk, sizeof pk, server_->publicKey.data(), server_->publicKey.size(),
+  ASSERT_EQ(sodium_hex2bin(pk, sizeof pk, server_.publicKey.data(), server_.publicKey.size(),
                            nullptr, nullptr, nullptr),
             0);
   const std::string sigs = value(d, "SeznamPodpisu");
-  const QString root = dir_->path() + "/data/aktualizace/112/";
+  const QString root = dir_.path() + "/data/aktualizace/112/";
   const std::tuple<std::string, std::string, QString> files[] = {
       {"Plugins", "b.dll", root + "Plugins/b.dll"}, {"?", "a.exe", root + "a.exe"}};
   ASSERT_EQ(sigs.size(), 2u * 129u);
@@ -169,8 +148,8 @@ TEST_F(ServerScripts, UpdateListsAreSignedFileByFile) {
   EXPECT_EQ(value(d, "NovaVerze"), "<none>");
 }
 
-TEST_F(ServerScripts, DownloadInPortionsRebuildsTheFile) {
-  const std::string expected = readBytes(dir_->path() + "/data/aktualizace/112/Plugins/b.dll");
+TEST_P(ServerScripts, DownloadInPortionsRebuildsTheFile) {
+  const std::string expected = readBytes(dir_.path() + "/data/aktualizace/112/Plugins/b.dll");
   std::string staged;
   bool done = false;
   for (int i = 0; i < 10 && !done; ++i) {
@@ -196,7 +175,7 @@ TEST_F(ServerScripts, DownloadInPortionsRebuildsTheFile) {
   EXPECT_EQ(value(d, "StazenoVse"), "0");
 }
 
-TEST_F(ServerScripts, DownloadRefusesWhatIsNotPublished) {
+TEST_P(ServerScripts, DownloadRefusesWhatIsNotPublished) {
   const std::pair<std::string, std::string> cases[] = {
       {"soubor=../../tajne.txt&verze=112&odkud=0&maxlength=65536",
        "Požadovaný soubor aktualizace nebyl nalezen."},
@@ -218,7 +197,7 @@ TEST_F(ServerScripts, DownloadRefusesWhatIsNotPublished) {
   }
 }
 
-TEST_F(ServerScripts, UploadedRecordsAnswerAutoFill) {
+TEST_P(ServerScripts, UploadedRecordsAnswerAutoFill) {
   const std::string common = "uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=5&verze=111";
   const std::string record =
       "&Typ=2&Nazev=" + ZakodujUrl(cz("Pelíšky")).bytes() +
@@ -266,7 +245,7 @@ TEST_F(ServerScripts, UploadedRecordsAnswerAutoFill) {
             std::vector<std::string>{"9|1|pelisky"});
 }
 
-TEST_F(ServerScripts, MalformedRecordRequestsAreRefused) {
+TEST_P(ServerScripts, MalformedRecordRequestsAreRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {"uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=5&verze=111&IDZaznamu=1&Typ=5&Nazev=a",
        "Položka Typ nemá platnou číselnou hodnotu."},
@@ -289,7 +268,7 @@ TEST_F(ServerScripts, MalformedRecordRequestsAreRefused) {
             std::vector<std::string>{"0"});
 }
 
-TEST_F(ServerScripts, RecommendationIsStoredAndAnswered) {
+TEST_P(ServerScripts, RecommendationIsStoredAndAnswered) {
   const std::string q =
       "odeslat-doporuceni.php?idinst=3&email=" + ZakodujUrl(cz("já@example.cz")).bytes() +
       "&email_prijemce=";
@@ -310,17 +289,16 @@ TEST_F(ServerScripts, RecommendationIsStoredAndAnswered) {
   for (const Case& c : cases) {
     FakeDialogy dialogy;
     WebKlient web(dialogy);
-    EXPECT_EQ(web.HttpReturn(server_->base() + TNString(q + c.to + c.text), true, true), c.code);
+    EXPECT_EQ(web.HttpReturn(server_.base() + TNString(q + c.to + c.text), true, true), c.code);
     EXPECT_EQ(dialogy.posledni(), c.answer);
   }
   EXPECT_EQ(query("SELECT idinst, email, email_prijemce, zprava FROM doporuceni"),
             std::vector<std::string>{"3|já@example.cz|b@example.cz|Ahoj, ctete tohle prosim"});
 }
 
-TEST_F(ServerScripts, ProxyTestScriptAnswersExactly) {
-  EXPECT_EQ(
-      web_.HttpSend(TNString(server_->host() + "/system/funkce/test-proxy.php"), false, false),
-      std::string_view("[ProxyTest:1:]"));
+TEST_P(ServerScripts, ProxyTestScriptAnswersExactly) {
+  EXPECT_EQ(web_.HttpSend(TNString(server_.host() + "/system/funkce/test-proxy.php"), false, false),
+            std::string_view("[ProxyTest:1:]"));
 }
 
 TEST(ServerKey, CreatedForTheOwnerOnlyAndKeptAcrossStarts) {

@@ -1,0 +1,106 @@
+#include "Operation.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <optional>
+
+#include "Log.h"
+#include "Options.h"
+#include "RateLimiter.h"
+#include "Scripts.h"
+#include "Store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Each request is read, handled and answered on one worker thread.
+thread_local std::optional<Clock::time_point> requestStart;
+
+constexpr size_t kMaxBody = 64 * 1024;  // the scripts take GET requests without a body
+
+// The client's address: the one the reverse proxy puts in its header (the last of a
+// list, the one the proxy itself saw), else the peer of the connection.
+std::string clientAddress(const httplib::Request& req, const std::string& header) {
+  if (!header.empty() && req.has_header(header.c_str())) {
+    std::string v = req.get_header_value(header.c_str());
+    const size_t comma = v.rfind(',');
+    if (comma != std::string::npos) v = v.substr(comma + 1);
+    const size_t first = v.find_first_not_of(' ');
+    const size_t last = v.find_last_not_of(' ');
+    if (first != std::string::npos) return v.substr(first, last - first + 1);
+  }
+  return req.remote_addr;
+}
+
+}  // namespace
+
+void setUpOperation(httplib::Server& server, Store& store, const Options& o, RateLimiter& limiter) {
+  const size_t threads = static_cast<size_t>(o.threads);
+  server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  server.set_read_timeout(10);
+  server.set_write_timeout(10);
+  server.set_keep_alive_timeout(5);
+  server.set_keep_alive_max_count(1000);
+  server.set_payload_max_length(kMaxBody);
+  server.set_tcp_nodelay(true);
+
+  server.Get("/health", [&store](const httplib::Request&, httplib::Response& res) {
+    const bool ok = store.healthy();
+    res.status = ok ? 200 : 503;
+    res.set_content(ok ? "ok\n" : "database unavailable\n", "text/plain");
+  });
+
+  const std::string header = o.addressHeader;
+  server.set_pre_routing_handler(
+      [&limiter, header](const httplib::Request& req, httplib::Response& res) {
+        requestStart = Clock::now();
+        if (req.path == "/health" || limiter.allow(clientAddress(req, header)))
+          return httplib::Server::HandlerResponse::Unhandled;
+        refuse(res, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", 429);
+        res.set_header("Retry-After", "1");
+        return httplib::Server::HandlerResponse::Handled;
+      });
+
+  server.set_exception_handler(
+      [](const httplib::Request&, httplib::Response& res, std::exception_ptr e) {
+        std::string what = "unknown";
+        try {
+          if (e) std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+          what = x.what();
+        } catch (...) {
+        }
+        serverlog::error("script failed", {{"error", what}});
+        refuse(res, "Na serveru nastala chyba.", 500);
+      });
+
+  server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;  // a script's own refusal
+    refuse(res,
+           res.status == 404   ? "Neznámý skript."
+           : res.status == 413 ? "Požadavek je příliš velký."
+           : res.status == 414 ? "Požadavek je příliš dlouhý."
+                               : "Chybný požadavek.",
+           res.status);
+  });
+
+  // The path only: the query holds e-mail addresses and messages.
+  server.set_logger([header](const httplib::Request& req, const httplib::Response& res) {
+    std::string ms = "-";
+    if (requestStart) {
+      const std::chrono::duration<double, std::milli> d = Clock::now() - *requestStart;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.2f", d.count());
+      ms = buf;
+      requestStart.reset();
+    }
+    serverlog::info("request", {{"addr", clientAddress(req, header)},
+                                {"method", req.method},
+                                {"path", req.path},
+                                {"status", std::to_string(res.status)},
+                                {"bytes", std::to_string(res.body.size())},
+                                {"ms", ms}});
+  });
+}

@@ -1,0 +1,15 @@
+// Operation: what lets the server run for many users: a pool of worker threads,
+// timeouts and size limits, a request rate limit per client address (HTTP 429), the
+// health check "/health" (200 while the database answers, else 503), a one-line log
+// per request, and an answer instead of a crash when a script fails.
+#pragma once
+
+namespace httplib {
+class Server;
+}
+class RateLimiter;
+class Store;
+struct Options;
+
+void setUpOperation(httplib::Server& server, Store& store, const Options& options,
+                    RateLimiter& limiter);

@@ -1,0 +1,425 @@
+#include "PostgresStore.h"
+
+#include <libpq-fe.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+#include "Log.h"
+#include "Migrations.h"
+#include "StoreSql.h"
+
+namespace {
+
+int64_t now() {
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
+// Serialises the schema upgrade of several server processes starting at once.
+constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(1447645814)";
+
+class Result {
+ public:
+  explicit Result(PGresult* r) : r_(r) {}
+  ~Result() { PQclear(r_); }
+  Result(const Result&) = delete;
+  Result& operator=(const Result&) = delete;
+
+  bool ok() const {
+    const ExecStatusType s = PQresultStatus(r_);
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+  }
+  int rows() const { return PQntuples(r_); }
+  bool isNull(int row, int col) const { return PQgetisnull(r_, row, col) != 0; }
+  std::string text(int row, int col) const {
+    return std::string(PQgetvalue(r_, row, col), static_cast<size_t>(PQgetlength(r_, row, col)));
+  }
+  int64_t integer(int row, int col) const {
+    return std::strtoll(PQgetvalue(r_, row, col), nullptr, 10);
+  }
+
+ private:
+  PGresult* r_;
+};
+
+// The named statements every connection prepares.
+struct Named {
+  const char* name;
+  std::string sql;
+};
+
+std::vector<Named> namedStatements() {
+  std::vector<Named> out = {{"login", sql::pg::kLogin},
+                            {"recommendation", sql::pg::kRecommendation},
+                            {"record_save", sql::pg::kRecordSave},
+                            {"fields_clear", sql::pg::kFieldsClear},
+                            {"miss", sql::pg::kMiss}};
+  return out;
+}
+
+const char* findName(SearchBy by, bool exact, bool count) {
+  static const char* names[] = {"find_t_c",  "find_t_e",  "find_o_c",  "find_o_e",
+                                "find_a_c",  "find_a_e",  "count_t_c", "count_t_e",
+                                "count_o_c", "count_o_e", "count_a_c", "count_a_e"};
+  return names[(count ? 6 : 0) + static_cast<int>(by) * 2 + (exact ? 1 : 0)];
+}
+
+// Notices of the database go to our log, not raw to stderr.
+void logNotice(void*, const char* notice) {
+  std::string text = notice;
+  while (!text.empty() && text.back() == '\n')
+    text.pop_back();
+  serverlog::warn("database notice", {{"notice", text}});
+}
+
+// One connection of the pool, with its statements prepared.
+class PgConnection {
+ public:
+  explicit PgConnection(const std::string& uri) : uri_(uri) {}
+  ~PgConnection() { PQfinish(conn_); }
+  PgConnection(const PgConnection&) = delete;
+  PgConnection& operator=(const PgConnection&) = delete;
+
+  // Opens the connection; `prepared` also prepares the statements, which need the tables.
+  bool connect(std::string& error, bool prepared = true) {
+    // Keywords before "dbname" may be overridden by the address; those after may not.
+    const char* keys[] = {"connect_timeout", "application_name", "dbname", "client_encoding",
+                          nullptr};
+    const char* values[] = {"10", "vitrolan-server", uri_.c_str(), "UTF8", nullptr};
+    PQfinish(conn_);
+    conn_ = PQconnectdbParams(keys, values, 1);
+    PQsetNoticeProcessor(conn_, logNotice, nullptr);
+    if (PQstatus(conn_) != CONNECTION_OK || (prepared && !prepare())) {
+      error = message();
+      return false;
+    }
+    return true;
+  }
+
+  // A connection the server closed meanwhile (a restart of the database) is opened again.
+  bool ready() {
+    if (alive()) return true;
+    std::string error;
+    if (connect(error)) return true;
+    serverlog::error("cannot connect to the database", {{"error", error}});
+    return false;
+  }
+
+  // Reads what the server sent while the connection was idle (a notice that it ends
+  // the connection) and looks whether the socket has been closed since.
+  bool alive() {
+    if (conn_ == nullptr || PQconsumeInput(conn_) != 1 || PQstatus(conn_) != CONNECTION_OK)
+      return false;
+    char byte = 0;
+    return ::recv(PQsocket(conn_), &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
+  }
+  bool broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+
+  std::string message() const {
+    std::string m = conn_ == nullptr ? "out of memory" : PQerrorMessage(conn_);
+    while (!m.empty() && (m.back() == '\n' || m.back() == ' '))
+      m.pop_back();
+    for (size_t i = 0; i < m.size(); ++i) {
+      if (m[i] == '\n') m[i] = ' ';
+    }
+    return redactPassword(m, uri_);
+  }
+
+  Result exec(const char* sql) { return Result(PQexec(conn_, sql)); }
+
+  Result run(const char* name, const std::vector<std::string>& params) {
+    std::vector<const char*> values;
+    for (const std::string& p : params)
+      values.push_back(p.c_str());
+    return Result(PQexecPrepared(conn_, name, static_cast<int>(values.size()), values.data(),
+                                 nullptr, nullptr, 0));
+  }
+
+  // A statement made for this call only (its text depends on a count, never on a value).
+  Result runOnce(const std::string& sql, const std::vector<std::string>& params) {
+    std::vector<const char*> values;
+    for (const std::string& p : params)
+      values.push_back(p.c_str());
+    return Result(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                               values.data(), nullptr, nullptr, 0));
+  }
+
+  PGconn* raw() const { return conn_; }
+
+ private:
+  bool prepare() {
+    for (const Named& n : namedStatements()) {
+      if (!Result(PQprepare(conn_, n.name, n.sql.c_str(), 0, nullptr)).ok()) return false;
+    }
+    for (int b = 0; b < 3; ++b) {
+      for (const bool exact : {false, true}) {
+        const auto by = static_cast<SearchBy>(b);
+        const std::string& find = sql::findQuery(sql::Dialect::Postgres, by, exact);
+        const std::string& count = sql::findCount(sql::Dialect::Postgres, by, exact);
+        if (!Result(PQprepare(conn_, findName(by, exact, false), find.c_str(), 0, nullptr)).ok() ||
+            !Result(PQprepare(conn_, findName(by, exact, true), count.c_str(), 0, nullptr)).ok())
+          return false;
+      }
+    }
+    return true;
+  }
+
+  std::string uri_;
+  PGconn* conn_ = nullptr;
+};
+
+// The PostgreSQL store: a pool of connections; each operation borrows one.
+class PostgresStore final : public Store {
+ public:
+  bool open(const std::string& uri, int connections, std::string& error) {
+    for (int i = 0; i < std::max(1, connections); ++i) {
+      auto c = std::make_unique<PgConnection>(uri);
+      // The first connection creates or upgrades the tables before the others
+      // prepare their statements on them.
+      if (i == 0) {
+        if (!migrate(*c, error)) return false;
+      } else if (!c->connect(error)) {
+        error = "cannot connect to the database: " + error;
+        return false;
+      }
+      idle_.push_back(std::move(c));
+    }
+    return true;
+  }
+
+  int64_t login(int64_t installation, int64_t version) override {
+    Borrowed c(*this);
+    if (!c) return -1;
+    const Result r = c->run(
+        "login", {std::to_string(installation), std::to_string(now()), std::to_string(version)});
+    if (!r.ok() || r.rows() != 1) return failed(*c, -1);
+    return r.integer(0, 0);
+  }
+
+  bool saveRecommendation(const Recommendation& r) override {
+    Borrowed c(*this);
+    if (!c) return false;
+    if (!c->run("recommendation",
+                {std::to_string(r.installation), r.from, r.to, r.message, std::to_string(now())})
+             .ok())
+      return failed(*c, false);
+    return true;
+  }
+
+  int64_t saveRecord(int64_t id, const RecordData& r) override {
+    Borrowed c(*this);
+    if (!c) return -1;
+    if (!c->exec("BEGIN").ok()) return failed(*c, -1);
+    const int64_t saved = saveInTransaction(*c, id, r);
+    if (saved < 0 || !c->exec("COMMIT").ok()) {
+      const int64_t result = failed(*c, -1);
+      c->exec("ROLLBACK");
+      return result;
+    }
+    return saved;
+  }
+
+  std::optional<Found> find(int type, SearchBy by, const std::string& folded,
+                            int64_t offset) override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    std::optional<Found> found = findOn(*c, type, by, folded, offset);
+    // A read is safe to repeat on a new connection when the old one broke.
+    if (!found && c->broken() && c->ready()) found = findOn(*c, type, by, folded, offset);
+    return found;
+  }
+
+  bool saveMiss(const Miss& m) override {
+    Borrowed c(*this);
+    if (!c) return false;
+    if (!c->run("miss", {std::to_string(m.installation), std::to_string(m.type), m.title,
+                         m.original, m.artist, std::to_string(now())})
+             .ok())
+      return failed(*c, false);
+    return true;
+  }
+
+  bool healthy() override {
+    Borrowed c(*this);
+    return c && c->exec("SELECT 1").ok();
+  }
+
+ private:
+  static std::optional<Found> findOn(PgConnection& c, int type, SearchBy by,
+                                     const std::string& folded, int64_t offset) {
+    for (const bool exact : {true, false}) {
+      Found found;
+      const Result r =
+          c.run(findName(by, exact, false), {std::to_string(type), folded, std::to_string(offset)});
+      if (!r.ok()) return failed(c, std::optional<Found>());
+      for (int i = 0; i < r.rows(); ++i) {
+        found.id = r.integer(i, 0);
+        found.approved = r.integer(i, 1) != 0;
+        found.count = r.integer(i, 2);
+        if (!r.isNull(i, 3)) found.fields.emplace_back(r.text(i, 3), r.text(i, 4));
+      }
+      if (found.count == 0 && offset > 0) {  // past the last hit: only the count is known
+        const Result n = c.run(findName(by, exact, true), {std::to_string(type), folded});
+        if (!n.ok() || n.rows() != 1) return failed(c, std::optional<Found>());
+        found.count = n.integer(0, 0);
+      }
+      if (found.count > 0) return found;
+    }
+    return Found{};
+  }
+
+  // Borrows an idle connection for one operation, ready for use; false when none
+  // became free in time or the database cannot be reached.
+  class Borrowed {
+   public:
+    explicit Borrowed(PostgresStore& s) : store_(s) {
+      std::unique_lock lock(s.mutex_);
+      if (!s.free_.wait_for(lock, std::chrono::seconds(10), [&] { return !s.idle_.empty(); })) {
+        serverlog::error("no database connection became free");
+        return;
+      }
+      c_ = std::move(s.idle_.back());
+      s.idle_.pop_back();
+      lock.unlock();
+      ready_ = c_->ready();
+    }
+    ~Borrowed() {
+      if (!c_) return;
+      {
+        std::lock_guard lock(store_.mutex_);
+        store_.idle_.push_back(std::move(c_));
+      }
+      store_.free_.notify_one();
+    }
+    explicit operator bool() const { return ready_; }
+    PgConnection* operator->() { return c_.get(); }
+    PgConnection& operator*() { return *c_; }
+
+   private:
+    PostgresStore& store_;
+    std::unique_ptr<PgConnection> c_;
+    bool ready_ = false;
+  };
+
+  template <class T>
+  static T failed(PgConnection& c, T result) {
+    serverlog::error("database query failed", {{"error", c.message()}});
+    return result;
+  }
+
+  static int64_t saveInTransaction(PgConnection& c, int64_t id, const RecordData& r) {
+    const Result saved = c.run(
+        "record_save", {std::to_string(id), std::to_string(r.installation), std::to_string(r.type),
+                        std::to_string(now()), r.searchTitle, r.searchOriginal, r.searchArtist});
+    if (!saved.ok() || saved.rows() != 1) return -1;
+    const int64_t recordId = saved.integer(0, 0);
+    if (saved.text(0, 1) == "t" && !c.run("fields_clear", {std::to_string(recordId)}).ok())
+      return -1;
+    if (r.fields.empty()) return recordId;
+    // One statement for all fields: ($1, 0, $2, $3), ($1, 1, $4, $5), ...
+    std::string sql = "INSERT INTO pole(zaznam, poradi, klic, hodnota) VALUES";
+    std::vector<std::string> params{std::to_string(recordId)};
+    for (size_t i = 0; i < r.fields.size(); ++i) {
+      const size_t k = params.size() + 1;
+      sql += (i == 0 ? " ($1::bigint, " : ", ($1::bigint, ") + std::to_string(i) + ", $" +
+             std::to_string(k) + "::text, $" + std::to_string(k + 1) + "::text)";
+      params.push_back(r.fields[i].first);
+      params.push_back(r.fields[i].second);
+    }
+    return c.runOnce(sql, params).ok() ? recordId : -1;
+  }
+
+  static bool migrate(PgConnection& c, std::string& error) {
+    if (!c.connect(error, false)) {
+      error = "cannot connect to the database: " + error;
+      return false;
+    }
+    const Result encoding = c.exec("SHOW server_encoding");
+    if (!encoding.ok() || encoding.rows() != 1 || encoding.text(0, 0) != "UTF8") {
+      error = "the database must use the encoding UTF8";
+      return false;
+    }
+    if (!c.exec("BEGIN").ok() || !c.exec(kMigrationLock).ok()) {
+      error = "cannot lock the database for the schema upgrade: " + c.message();
+      return false;
+    }
+    const MigrationSteps steps{
+        [&c](const std::string& sql) { return c.exec(sql.c_str()).ok(); },
+        [&c]() -> std::optional<int64_t> {
+          const Result r = c.exec("SELECT coalesce(max(verze), 0) FROM verze_schematu");
+          if (!r.ok() || r.rows() != 1) return std::nullopt;
+          return r.integer(0, 0);
+        },
+        [&c](int number, int64_t at) {
+          return c
+              .runOnce("INSERT INTO verze_schematu(verze, provedeno) VALUES($1, $2)",
+                       {std::to_string(number), std::to_string(at)})
+              .ok();
+        }};
+    if (!runMigrations("postgresql", steps, error)) {
+      error += ": " + c.message();
+      c.exec("ROLLBACK");
+      return false;
+    }
+    if (!c.exec("COMMIT").ok()) {
+      error = "cannot commit the schema upgrade: " + c.message();
+      return false;
+    }
+    // The statements are prepared against the upgraded tables.
+    return c.connect(error);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable free_;
+  std::vector<std::unique_ptr<PgConnection>> idle_;
+};
+
+}  // namespace
+
+namespace {
+
+std::string passwordOf(const std::string& uri) {
+  const size_t scheme = uri.find("://");
+  if (scheme == std::string::npos) return {};
+  const size_t start = scheme + 3;
+  const size_t query = uri.find('?', start);
+  const size_t param = uri.find("password=", query == std::string::npos ? uri.size() : query);
+  if (param != std::string::npos) {
+    const size_t from = param + 9;
+    return uri.substr(from, uri.find('&', from) - from);
+  }
+  const size_t at = uri.find('@', start);
+  const size_t end = uri.find_first_of("/?", start);
+  if (at == std::string::npos || (end != std::string::npos && end < at)) return {};
+  const size_t colon = uri.find(':', start);
+  if (colon == std::string::npos || colon > at) return {};
+  return uri.substr(colon + 1, at - colon - 1);
+}
+
+}  // namespace
+
+std::string redactPassword(std::string text, const std::string& uri) {
+  const std::string password = passwordOf(uri);
+  if (password.empty()) return text;
+  for (size_t i = text.find(password); i != std::string::npos; i = text.find(password, i + 3))
+    text.replace(i, password.size(), "***");
+  return text;
+}
+
+bool addressHasPassword(const std::string& uri) {
+  return !passwordOf(uri).empty();
+}
+
+std::unique_ptr<Store> openPostgresStore(const std::string& uri, int connections,
+                                         std::string& error) {
+  auto store = std::make_unique<PostgresStore>();
+  if (!store->open(uri, connections, error)) {
+    error = redactPassword(error, uri);
+    return nullptr;
+  }
+  return store;
+}

@@ -1,0 +1,396 @@
+#include "SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "Log.h"
+#include "Migrations.h"
+#include "StoreSql.h"
+
+namespace {
+
+int64_t now() {
+  return static_cast<int64_t>(std::time(nullptr));
+}
+
+// One connection with its prepared statements, used by one thread at a time.
+class Connection {
+ public:
+  ~Connection() {
+    for (auto& [sql, st] : cache_)
+      sqlite3_finalize(st);
+    sqlite3_close(db_);
+  }
+
+  bool open(const std::filesystem::path& file, std::string& error) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+      error = "cannot open the database " + file.string() + ": " + message();
+      return false;
+    }
+    sqlite3_busy_timeout(db_, 5000);  // the sqlite3 tool of an operator may hold a lock
+    return true;
+  }
+  sqlite3* db() const { return db_; }
+  std::string message() const { return db_ == nullptr ? "out of memory" : sqlite3_errmsg(db_); }
+  bool exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+
+  // The statement for this SQL, prepared once per connection.
+  sqlite3_stmt* prepare(const std::string& sql) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+        SQLITE_OK) {
+      serverlog::error("cannot prepare a statement", {{"error", message()}});
+      return nullptr;
+    }
+    cache_.emplace(sql, st);
+    return st;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+// A cached statement with bound parameters, reset when it leaves scope.
+class Statement {
+ public:
+  Statement(Connection& c, const std::string& sql) : st_(c.prepare(sql)) {}
+  ~Statement() {
+    if (st_ == nullptr) return;
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& bind(int i, int64_t v) {
+    if (st_ != nullptr) sqlite3_bind_int64(st_, i, v);
+    return *this;
+  }
+  Statement& bind(int i, const std::string& v) {
+    if (st_ != nullptr)
+      sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  // A row came; `failed` tells the end of the rows from an error.
+  bool step() {
+    if (st_ == nullptr) {
+      failed_ = true;
+      return false;
+    }
+    const int rc = sqlite3_step(st_);
+    failed_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    return rc == SQLITE_ROW;
+  }
+  bool run() { return st_ != nullptr && sqlite3_step(st_) == SQLITE_DONE; }
+  bool failed() const { return failed_; }
+  bool isNull(int col) { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+  int64_t integer(int col) { return sqlite3_column_int64(st_, col); }
+  std::string text(int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    return p == nullptr ? std::string()
+                        : std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col)));
+  }
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+  bool failed_ = false;
+};
+
+// The SQLite store. Writes go to one writer thread that commits whatever has queued up
+// in one transaction (each write in a savepoint of its own), so one flush to disk
+// covers many requests and a write is answered only once it is on disk. Reads use a
+// small pool of further connections, which WAL lets run beside the writer.
+class SqliteStore final : public Store {
+ public:
+  ~SqliteStore() override {
+    {
+      std::lock_guard lock(queueMutex_);
+      stopping_ = true;
+    }
+    queueReady_.notify_all();
+    if (writerThread_.joinable()) writerThread_.join();
+  }
+
+  bool open(const std::filesystem::path& file, std::string& error) {
+    writer_ = std::make_unique<Connection>();
+    if (!writer_->open(file, error)) return false;
+    // WAL lets reads run beside the writer; FULL flushes every commit to disk.
+    if (!writer_->exec("PRAGMA journal_mode = WAL") ||
+        !writer_->exec("PRAGMA synchronous = FULL") || !writer_->exec("PRAGMA foreign_keys = ON")) {
+      error = "cannot set up the database " + file.string() + ": " + writer_->message();
+      return false;
+    }
+    if (!migrate(error)) return false;
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < 2 * cores; ++i) {
+      auto reader = std::make_unique<Connection>();
+      if (!reader->open(file, error) || !reader->exec("PRAGMA query_only = 1")) return false;
+      idleReaders_.push_back(std::move(reader));
+    }
+    writerThread_ = std::thread([this] { writerLoop(); });
+    return true;
+  }
+
+  int64_t login(int64_t installation, int64_t version) override {
+    int64_t id = -1;
+    const bool ok = write([&](Connection& c) {
+      if (installation > 0) {
+        Statement known(c, sql::sqlite::kLoginKnown);
+        if (!known.bind(1, now()).bind(2, version).bind(3, installation).run()) return false;
+        if (sqlite3_changes(c.db()) == 1) {
+          id = installation;
+          return true;
+        }
+      }
+      Statement add(c, sql::sqlite::kLoginNew);
+      if (!add.bind(1, now()).bind(2, version).run()) return false;
+      id = sqlite3_last_insert_rowid(c.db());
+      return true;
+    });
+    return ok ? id : -1;
+  }
+
+  bool saveRecommendation(const Recommendation& r) override {
+    return write([&](Connection& c) {
+      Statement st(c, sql::sqlite::kRecommendation);
+      return st.bind(1, r.installation)
+          .bind(2, r.from)
+          .bind(3, r.to)
+          .bind(4, r.message)
+          .bind(5, now())
+          .run();
+    });
+  }
+
+  int64_t saveRecord(int64_t id, const RecordData& r) override {
+    int64_t saved = -1;
+    const bool ok = write([&](Connection& c) {
+      bool replaced = false;
+      if (id > 0) {
+        Statement update(c, sql::sqlite::kRecordUpdate);
+        update.bind(1, r.type).bind(2, now()).bind(3, r.searchTitle).bind(4, r.searchOriginal);
+        if (!update.bind(5, r.searchArtist).bind(6, id).bind(7, r.installation).run()) return false;
+        replaced = sqlite3_changes(c.db()) == 1;
+      }
+      if (replaced) {
+        Statement clear(c, sql::sqlite::kFieldsClear);
+        if (!clear.bind(1, id).run()) return false;
+        saved = id;
+      } else {
+        Statement add(c, sql::sqlite::kRecordAdd);
+        add.bind(1, r.installation).bind(2, r.type).bind(3, now()).bind(4, r.searchTitle);
+        if (!add.bind(5, r.searchOriginal).bind(6, r.searchArtist).run()) return false;
+        saved = sqlite3_last_insert_rowid(c.db());
+      }
+      for (size_t i = 0; i < r.fields.size(); ++i) {
+        Statement field(c, sql::sqlite::kFieldAdd);
+        field.bind(1, saved).bind(2, static_cast<int64_t>(i));
+        if (!field.bind(3, r.fields[i].first).bind(4, r.fields[i].second).run()) return false;
+      }
+      return true;
+    });
+    return ok ? saved : -1;
+  }
+
+  std::optional<Found> find(int type, SearchBy by, const std::string& folded,
+                            int64_t offset) override {
+    Reader reader(*this);
+    Connection& c = reader.connection();
+    for (const bool exact : {true, false}) {
+      Found found;
+      Statement pick(c, sql::findQuery(sql::Dialect::Sqlite, by, exact));
+      pick.bind(1, type).bind(2, folded).bind(3, offset);
+      while (pick.step()) {
+        found.count = pick.integer(2);
+        found.id = pick.integer(0);
+        found.approved = pick.integer(1) != 0;
+        if (!pick.isNull(3)) found.fields.emplace_back(pick.text(3), pick.text(4));
+      }
+      if (pick.failed()) return failed(c);
+      if (found.count == 0 && offset > 0) {  // past the last hit: only the count is known
+        Statement count(c, sql::findCount(sql::Dialect::Sqlite, by, exact));
+        if (count.bind(1, type).bind(2, folded).step()) found.count = count.integer(0);
+        if (count.failed()) return failed(c);
+      }
+      if (found.count > 0) return found;
+    }
+    return Found{};
+  }
+
+  bool saveMiss(const Miss& m) override {
+    return write([&](Connection& c) {
+      Statement st(c, sql::sqlite::kMiss);
+      st.bind(1, m.installation).bind(2, m.type).bind(3, m.title).bind(4, m.original);
+      return st.bind(5, m.artist).bind(6, now()).run();
+    });
+  }
+
+  bool healthy() override {
+    Reader reader(*this);
+    Statement st(reader.connection(), "SELECT count(*) FROM verze_schematu");
+    return st.step();
+  }
+
+ private:
+  using Work = std::function<bool(Connection&)>;
+  struct Job {
+    Work work;
+    std::promise<bool> done;
+  };
+
+  // Borrows a read connection for one operation.
+  class Reader {
+   public:
+    explicit Reader(SqliteStore& s) : store_(s) {
+      std::unique_lock lock(s.readerMutex_);
+      s.readerFree_.wait(lock, [&] { return !s.idleReaders_.empty(); });
+      c_ = std::move(s.idleReaders_.back());
+      s.idleReaders_.pop_back();
+    }
+    ~Reader() {
+      {
+        std::lock_guard lock(store_.readerMutex_);
+        store_.idleReaders_.push_back(std::move(c_));
+      }
+      store_.readerFree_.notify_one();
+    }
+    Connection& connection() { return *c_; }
+
+   private:
+    SqliteStore& store_;
+    std::unique_ptr<Connection> c_;
+  };
+
+  static std::optional<Found> failed(Connection& c) {
+    serverlog::error("database query failed", {{"error", c.message()}});
+    return std::nullopt;
+  }
+
+  bool migrate(std::string& error) {
+    if (!writer_->exec("BEGIN EXCLUSIVE")) {
+      error = "cannot lock the database: " + writer_->message();
+      return false;
+    }
+    Connection& c = *writer_;
+    const MigrationSteps steps{
+        [&c](const std::string& sql) { return c.exec(sql.c_str()); },
+        [&c]() -> std::optional<int64_t> {
+          Statement st(c, "SELECT coalesce(max(verze), 0) FROM verze_schematu");
+          if (!st.step()) return std::nullopt;
+          return st.integer(0);
+        },
+        [&c](int number, int64_t at) {
+          Statement st(c, "INSERT INTO verze_schematu(verze, provedeno) VALUES(?, ?)");
+          return st.bind(1, number).bind(2, at).run();
+        }};
+    if (!runMigrations("sqlite", steps, error)) {
+      error += ": " + c.message();
+      c.exec("ROLLBACK");
+      return false;
+    }
+    if (!c.exec("COMMIT")) {
+      error = "cannot commit the schema upgrade: " + c.message();
+      c.exec("ROLLBACK");
+      return false;
+    }
+    return true;
+  }
+
+  // Runs the work on the writer thread and waits until it is committed (true) or
+  // rolled back (false).
+  bool write(Work work) {
+    Job job{std::move(work), {}};
+    std::future<bool> done = job.done.get_future();
+    {
+      std::lock_guard lock(queueMutex_);
+      if (stopping_) return false;
+      queue_.push_back(&job);
+    }
+    queueReady_.notify_one();
+    return done.get();
+  }
+
+  void writerLoop() {
+    constexpr size_t kMaxBatch = 512;
+    std::vector<Job*> batch;
+    for (;;) {
+      {
+        std::unique_lock lock(queueMutex_);
+        queueReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and nothing left to write
+        while (!queue_.empty() && batch.size() < kMaxBatch) {
+          batch.push_back(queue_.front());
+          queue_.pop_front();
+        }
+      }
+      commit(batch);
+      batch.clear();
+    }
+  }
+
+  void commit(const std::vector<Job*>& batch) {
+    Connection& c = *writer_;
+    std::vector<bool> ok(batch.size(), false);
+    if (c.exec("BEGIN IMMEDIATE")) {
+      for (size_t i = 0; i < batch.size(); ++i) {
+        c.exec("SAVEPOINT zapis");
+        try {
+          ok[i] = batch[i]->work(c);
+        } catch (...) {
+          ok[i] = false;  // nothing may escape the writer thread
+        }
+        if (!ok[i]) {
+          serverlog::error("database write failed", {{"error", c.message()}});
+          c.exec("ROLLBACK TO zapis");
+        }
+        c.exec("RELEASE zapis");
+        if (sqlite3_get_autocommit(c.db()) != 0) break;  // an error ended the transaction
+      }
+      if (sqlite3_get_autocommit(c.db()) != 0) {
+        serverlog::error("database transaction aborted", {{"error", c.message()}});
+        ok.assign(batch.size(), false);
+      } else if (!c.exec("COMMIT")) {
+        serverlog::error("database commit failed", {{"error", c.message()}});
+        c.exec("ROLLBACK");
+        ok.assign(batch.size(), false);
+      }
+    } else {
+      serverlog::error("cannot begin a database write", {{"error", c.message()}});
+    }
+    for (size_t i = 0; i < batch.size(); ++i)
+      batch[i]->done.set_value(ok[i]);
+  }
+
+  std::unique_ptr<Connection> writer_;
+  std::thread writerThread_;
+  std::mutex queueMutex_;
+  std::condition_variable queueReady_;
+  std::deque<Job*> queue_;
+  bool stopping_ = false;
+
+  std::mutex readerMutex_;
+  std::condition_variable readerFree_;
+  std::vector<std::unique_ptr<Connection>> idleReaders_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> openSqliteStore(const std::filesystem::path& file, std::string& error) {
+  auto store = std::make_unique<SqliteStore>();
+  if (!store->open(file, error)) return nullptr;
+  return store;
+}

@@ -1,0 +1,223 @@
+// Running the server for many users: health check, size and rate limits, the log, and
+// a stop that answers what is in progress and loses nothing answered.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+#include "TestDatabases.h"
+#include "core/Cp1250.h"
+#include "online/TestServers.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const std::string kApp = "/produkty/software/vitrolan/app/";
+const std::string kLogin = kApp + "login.php?appid=4&appprefix=vtln1&idinst=-1&verze=111";
+
+// The value of the first item of that name in an answer, as UTF-8.
+std::string item(const std::string& body, const std::string& name) {
+  const size_t at = body.find("[" + name + ":");
+  if (at == std::string::npos) return "<none>";
+  const size_t from = at + name.size() + 2;
+  return cp1250::toUtf8(body.substr(from, body.find(":]", from) - from));
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
+    out.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return out;
+}
+
+// A bare TCP connection to the server, for requests sent in pieces.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  }
+  ~RawConnection() { ::close(fd_); }
+  bool connected() const { return connected_; }
+  void send(const std::string& s) {
+    ASSERT_EQ(::send(fd_, s.data(), s.size(), 0), ssize_t(s.size()));
+  }
+  std::string readAll() {
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd_, buf, sizeof buf, 0)) > 0;)
+      out.append(buf, static_cast<size_t>(n));
+    return out;
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+}  // namespace
+
+class Operation : public ::testing::Test {
+ protected:
+  bool start(const QStringList& extra = {}) { return server_.start(dir_.path() + "/data", extra); }
+  std::string log() const { return readBytes(dir_.path() + "/server.log"); }
+  httplib::Client client() const { return httplib::Client("127.0.0.1", server_.port); }
+
+  QTemporaryDir dir_;
+  ServerProcess server_;
+};
+
+TEST_F(Operation, HealthCheckAndSizeLimitsAnswerClearly) {
+  ASSERT_TRUE(start());
+  httplib::Client c = client();
+  auto health = c.Get("/health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200);
+  EXPECT_EQ(health->body, "ok\n");
+
+  auto tooLong = c.Get(kLogin + "&x=" + std::string(9000, 'a'));
+  ASSERT_TRUE(tooLong);
+  EXPECT_EQ(tooLong->status, 414);
+  EXPECT_EQ(item(tooLong->body, "ErrorCode"), "Požadavek je příliš dlouhý.");
+
+  auto tooBig = client().Post(kApp + "login.php", std::string(100000, 'a'), "text/plain");
+  ASSERT_TRUE(tooBig);
+  EXPECT_EQ(tooBig->status, 413);
+  EXPECT_EQ(item(tooBig->body, "ErrorCode"), "Požadavek je příliš velký.");
+}
+
+TEST_F(Operation, RateLimitPerClientAddressAnswers429) {
+  ASSERT_TRUE(start({"--rate-limit", "5", "--client-address-header", "X-Real-IP"}));
+  httplib::Client c = client();
+  int ok = 0, limited = 0;
+  std::string refusal, retryAfter;
+  for (int i = 0; i < 30; ++i) {
+    auto r = c.Get(kLogin, {{"X-Real-IP", "203.0.113.9"}});
+    ASSERT_TRUE(r);
+    if (r->status == 200) ++ok;
+    if (r->status == 429) {
+      ++limited;
+      refusal = item(r->body, "ErrorCode");
+      retryAfter = r->get_header_value("Retry-After");
+    }
+  }
+  EXPECT_GE(ok, 10);  // a burst of twice the rate, and what came back meanwhile
+  EXPECT_LE(ok, 15);
+  EXPECT_EQ(ok + limited, 30);
+  EXPECT_EQ(refusal, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.");
+  EXPECT_EQ(retryAfter, "1");
+  // Another client is not held back, nor is the health check.
+  auto other = c.Get(kLogin, {{"X-Real-IP", "203.0.113.10"}});
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 200);
+  for (int i = 0; i < 30; ++i) {
+    auto h = c.Get("/health", {{"X-Real-IP", "203.0.113.9"}});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->status, 200);
+  }
+  EXPECT_NE(log().find("addr=203.0.113.9 method=GET path=" + kApp + "login.php status=429"),
+            std::string::npos);
+}
+
+TEST_F(Operation, LogHasOneStructuredLinePerRequestAndNoQueries) {
+  ASSERT_TRUE(start());
+  httplib::Client c = client();
+  ASSERT_TRUE(c.Get(kApp +
+                    "odeslat-doporuceni.php?idinst=3&email=tajny%40example.cz&email_prijemce="
+                    "b%40example.cz&zprava=Ahoj%2C+ctete+tohle+prosim"));
+  ASSERT_TRUE(c.Get("/nic%0Atime=podvrh%20level=info"));
+  server_.stop();
+  const std::vector<std::string> all = lines(log());
+  ASSERT_GE(all.size(), 4u);  // started, two requests, stopping, stopped
+  for (const std::string& l : all) {
+    EXPECT_EQ(l.rfind("time=", 0), 0u) << l;
+    EXPECT_NE(l.find(" level="), std::string::npos) << l;
+    EXPECT_EQ(l.find("example"), std::string::npos) << l;
+    EXPECT_EQ(l.find("zprava"), std::string::npos) << l;
+  }
+  const std::string text = log();
+  EXPECT_NE(text.find("level=info msg=request addr=127.0.0.1 method=GET path=" + kApp +
+                      "odeslat-doporuceni.php status=200 bytes="),
+            std::string::npos);
+  EXPECT_NE(text.find("path=\"/nic\\x0atime=podvrh level=info\" status=404"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("msg=stopped"), std::string::npos);
+}
+
+TEST_F(Operation, StopAnswersTheRequestInProgressAndTakesNoNewOnes) {
+  ASSERT_TRUE(start());
+  RawConnection inFlight(server_.port);
+  ASSERT_TRUE(inFlight.connected());
+  inFlight.send("GET " + kLogin + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  server_.signalStop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(server_.running());                         // waits for the request it is reading
+  EXPECT_FALSE(RawConnection(server_.port).connected());  // no longer listening
+  inFlight.send("\r\n");
+  const std::string answer = inFlight.readAll();
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  EXPECT_NE(answer.find("[Login:1:]"), std::string::npos);
+  ASSERT_TRUE(server_.waitForExit(10000));
+  EXPECT_EQ(server_.exitCode(), 0);
+}
+
+class StopWithStore : public Operation, public ::testing::WithParamInterface<StoreKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Store, StopWithStore,
+                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
+
+TEST_P(StopWithStore, EveryUploadAnsweredBeforeTheStopIsStored) {
+  ScratchDatabase db(GetParam(), dir_.path() + "/data");
+  ASSERT_TRUE(start(QStringList{"--rate-limit", "0"} + db.serverArgs()));
+  std::atomic<bool> stopping = false;
+  std::mutex mutex;
+  std::vector<std::string> accepted;
+  std::vector<std::thread> uploaders;
+  for (int t = 0; t < 4; ++t) {
+    uploaders.emplace_back([&, t] {
+      httplib::Client c("127.0.0.1", server_.port);
+      for (int i = 0; i < 2000; ++i) {
+        auto r = c.Get(kApp + "uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=" +
+                       std::to_string(t + 1) + "&verze=111&IDZaznamu=%2D1&Typ=1&Nazev=z" +
+                       std::to_string(t) + "x" + std::to_string(i));
+        if (!r) {
+          if (stopping) return;  // the server has gone
+          continue;
+        }
+        const std::string id = item(r->body, "IDZaznamu");
+        if (r->status == 200 && id != "<none>") {
+          std::lock_guard lock(mutex);
+          accepted.push_back(id);
+        }
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  stopping = true;
+  server_.signalStop();
+  for (std::thread& t : uploaders)
+    t.join();
+  ASSERT_TRUE(server_.waitForExit(10000));
+  EXPECT_EQ(server_.exitCode(), 0);
+  ASSERT_GT(accepted.size(), 10u);
+  std::string list;
+  for (const std::string& id : accepted)
+    list += (list.empty() ? "" : ",") + id;
+  EXPECT_EQ(db.query("SELECT count(*) FROM zaznamy WHERE id IN (" + list + ")"),
+            std::vector<std::string>{std::to_string(accepted.size())});
+}

@@ -1,0 +1,103 @@
+// The server's small parts on their own: the rate limit, the log's values and the
+// command line.
+#include <gtest/gtest.h>
+
+#include "Log.h"
+#include "Options.h"
+#include "RateLimiter.h"
+
+TEST(RateLimiter, BurstThenTheRateThenRefilled) {
+  RateLimiter limiter(5);  // bursts of 10
+  const auto t0 = RateLimiter::Clock::now();
+  int allowed = 0;
+  for (int i = 0; i < 30; ++i)
+    allowed += limiter.allow("10.0.0.1", t0) ? 1 : 0;
+  EXPECT_EQ(allowed, 10);
+  EXPECT_TRUE(limiter.allow("10.0.0.2", t0));  // another address has its own bucket
+  // 5 a second: after 400 ms two more.
+  const auto later = t0 + std::chrono::milliseconds(400);
+  EXPECT_TRUE(limiter.allow("10.0.0.1", later));
+  EXPECT_TRUE(limiter.allow("10.0.0.1", later));
+  EXPECT_FALSE(limiter.allow("10.0.0.1", later));
+  // Idle long enough, the whole burst is back.
+  allowed = 0;
+  for (int i = 0; i < 30; ++i)
+    allowed += limiter.allow("10.0.0.1", t0 + std::chrono::seconds(60)) ? 1 : 0;
+  EXPECT_EQ(allowed, 10);
+
+  RateLimiter off(0);
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_TRUE(off.allow("10.0.0.1", t0));
+}
+
+TEST(RateLimiter, CountsIpv6ByNetworkAndMappedIpv4AsIpv4) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"192.168.1.7", "192.168.1.7"},
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2::9", "2001:db8:1:2::/64"},
+      {"::ffff:10.1.2.3", "10.1.2.3"},
+      {"not an address", "not an address"},
+  };
+  for (const auto& [address, key] : cases)
+    EXPECT_EQ(RateLimiter::key(address), key) << address;
+
+  RateLimiter limiter(1);
+  const auto t0 = RateLimiter::Clock::now();
+  EXPECT_TRUE(limiter.allow("2001:db8:1:2::1", t0));
+  EXPECT_TRUE(limiter.allow("2001:db8:1:2::2", t0));
+  EXPECT_FALSE(limiter.allow("2001:db8:1:2::3", t0));  // the same /64
+  EXPECT_TRUE(limiter.allow("2001:db8:1:3::1", t0));
+}
+
+TEST(ServerLog, ValuesCannotBreakTheLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/produkty/app/login.php", "/produkty/app/login.php"},
+      {"", "\"\""},
+      {"a b", "\"a b\""},
+      {"x=1", "\"x=1\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"/a\n time=forged level=info", "\"/a\\x0a time=forged level=info\""},
+      {"Ž", "\"\\xc5\\xbd\""},
+  };
+  for (const auto& [value, written] : cases)
+    EXPECT_EQ(serverlog::formatValue(value), written);
+  const std::string cut = serverlog::formatValue(std::string(5000, 'a'));
+  EXPECT_LT(cut.size(), 600u);
+  EXPECT_EQ(cut.substr(cut.size() - 4), "...\"");
+}
+
+TEST(ServerOptions, CommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{"8090"}, true},
+      {{"8090", "--database", "postgresql://app@db/vitrolan", "--threads", "64"}, true},
+      {{"8090", "--rate-limit", "0", "--client-address-header", "X-Real-IP"}, true},
+      {{}, false},
+      {{"70000"}, false},
+      {{"8090", "--threads"}, false},
+      {{"8090", "--threads", "0"}, false},
+      {{"8090", "--rate-limit", "-1"}, false},
+      {{"8090", "--nic", "x"}, false},
+      {{"8090", "--homepage", "file:///etc/passwd"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"vitrolan-server"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    Options o;
+    EXPECT_EQ(parseOptions(static_cast<int>(argv.size()), argv.data(), o), c.ok)
+        << (c.args.empty() ? "" : c.args.back());
+  }
+  Options o;
+  std::string a0 = "s", a1 = "0", a2 = "--data", a3 = "/srv/d";
+  char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data()};
+  ASSERT_TRUE(parseOptions(4, argv, o));
+  EXPECT_EQ(o.key, "/srv/d/signing.key");
+  EXPECT_EQ(o.content, "/srv/d");
+  EXPECT_EQ(o.listen, "127.0.0.1");
+}
