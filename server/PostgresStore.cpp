@@ -9,6 +9,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "FieldsJson.h"
 #include "Log.h"
 #include "Migrations.h"
 #include "StoreSql.h"
@@ -53,19 +54,18 @@ struct Named {
 };
 
 std::vector<Named> namedStatements() {
-  std::vector<Named> out = {{"login", sql::pg::kLogin},
+  std::vector<Named> out = {{"login_known", sql::pg::kLoginKnown},
+                            {"login_new", sql::pg::kLoginNew},
                             {"recommendation", sql::pg::kRecommendation},
                             {"record_save", sql::pg::kRecordSave},
-                            {"fields_clear", sql::pg::kFieldsClear},
                             {"miss", sql::pg::kMiss}};
   return out;
 }
 
-const char* findName(SearchBy by, bool exact, bool count) {
-  static const char* names[] = {"find_t_c",  "find_t_e",  "find_o_c",  "find_o_e",
-                                "find_a_c",  "find_a_e",  "count_t_c", "count_t_e",
-                                "count_o_c", "count_o_e", "count_a_c", "count_a_e"};
-  return names[(count ? 6 : 0) + static_cast<int>(by) * 2 + (exact ? 1 : 0)];
+// "find_B_M" and "count_B_M" for the search by B with the match M.
+std::string findName(SearchBy by, sql::Match m, bool count) {
+  return std::string(count ? "count_" : "find_") + std::to_string(static_cast<int>(by)) + "_" +
+         std::to_string(static_cast<int>(m));
 }
 
 // Notices of the database go to our log, not raw to stderr.
@@ -131,15 +131,15 @@ class PgConnection {
 
   Result exec(const char* sql) { return Result(PQexec(conn_, sql)); }
 
-  Result run(const char* name, const std::vector<std::string>& params) {
+  Result run(const std::string& name, const std::vector<std::string>& params) {
     std::vector<const char*> values;
     for (const std::string& p : params)
       values.push_back(p.c_str());
-    return Result(PQexecPrepared(conn_, name, static_cast<int>(values.size()), values.data(),
-                                 nullptr, nullptr, 0));
+    return Result(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()),
+                                 values.data(), nullptr, nullptr, 0));
   }
 
-  // A statement made for this call only (its text depends on a count, never on a value).
+  // A statement run once, not prepared.
   Result runOnce(const std::string& sql, const std::vector<std::string>& params) {
     std::vector<const char*> values;
     for (const std::string& p : params)
@@ -148,7 +148,18 @@ class PgConnection {
                                values.data(), nullptr, nullptr, 0));
   }
 
-  PGconn* raw() const { return conn_; }
+  // Runs the statements in a transaction whose commit does not wait for the disk
+  // (the database writes it a moment later; a crash may lose it, never corrupt it).
+  // A failure is logged here, before the rollback clears its message.
+  template <class Statements>
+  bool relaxed(Statements statements) {
+    if (exec("BEGIN").ok() && exec("SET LOCAL synchronous_commit TO off").ok() && statements() &&
+        exec("COMMIT").ok())
+      return true;
+    serverlog::error("database query failed", {{"error", message()}});
+    exec("ROLLBACK");
+    return false;
+  }
 
  private:
   bool prepare() {
@@ -156,12 +167,15 @@ class PgConnection {
       if (!Result(PQprepare(conn_, n.name, n.sql.c_str(), 0, nullptr)).ok()) return false;
     }
     for (int b = 0; b < 3; ++b) {
-      for (const bool exact : {false, true}) {
+      for (int m = 0; m < sql::kMatches; ++m) {
         const auto by = static_cast<SearchBy>(b);
-        const std::string& find = sql::findQuery(sql::Dialect::Postgres, by, exact);
-        const std::string& count = sql::findCount(sql::Dialect::Postgres, by, exact);
-        if (!Result(PQprepare(conn_, findName(by, exact, false), find.c_str(), 0, nullptr)).ok() ||
-            !Result(PQprepare(conn_, findName(by, exact, true), count.c_str(), 0, nullptr)).ok())
+        const auto match = static_cast<sql::Match>(m);
+        const std::string& find = sql::findQuery(sql::Dialect::Postgres, by, match);
+        const std::string& count = sql::findCount(sql::Dialect::Postgres, by, match);
+        if (!Result(PQprepare(conn_, findName(by, match, false).c_str(), find.c_str(), 0, nullptr))
+                 .ok() ||
+            !Result(PQprepare(conn_, findName(by, match, true).c_str(), count.c_str(), 0, nullptr))
+                 .ok())
           return false;
       }
     }
@@ -194,8 +208,19 @@ class PostgresStore final : public Store {
   int64_t login(int64_t installation, int64_t version) override {
     Borrowed c(*this);
     if (!c) return -1;
-    const Result r = c->run(
-        "login", {std::to_string(installation), std::to_string(now()), std::to_string(version)});
+    if (installation > 0) {
+      // Only when it was last seen: no need to wait for the disk.
+      std::optional<int64_t> id;
+      const bool ok = c->relaxed([&] {
+        const Result r = c->run("login_known", {std::to_string(installation), std::to_string(now()),
+                                                std::to_string(version)});
+        if (r.ok() && r.rows() == 1) id = r.integer(0, 0);
+        return r.ok();
+      });
+      if (!ok) return -1;
+      if (id) return *id;
+    }
+    const Result r = c->run("login_new", {std::to_string(now()), std::to_string(version)});
     if (!r.ok() || r.rows() != 1) return failed(*c, -1);
     return r.integer(0, 0);
   }
@@ -213,14 +238,12 @@ class PostgresStore final : public Store {
   int64_t saveRecord(int64_t id, const RecordData& r) override {
     Borrowed c(*this);
     if (!c) return -1;
-    if (!c->exec("BEGIN").ok()) return failed(*c, -1);
-    const int64_t saved = saveInTransaction(*c, id, r);
-    if (saved < 0 || !c->exec("COMMIT").ok()) {
-      const int64_t result = failed(*c, -1);
-      c->exec("ROLLBACK");
-      return result;
-    }
-    return saved;
+    const Result saved =
+        c->run("record_save", {std::to_string(id), std::to_string(r.installation),
+                               std::to_string(r.type), std::to_string(now()), r.searchTitle,
+                               r.searchOriginal, r.searchArtist, fieldsToJson(r.fields)});
+    if (!saved.ok() || saved.rows() != 1) return failed(*c, -1);
+    return saved.integer(0, 0);
   }
 
   std::optional<Found> find(int type, SearchBy by, const std::string& folded,
@@ -233,14 +256,17 @@ class PostgresStore final : public Store {
     return found;
   }
 
+  // A request for the database's keeper: kept without waiting for the disk.
   bool saveMiss(const Miss& m) override {
     Borrowed c(*this);
     if (!c) return false;
-    if (!c->run("miss", {std::to_string(m.installation), std::to_string(m.type), m.title,
+    const bool ok = c->relaxed([&] {
+      return c
+          ->run("miss", {std::to_string(m.installation), std::to_string(m.type), m.title,
                          m.original, m.artist, std::to_string(now())})
-             .ok())
-      return failed(*c, false);
-    return true;
+          .ok();
+    });
+    return ok;
   }
 
   bool healthy() override {
@@ -251,19 +277,19 @@ class PostgresStore final : public Store {
  private:
   static std::optional<Found> findOn(PgConnection& c, int type, SearchBy by,
                                      const std::string& folded, int64_t offset) {
-    for (const bool exact : {true, false}) {
+    for (const sql::Match m : {sql::Match::Equal, sql::partMatch(folded)}) {
       Found found;
       const Result r =
-          c.run(findName(by, exact, false), {std::to_string(type), folded, std::to_string(offset)});
+          c.run(findName(by, m, false), {std::to_string(type), folded, std::to_string(offset)});
       if (!r.ok()) return failed(c, std::optional<Found>());
-      for (int i = 0; i < r.rows(); ++i) {
-        found.id = r.integer(i, 0);
-        found.approved = r.integer(i, 1) != 0;
-        found.count = r.integer(i, 2);
-        if (!r.isNull(i, 3)) found.fields.emplace_back(r.text(i, 3), r.text(i, 4));
+      if (r.rows() == 1) {
+        found.id = r.integer(0, 0);
+        found.approved = r.integer(0, 1) != 0;
+        found.count = r.integer(0, 2);
+        found.fields = storedFields(found.id, r.text(0, 3));
       }
       if (found.count == 0 && offset > 0) {  // past the last hit: only the count is known
-        const Result n = c.run(findName(by, exact, true), {std::to_string(type), folded});
+        const Result n = c.run(findName(by, m, true), {std::to_string(type), folded});
         if (!n.ok() || n.rows() != 1) return failed(c, std::optional<Found>());
         found.count = n.integer(0, 0);
       }
@@ -309,28 +335,6 @@ class PostgresStore final : public Store {
   static T failed(PgConnection& c, T result) {
     serverlog::error("database query failed", {{"error", c.message()}});
     return result;
-  }
-
-  static int64_t saveInTransaction(PgConnection& c, int64_t id, const RecordData& r) {
-    const Result saved = c.run(
-        "record_save", {std::to_string(id), std::to_string(r.installation), std::to_string(r.type),
-                        std::to_string(now()), r.searchTitle, r.searchOriginal, r.searchArtist});
-    if (!saved.ok() || saved.rows() != 1) return -1;
-    const int64_t recordId = saved.integer(0, 0);
-    if (saved.text(0, 1) == "t" && !c.run("fields_clear", {std::to_string(recordId)}).ok())
-      return -1;
-    if (r.fields.empty()) return recordId;
-    // One statement for all fields: ($1, 0, $2, $3), ($1, 1, $4, $5), ...
-    std::string sql = "INSERT INTO pole(zaznam, poradi, klic, hodnota) VALUES";
-    std::vector<std::string> params{std::to_string(recordId)};
-    for (size_t i = 0; i < r.fields.size(); ++i) {
-      const size_t k = params.size() + 1;
-      sql += (i == 0 ? " ($1::bigint, " : ", ($1::bigint, ") + std::to_string(i) + ", $" +
-             std::to_string(k) + "::text, $" + std::to_string(k + 1) + "::text)";
-      params.push_back(r.fields[i].first);
-      params.push_back(r.fields[i].second);
-    }
-    return c.runOnce(sql, params).ok() ? recordId : -1;
   }
 
   static bool migrate(PgConnection& c, std::string& error) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "FieldsJson.h"
 #include "Log.h"
 #include "Migrations.h"
 #include "StoreSql.h"
@@ -146,16 +147,16 @@ class SqliteStore final : public Store {
   }
 
   int64_t login(int64_t installation, int64_t version) override {
+    if (installation > 0 && known(installation)) {
+      // Only when it was last seen: no need to wait for the disk.
+      writeLater([=](Connection& c) {
+        Statement st(c, sql::sqlite::kLoginKnown);
+        return st.bind(1, now()).bind(2, version).bind(3, installation).run();
+      });
+      return installation;
+    }
     int64_t id = -1;
     const bool ok = write([&](Connection& c) {
-      if (installation > 0) {
-        Statement known(c, sql::sqlite::kLoginKnown);
-        if (!known.bind(1, now()).bind(2, version).bind(3, installation).run()) return false;
-        if (sqlite3_changes(c.db()) == 1) {
-          id = installation;
-          return true;
-        }
-      }
       Statement add(c, sql::sqlite::kLoginNew);
       if (!add.bind(1, now()).bind(2, version).run()) return false;
       id = sqlite3_last_insert_rowid(c.db());
@@ -177,30 +178,27 @@ class SqliteStore final : public Store {
   }
 
   int64_t saveRecord(int64_t id, const RecordData& r) override {
+    const std::string fields = fieldsToJson(r.fields);
     int64_t saved = -1;
     const bool ok = write([&](Connection& c) {
-      bool replaced = false;
+      const std::string* values[] = {&r.searchTitle, &r.searchOriginal, &r.searchArtist, &fields};
+      auto bindRecord = [&](Statement& st) -> Statement& {
+        st.bind(1, r.type).bind(2, now());
+        for (int i = 0; i < 4; ++i)
+          st.bind(3 + i, *values[i]);
+        return st.bind(7, id).bind(8, r.installation);
+      };
       if (id > 0) {
         Statement update(c, sql::sqlite::kRecordUpdate);
-        update.bind(1, r.type).bind(2, now()).bind(3, r.searchTitle).bind(4, r.searchOriginal);
-        if (!update.bind(5, r.searchArtist).bind(6, id).bind(7, r.installation).run()) return false;
-        replaced = sqlite3_changes(c.db()) == 1;
+        if (!bindRecord(update).run()) return false;
+        if (sqlite3_changes(c.db()) == 1) {
+          saved = id;
+          return true;
+        }
       }
-      if (replaced) {
-        Statement clear(c, sql::sqlite::kFieldsClear);
-        if (!clear.bind(1, id).run()) return false;
-        saved = id;
-      } else {
-        Statement add(c, sql::sqlite::kRecordAdd);
-        add.bind(1, r.installation).bind(2, r.type).bind(3, now()).bind(4, r.searchTitle);
-        if (!add.bind(5, r.searchOriginal).bind(6, r.searchArtist).run()) return false;
-        saved = sqlite3_last_insert_rowid(c.db());
-      }
-      for (size_t i = 0; i < r.fields.size(); ++i) {
-        Statement field(c, sql::sqlite::kFieldAdd);
-        field.bind(1, saved).bind(2, static_cast<int64_t>(i));
-        if (!field.bind(3, r.fields[i].first).bind(4, r.fields[i].second).run()) return false;
-      }
+      Statement add(c, sql::sqlite::kRecordAdd);
+      if (!bindRecord(add).run()) return false;
+      saved = sqlite3_last_insert_rowid(c.db());
       return true;
     });
     return ok ? saved : -1;
@@ -210,19 +208,18 @@ class SqliteStore final : public Store {
                             int64_t offset) override {
     Reader reader(*this);
     Connection& c = reader.connection();
-    for (const bool exact : {true, false}) {
+    for (const sql::Match m : {sql::Match::Equal, sql::partMatch(folded)}) {
       Found found;
-      Statement pick(c, sql::findQuery(sql::Dialect::Sqlite, by, exact));
-      pick.bind(1, type).bind(2, folded).bind(3, offset);
-      while (pick.step()) {
-        found.count = pick.integer(2);
+      Statement pick(c, sql::findQuery(sql::Dialect::Sqlite, by, m));
+      if (pick.bind(1, type).bind(2, folded).bind(3, offset).step()) {
         found.id = pick.integer(0);
         found.approved = pick.integer(1) != 0;
-        if (!pick.isNull(3)) found.fields.emplace_back(pick.text(3), pick.text(4));
+        found.count = pick.integer(2);
+        found.fields = storedFields(found.id, pick.text(3));
       }
       if (pick.failed()) return failed(c);
       if (found.count == 0 && offset > 0) {  // past the last hit: only the count is known
-        Statement count(c, sql::findCount(sql::Dialect::Sqlite, by, exact));
+        Statement count(c, sql::findCount(sql::Dialect::Sqlite, by, m));
         if (count.bind(1, type).bind(2, folded).step()) found.count = count.integer(0);
         if (count.failed()) return failed(c);
       }
@@ -231,12 +228,14 @@ class SqliteStore final : public Store {
     return Found{};
   }
 
+  // A request for the database's keeper: kept without waiting for the disk.
   bool saveMiss(const Miss& m) override {
-    return write([&](Connection& c) {
+    writeLater([m](Connection& c) {
       Statement st(c, sql::sqlite::kMiss);
       st.bind(1, m.installation).bind(2, m.type).bind(3, m.title).bind(4, m.original);
       return st.bind(5, m.artist).bind(6, now()).run();
     });
+    return true;
   }
 
   bool healthy() override {
@@ -249,8 +248,10 @@ class SqliteStore final : public Store {
   using Work = std::function<bool(Connection&)>;
   struct Job {
     Work work;
-    std::promise<bool> done;
+    std::promise<bool> done;  // nobody waits for a write made later
   };
+  // Writes queued beyond this make the next writer wait, whether it wanted to or not.
+  static constexpr size_t kMaxQueued = 10000;
 
   // Borrows a read connection for one operation.
   class Reader {
@@ -310,30 +311,55 @@ class SqliteStore final : public Store {
     return true;
   }
 
-  // Runs the work on the writer thread and waits until it is committed (true) or
-  // rolled back (false).
-  bool write(Work work) {
-    Job job{std::move(work), {}};
-    std::future<bool> done = job.done.get_future();
+  bool known(int64_t installation) {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kKnownInstallation);
+    return st.bind(1, installation).step();
+  }
+
+  // Queues the work for the writer thread; false when the store is stopping.
+  bool enqueue(std::unique_ptr<Job> job) {
     {
       std::lock_guard lock(queueMutex_);
       if (stopping_) return false;
-      queue_.push_back(&job);
+      queue_.push_back(std::move(job));
     }
     queueReady_.notify_one();
-    return done.get();
+    return true;
+  }
+
+  // Runs the work on the writer thread and waits until it is committed (true) or
+  // rolled back (false).
+  bool write(Work work) {
+    auto job = std::make_unique<Job>(Job{std::move(work), {}});
+    std::future<bool> done = job->done.get_future();
+    return enqueue(std::move(job)) && done.get();
+  }
+
+  // Runs the work with the next commit, without waiting for it; it is written before
+  // the store closes. A failure is only logged.
+  void writeLater(Work work) {
+    bool full = false;
+    {
+      std::lock_guard lock(queueMutex_);
+      full = queue_.size() >= kMaxQueued;
+    }
+    if (full)
+      write(std::move(work));  // the disk cannot keep up: wait like any writer
+    else
+      enqueue(std::make_unique<Job>(Job{std::move(work), {}}));
   }
 
   void writerLoop() {
     constexpr size_t kMaxBatch = 512;
-    std::vector<Job*> batch;
+    std::vector<std::unique_ptr<Job>> batch;
     for (;;) {
       {
         std::unique_lock lock(queueMutex_);
         queueReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;  // stopping, and nothing left to write
         while (!queue_.empty() && batch.size() < kMaxBatch) {
-          batch.push_back(queue_.front());
+          batch.push_back(std::move(queue_.front()));
           queue_.pop_front();
         }
       }
@@ -342,7 +368,7 @@ class SqliteStore final : public Store {
     }
   }
 
-  void commit(const std::vector<Job*>& batch) {
+  void commit(const std::vector<std::unique_ptr<Job>>& batch) {
     Connection& c = *writer_;
     std::vector<bool> ok(batch.size(), false);
     if (c.exec("BEGIN IMMEDIATE")) {
@@ -379,7 +405,7 @@ class SqliteStore final : public Store {
   std::thread writerThread_;
   std::mutex queueMutex_;
   std::condition_variable queueReady_;
-  std::deque<Job*> queue_;
+  std::deque<std::unique_ptr<Job>> queue_;
   bool stopping_ = false;
 
   std::mutex readerMutex_;

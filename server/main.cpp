@@ -4,6 +4,9 @@
 // the public signing key and then "listening on ADDRESS:PORT" on stdout; its log goes
 // to stderr. SIGINT or SIGTERM stops it after the requests in progress are answered.
 #include <httplib.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -46,6 +49,13 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+#if defined(__GLIBC__)
+  // Requests on many threads take and free memory all the time: keep freed memory for
+  // the next ones instead of handing it back and faulting it in again.
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+#endif
 
   Options o;
   if (!parseOptions(argc, argv, o)) {

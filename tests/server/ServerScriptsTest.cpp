@@ -241,7 +241,7 @@ TEST_P(ServerScripts, UploadedRecordsAnswerAutoFill) {
            tail,
        d);
   EXPECT_EQ(value(d, "PocetNalezenych"), "0");
-  EXPECT_EQ(query("SELECT idinst, typ, nazev FROM nenalezeno"),
+  EXPECT_EQ(db_.queryUntil("SELECT idinst, typ, nazev FROM nenalezeno", {"9|1|pelisky"}),
             std::vector<std::string>{"9|1|pelisky"});
 }
 

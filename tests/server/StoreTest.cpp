@@ -63,8 +63,9 @@ TEST_P(StoreTest, LoginKeepsKnownInstallationsAndNumbersNewOnes) {
   const int64_t unknown = store_->login(999999, 111);
   EXPECT_GT(unknown, 0);
   EXPECT_NE(unknown, 999999);
-  EXPECT_EQ(db_.query("SELECT verze FROM instalace WHERE id = " + std::to_string(first)),
-            std::vector<std::string>{"112"});
+  EXPECT_EQ(
+      db_.queryUntil("SELECT verze FROM instalace WHERE id = " + std::to_string(first), {"112"}),
+      std::vector<std::string>{"112"});
   EXPECT_EQ(db_.query("SELECT count(*) FROM instalace"), std::vector<std::string>{"3"});
 }
 
@@ -119,6 +120,23 @@ TEST_P(StoreTest, FindPrefersEqualFieldsThenApprovedAndNewer) {
   EXPECT_EQ(field(find(SearchBy::Title, "pelisky", 0, 1), "Popis"), "zvukovy");
 }
 
+TEST_P(StoreTest, PartSearchTakesWildcardsLiterally) {
+  const char* titles[] = {"sleva 50% dnes", "sleva 500 dnes", "a_b c", "axb c",    "co*to",
+                          "coxto",          "[ab] x",         "a x",   "wow!! ok", "co?to"};
+  for (const char* t : titles)
+    ASSERT_GT(store_->saveRecord(-1, record(1, 2, t)), 0);
+  const std::pair<std::string, int64_t> cases[] = {{"50%", 1}, {"a_b", 1}, {"o*t", 1},  {"[ab]", 1},
+                                                   {"!! ", 1}, {"o?t", 1}, {"b c", 2},  {"*t", 1},
+                                                   {"_b", 1},  {"0%", 1},  {"sleva", 2}};
+  for (const auto& [text, count] : cases)
+    EXPECT_EQ(find(SearchBy::Title, text).count, count) << text;
+  // Records changed later are found by their new text only.
+  const int64_t id = store_->saveRecord(-1, record(7, 2, "puvodni nazev"));
+  store_->saveRecord(id, record(7, 2, "jiny titul"));
+  EXPECT_EQ(find(SearchBy::Title, "puvodni").count, 0);
+  EXPECT_EQ(find(SearchBy::Title, "iny tit").id, id);
+}
+
 TEST_P(StoreTest, LongAndUnusualTextsComeBackUnchanged) {
   std::string title(20000, 'x');
   title += " Žluťoučký kůň ' \" \\ ; -- ) ; DROP TABLE zaznamy; 😀";
@@ -129,7 +147,8 @@ TEST_P(StoreTest, LongAndUnusualTextsComeBackUnchanged) {
   EXPECT_EQ(field(f, "Popis"), title);
   EXPECT_EQ(find(SearchBy::Title, "DROP TABLE", 0, 3).id, id);
   EXPECT_TRUE(store_->saveMiss({1, 3, title, "", ""}));
-  EXPECT_EQ(db_.query("SELECT length(nazev) > 20000 FROM nenalezeno").size(), 1u);
+  EXPECT_EQ(db_.queryUntil("SELECT count(*) FROM nenalezeno WHERE length(nazev) > 20000", {"1"}),
+            std::vector<std::string>{"1"});
 }
 
 TEST_P(StoreTest, ConcurrentWritesAreEachCommittedOnce) {
@@ -167,8 +186,6 @@ TEST_P(StoreTest, ConcurrentWritesAreEachCommittedOnce) {
   const std::string total = std::to_string(kThreads * kEach);
   EXPECT_EQ(db_.query("SELECT count(*) FROM instalace"), std::vector<std::string>{total});
   EXPECT_EQ(db_.query("SELECT count(*) FROM zaznamy"), std::vector<std::string>{total});
-  EXPECT_EQ(db_.query("SELECT count(*) FROM pole"),
-            std::vector<std::string>{std::to_string(3 * kThreads * kEach)});
   const Found f = find(SearchBy::Title, "zaznam 3-4");
   EXPECT_EQ(f.count, 1);
   EXPECT_EQ(field(f, "Popis"), "2");
@@ -177,19 +194,23 @@ TEST_P(StoreTest, ConcurrentWritesAreEachCommittedOnce) {
 TEST_P(StoreTest, MissesAndRecommendationsAreKept) {
   EXPECT_TRUE(store_->saveMiss({9, 1, "Pelíšky", "", "Hřebejk"}));
   EXPECT_TRUE(store_->saveRecommendation({3, "já@example.cz", "b@example.cz", "Ahoj, čti"}));
-  EXPECT_EQ(db_.query("SELECT idinst, typ, nazev, puvodni_nazev, interpret FROM nenalezeno"),
-            std::vector<std::string>{"9|1|Pelíšky||Hřebejk"});
+  const std::vector<std::string> miss{"9|1|Pelíšky||Hřebejk"};
+  EXPECT_EQ(
+      db_.queryUntil("SELECT idinst, typ, nazev, puvodni_nazev, interpret FROM nenalezeno", miss),
+      miss);
   EXPECT_EQ(db_.query("SELECT idinst, email, email_prijemce, zprava FROM doporuceni"),
             std::vector<std::string>{"3|já@example.cz|b@example.cz|Ahoj, čti"});
   EXPECT_TRUE(store_->healthy());
 }
 
 TEST_P(StoreTest, UpgradesAreRecordedAndANewerSchemaIsRefused) {
-  EXPECT_EQ(db_.query("SELECT verze FROM verze_schematu ORDER BY verze"),
-            std::vector<std::string>{"1"});
+  const std::vector<std::string> all = GetParam() == StoreKind::Sqlite
+                                           ? std::vector<std::string>{"1", "2", "3"}
+                                           : std::vector<std::string>{"1", "2"};
+  EXPECT_EQ(db_.query("SELECT verze FROM verze_schematu ORDER BY verze"), all);
   store_.reset();
   ASSERT_TRUE(open()) << error_;  // opening again changes nothing
-  EXPECT_EQ(db_.query("SELECT count(*) FROM verze_schematu"), std::vector<std::string>{"1"});
+  EXPECT_EQ(db_.query("SELECT verze FROM verze_schematu ORDER BY verze"), all);
 
   db_.query("INSERT INTO verze_schematu(verze, provedeno) VALUES(99, 0)");
   EXPECT_FALSE(open());
@@ -199,16 +220,33 @@ TEST_P(StoreTest, UpgradesAreRecordedAndANewerSchemaIsRefused) {
 TEST(SqliteStore, TakesOverADatabaseMadeBeforeNumberedUpgrades) {
   QTemporaryDir dir;
   const std::string file = (dir.path() + "/vitrolan.sqlite").toStdString();
+  // The tables as the server made them before, with an installation and a record.
   sqliteQuery(file,
               "CREATE TABLE instalace(id INTEGER PRIMARY KEY AUTOINCREMENT, vytvoreno INTEGER NOT "
               "NULL, prihlaseno INTEGER NOT NULL, verze INTEGER NOT NULL);"
-              "INSERT INTO instalace VALUES(41, 1, 1, 111)");
+              "CREATE TABLE zaznamy(id INTEGER PRIMARY KEY AUTOINCREMENT, idinst INTEGER NOT NULL, "
+              "typ INTEGER NOT NULL, schvaleno INTEGER NOT NULL DEFAULT 0, nahrano INTEGER NOT "
+              "NULL, hledat_nazev TEXT NOT NULL, hledat_puvodni TEXT NOT NULL, hledat_interpret "
+              "TEXT NOT NULL);"
+              "CREATE TABLE pole(zaznam INTEGER NOT NULL REFERENCES zaznamy(id) ON DELETE CASCADE, "
+              "poradi INTEGER NOT NULL, klic TEXT NOT NULL, hodnota TEXT NOT NULL, "
+              "PRIMARY KEY(zaznam, klic));"
+              "INSERT INTO instalace VALUES(41, 1, 1, 111);"
+              "INSERT INTO zaznamy VALUES(7, 41, 2, 1, 5, 'pelisky', '', 'jan hrebejk');"
+              "INSERT INTO pole VALUES(7, 1, 'Popis', 'Vánoce \"62\"'), (7, 0, 'Nazev', "
+              "'Pelíšky')");
   std::string error;
   const std::unique_ptr<Store> store = openStore({"", file, 1}, error);
   ASSERT_TRUE(store) << error;
   EXPECT_EQ(store->login(41, 112), 41);
   EXPECT_EQ(store->login(-1, 111), 42);
-  EXPECT_EQ(sqliteQuery(file, "SELECT verze FROM verze_schematu"), std::vector<std::string>{"1"});
+  const std::optional<Found> f = store->find(2, SearchBy::Artist, "hrebejk", 0);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->id, 7);
+  EXPECT_TRUE(f->approved);
+  EXPECT_EQ(f->fields, (Fields{{"Nazev", "Pelíšky"}, {"Popis", "Vánoce \"62\""}}));
+  EXPECT_EQ(sqliteQuery(file, "SELECT verze FROM verze_schematu"),
+            (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(sqliteQuery(file, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 

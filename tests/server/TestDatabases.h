@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <atomic>
 #include <cstdlib>
 #include <string>
@@ -119,6 +120,15 @@ class ScratchDatabase {
 
   std::vector<std::string> query(const std::string& sql) const {
     return kind_ == StoreKind::Postgres ? pgQuery(uri_, sql) : sqliteQuery(sqliteFile_, sql);
+  }
+  // For what the store writes without waiting: asks again for up to five seconds until
+  // the rows are the expected ones, and returns the last answer.
+  std::vector<std::string> queryUntil(const std::string& sql,
+                                      const std::vector<std::string>& expected) const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < 100 && (rows = query(sql)) != expected; ++i)
+      QThread::msleep(50);
+    return rows;
   }
 
  private:

@@ -2,6 +2,7 @@
 // command line.
 #include <gtest/gtest.h>
 
+#include "FieldsJson.h"
 #include "Log.h"
 #include "Options.h"
 #include "RateLimiter.h"
@@ -100,4 +101,33 @@ TEST(ServerOptions, CommandLine) {
   EXPECT_EQ(o.key, "/srv/d/signing.key");
   EXPECT_EQ(o.content, "/srv/d");
   EXPECT_EQ(o.listen, "127.0.0.1");
+}
+
+TEST(FieldsJson, RoundTripAndWhatAnOperatorMayWrite) {
+  const Fields fields{{"Nazev", "Pelíšky \"62\""},
+                      {"Popis", "řádek 1\r\nřádek 2\t\\ konec"},
+                      {"Kategorie", "Komedie;Drama;"},
+                      {"Prazdne", ""},
+                      {"Emoji", "😀"},
+                      {"Ridici", std::string("a\x01"
+                                             "b",
+                                             3)}};
+  const std::string json = fieldsToJson(fields);
+  EXPECT_EQ(json.find('\n'), std::string::npos);
+  EXPECT_EQ(fieldsFromJson(json), fields);
+  EXPECT_EQ(fieldsToJson({}), "{}");
+
+  const std::pair<std::string, std::optional<Fields>> cases[] = {
+      {"{}", Fields{}},
+      {R"( { "Delka" : 120 , "Popis":"a\/b\u00e9\ud83d\ude00", "X": null } )",
+       Fields{{"Delka", "120"}, {"Popis", "a/bé😀"}}},
+      {"", std::nullopt},
+      {"{\"a\":\"b\"", std::nullopt},
+      {"{\"a\":\"b\"} x", std::nullopt},
+      {"{\"a\":\"\\ud83d\"}", std::nullopt},  // half a pair
+      {"{\"a\":\"\\q\"}", std::nullopt},
+      {"[\"a\"]", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(fieldsFromJson(text), expected) << text;
 }
