@@ -1,0 +1,103 @@
+// vitrolan-load: a load test of vitrolan-server on this machine.
+//
+//   vitrolan-load --port N [--connections 16] [--requests 200000] [--seconds 20]
+//                 [--mix mixed|login] [--installations 20] [--seed N]
+//
+// Many simulated installations, each connection its own set, send what the program
+// sends: in the mixed load 20 % logins, 25 % news, 30 % auto-fill queries (half of them
+// for records uploaded before, half for titles nobody has) and 25 % uploads (most of
+// them new records, the rest records changed and uploaded again); the login load is
+// logins only, a third of them from new installations. It stops at the request count
+// or the time, whichever comes first, prints requests per second and the median and
+// 99th percentile latency per script, then looks up every accepted upload to prove that
+// each is stored exactly once with the description last accepted. It talks to this
+// machine only. Exit status 0 when no request failed and nothing was lost. The seed
+// (by default the time) makes the titles of one run differ from those of others.
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "Simulation.h"
+
+namespace {
+
+bool parse(int argc, char** argv, LoadSettings& s) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string opt = argv[i];
+    const std::string value = argv[i + 1];
+    try {
+      if (opt == "--host")
+        s.host = value;
+      else if (opt == "--port")
+        s.port = std::stoi(value);
+      else if (opt == "--connections")
+        s.connections = std::stoi(value);
+      else if (opt == "--requests")
+        s.maxRequests = std::stoll(value);
+      else if (opt == "--seconds")
+        s.maxSeconds = std::stod(value);
+      else if (opt == "--installations")
+        s.installationsPerConnection = std::stoi(value);
+      else if (opt == "--seed")
+        s.seed = static_cast<unsigned>(std::stoul(value));
+      else if (opt == "--mix" && (value == "mixed" || value == "login"))
+        s.loginsOnly = value == "login";
+      else
+        return false;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  // This machine only, and bounded.
+  const bool loopback = s.host == "127.0.0.1" || s.host == "::1" || s.host == "localhost";
+  return argc % 2 == 1 && loopback && s.port > 0 && s.port < 65536 && s.connections > 0 &&
+         s.connections <= 1024 && s.maxRequests > 0 && s.maxRequests <= 100000000 &&
+         s.maxSeconds > 0 && s.maxSeconds <= 3600 && s.installationsPerConnection > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LoadSettings s;
+  s.seed = static_cast<unsigned>(std::time(nullptr));
+  if (!parse(argc, argv, s)) {
+    std::fprintf(stderr,
+                 "usage: vitrolan-load --port N [--connections 16] [--requests 200000] "
+                 "[--seconds 20] [--mix mixed|login] [--installations 20] [--seed N]\n"
+                 "(loopback only: --host 127.0.0.1, ::1 or localhost)\n");
+    return 2;
+  }
+  LoadResult r = runLoad(s);
+  std::printf("%-26s %9s %7s %10s %8s %8s\n", "script", "requests", "failed", "req/s", "p50 ms",
+              "p99 ms");
+  Latencies all;
+  int64_t failed = 0;
+  for (int i = 0; i < static_cast<int>(Script::Count); ++i) {
+    Latencies& l = r.scripts[i];
+    all.add(l);
+    failed += l.failed;
+    if (l.micros.empty()) continue;
+    std::printf("%-26s %9zu %7lld %10.0f %8.2f %8.2f\n", scriptName(static_cast<Script>(i)),
+                l.micros.size(), static_cast<long long>(l.failed),
+                static_cast<double>(l.micros.size()) / r.seconds, l.percentileMs(50),
+                l.percentileMs(99));
+  }
+  std::printf("%-26s %9zu %7lld %10.0f %8.2f %8.2f\n", "all", all.micros.size(),
+              static_cast<long long>(failed), static_cast<double>(all.micros.size()) / r.seconds,
+              all.percentileMs(50), all.percentileMs(99));
+  std::printf("%d connections, %.1f s\n", s.connections, r.seconds);
+  for (const std::string& p : r.problems)
+    std::printf("problem: %s\n", p.c_str());
+
+  const Verification v = verify(s, r.uploads);
+  std::printf(
+      "uploads checked: %lld, lost: %lld, stored twice: %lld, wrong version: %lld, "
+      "ids given twice: %lld\n",
+      static_cast<long long>(v.checked), static_cast<long long>(v.lost),
+      static_cast<long long>(v.duplicated), static_cast<long long>(v.wrong),
+      static_cast<long long>(v.idsReused));
+  for (const std::string& p : v.problems)
+    std::printf("problem: %s\n", p.c_str());
+  return failed == 0 && v.ok() ? 0 : 1;
+}
