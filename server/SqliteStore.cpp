@@ -1,7 +1,9 @@
 #include "SqliteStore.h"
 
+#include <pthread.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -114,7 +116,9 @@ class Statement {
 // The SQLite store. Writes go to one writer thread that commits whatever has queued up
 // in one transaction (each write in a savepoint of its own), so one flush to disk
 // covers many requests and a write is answered only once it is on disk. Reads use a
-// small pool of further connections, which WAL lets run beside the writer.
+// small pool of further connections, which WAL lets run beside the writer. Copying the
+// log back into the database (a checkpoint, with flushes of its own) is the work of a
+// third thread, so that no commit waits for it.
 class SqliteStore final : public Store {
  public:
   ~SqliteStore() override {
@@ -124,6 +128,12 @@ class SqliteStore final : public Store {
     }
     queueReady_.notify_all();
     if (writerThread_.joinable()) writerThread_.join();
+    {
+      std::lock_guard lock(checkpointMutex_);
+      checkpointStop_ = true;
+    }
+    checkpointWanted_.notify_all();
+    if (checkpointThread_.joinable()) checkpointThread_.join();
   }
 
   bool open(const std::filesystem::path& file, std::string& error) {
@@ -142,7 +152,20 @@ class SqliteStore final : public Store {
       if (!reader->open(file, error) || !reader->exec("PRAGMA query_only = 1")) return false;
       idleReaders_.push_back(std::move(reader));
     }
-    writerThread_ = std::thread([this] { writerLoop(); });
+    checkpointer_ = std::make_unique<Connection>();
+    // Reading the header tells the connection that the file is in WAL mode; until
+    // then a checkpoint through it does nothing.
+    if (!checkpointer_->open(file, error) || !checkpointer_->exec("PRAGMA journal_mode"))
+      return false;
+    sqlite3_wal_hook(writer_->db(), walGrew, this);  // in place of the automatic checkpoint
+    writerThread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "sqlite-writer");
+      writerLoop();
+    });
+    checkpointThread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "sqlite-ckpt");
+      checkpointLoop();
+    });
     return true;
   }
 
@@ -350,6 +373,38 @@ class SqliteStore final : public Store {
       enqueue(std::make_unique<Job>(Job{std::move(work), {}}));
   }
 
+  // After each commit: a log of this many pages or more is copied back by the
+  // checkpoint thread.
+  static int walGrew(void* self, sqlite3*, const char*, int pages) {
+    constexpr int kCheckpointPages = 1000;
+    if (pages >= kCheckpointPages) {
+      auto* store = static_cast<SqliteStore*>(self);
+      {
+        std::lock_guard lock(store->checkpointMutex_);
+        store->checkpointDue_ = true;
+      }
+      store->checkpointWanted_.notify_one();
+    }
+    return SQLITE_OK;
+  }
+
+  // Copies the log back without holding up readers or the writer (PASSIVE); what a
+  // reader still uses is copied the next time.
+  void checkpointLoop() {
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+      checkpointWanted_.wait_for(lock, std::chrono::seconds(10),
+                                 [this] { return checkpointDue_ || checkpointStop_; });
+      if (checkpointStop_) return;
+      checkpointDue_ = false;
+      lock.unlock();
+      if (sqlite3_wal_checkpoint_v2(checkpointer_->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                    nullptr, nullptr) != SQLITE_OK)
+        serverlog::warn("database checkpoint failed", {{"error", checkpointer_->message()}});
+      lock.lock();
+    }
+  }
+
   void writerLoop() {
     constexpr size_t kMaxBatch = 512;
     std::vector<std::unique_ptr<Job>> batch;
@@ -403,6 +458,11 @@ class SqliteStore final : public Store {
 
   std::unique_ptr<Connection> writer_;
   std::thread writerThread_;
+  std::unique_ptr<Connection> checkpointer_;
+  std::thread checkpointThread_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWanted_;
+  bool checkpointDue_ = false, checkpointStop_ = false;
   std::mutex queueMutex_;
   std::condition_variable queueReady_;
   std::deque<std::unique_ptr<Job>> queue_;
