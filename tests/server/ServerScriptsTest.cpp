@@ -254,6 +254,9 @@ TEST_P(ServerScripts, MalformedRecordRequestsAreRefused) {
       {"uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=5&verze=111&IDZaznamu=1&Typ=2&Nazev=a"
        "&Barevny=2",
        "Položka Barevny nemá platnou číselnou hodnotu."},
+      {"uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=5&verze=111&IDZaznamu=1&Typ=2&Nazev=a"
+       "&Popis=x%00y",
+       "Položka Popis obsahuje nepovolený znak."},
       {"automaticky-vyplnit.php?idinst=1&OdPozice=-1&Typ=1&Nazev=a&PuvodniNazev=b&Interpret=+c+"
        "&appid=4&appprefix=vtln1&verze=111",
        "Vyplňte alespoň dva znaky názvu, původního názvu či interpreta."},
