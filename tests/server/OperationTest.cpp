@@ -56,6 +56,22 @@ class RawConnection {
   void send(const std::string& s) {
     ASSERT_EQ(::send(fd_, s.data(), s.size(), 0), ssize_t(s.size()));
   }
+  // One answer: the head and as many bytes as Content-Length says.
+  std::string readAnswer() {
+    std::string out;
+    char buf[4096];
+    for (;;) {
+      const size_t head = out.find("\r\n\r\n");
+      if (head != std::string::npos) {
+        const size_t at = out.find("Content-Length: ");
+        const size_t length = at < head ? std::stoul(out.substr(at + 16)) : 0;
+        if (out.size() >= head + 4 + length) return out;
+      }
+      const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) return out;
+      out.append(buf, static_cast<size_t>(n));
+    }
+  }
   std::string readAll() {
     std::string out;
     char buf[4096];
@@ -105,6 +121,7 @@ TEST_F(Operation, RateLimitPerClientAddressAnswers429) {
   httplib::Client c = client();
   int ok = 0, limited = 0;
   std::string refusal, retryAfter;
+  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 30; ++i) {
     auto r = c.Get(kLogin, {{"X-Real-IP", "203.0.113.9"}});
     ASSERT_TRUE(r);
@@ -115,8 +132,10 @@ TEST_F(Operation, RateLimitPerClientAddressAnswers429) {
       retryAfter = r->get_header_value("Retry-After");
     }
   }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GE(ok, 10);  // a burst of twice the rate, and what came back meanwhile
-  EXPECT_LE(ok, 15);
+  EXPECT_LE(ok, 11 + static_cast<int>(5 * seconds));
   EXPECT_EQ(ok + limited, 30);
   EXPECT_EQ(refusal, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.");
   EXPECT_EQ(retryAfter, "1");
@@ -162,8 +181,12 @@ TEST_F(Operation, StopAnswersTheRequestInProgressAndTakesNoNewOnes) {
   ASSERT_TRUE(start());
   RawConnection inFlight(server_.port);
   ASSERT_TRUE(inFlight.connected());
+  // A first answer shows that a worker serves the connection; the second request is
+  // half sent when the stop comes.
+  inFlight.send("GET " + kLogin + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  EXPECT_EQ(inFlight.readAnswer().rfind("HTTP/1.1 200", 0), 0u);
   inFlight.send("GET " + kLogin + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   server_.signalStop();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_TRUE(server_.running());                         // waits for the request it is reading
