@@ -68,14 +68,6 @@ std::string findName(SearchBy by, sql::Match m, bool count) {
          std::to_string(static_cast<int>(m));
 }
 
-// Notices of the database go to our log, not raw to stderr.
-void logNotice(void*, const char* notice) {
-  std::string text = notice;
-  while (!text.empty() && text.back() == '\n')
-    text.pop_back();
-  serverlog::warn("database notice", {{"notice", text}});
-}
-
 // One connection of the pool, with its statements prepared.
 class PgConnection {
  public:
@@ -92,7 +84,8 @@ class PgConnection {
     const char* values[] = {"10", "vitrolan-server", uri_.c_str(), "UTF8", nullptr};
     PQfinish(conn_);
     conn_ = PQconnectdbParams(keys, values, 1);
-    PQsetNoticeProcessor(conn_, logNotice, nullptr);
+    ending_ = false;
+    PQsetNoticeProcessor(conn_, notice, this);
     if (PQstatus(conn_) != CONNECTION_OK || (prepared && !prepare())) {
       error = message();
       return false;
@@ -112,7 +105,9 @@ class PgConnection {
   // Reads what the server sent while the connection was idle (a notice that it ends
   // the connection) and looks whether the socket has been closed since.
   bool alive() {
-    if (conn_ == nullptr || PQconsumeInput(conn_) != 1 || PQstatus(conn_) != CONNECTION_OK)
+    // PQisBusy parses what PQconsumeInput read, which hands a notice to notice().
+    if (conn_ == nullptr || PQconsumeInput(conn_) != 1 || PQisBusy(conn_) != 0 ||
+        PQstatus(conn_) != CONNECTION_OK || ending_)
       return false;
     char byte = 0;
     return ::recv(PQsocket(conn_), &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
@@ -182,8 +177,19 @@ class PgConnection {
     return true;
   }
 
+  // Notices of the database go to our log, not raw to stderr. A FATAL one comes
+  // right before the database closes the connection (a restart, an administrator).
+  static void notice(void* self, const char* text) {
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n')
+      line.pop_back();
+    if (line.rfind("FATAL", 0) == 0) static_cast<PgConnection*>(self)->ending_ = true;
+    serverlog::warn("database notice", {{"notice", line}});
+  }
+
   std::string uri_;
   PGconn* conn_ = nullptr;
+  bool ending_ = false;
 };
 
 // The PostgreSQL store: a pool of connections; each operation borrows one.
