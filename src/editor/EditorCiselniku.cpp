@@ -1,0 +1,170 @@
+#include "EditorCiselniku.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "core/Dialogy.h"
+#include "media/TNMediaList.h"
+
+namespace {
+
+// Follows every memory message of these editors.
+constexpr std::string_view kPamet =
+    "\nPravděpodobně se jedná o nedostatek paměti, který může být vyřešen tím, že ukončíte "
+    "některé programy nebo restartujete počítač.";
+
+const TextyCiselniku kTexty[] = {
+    {"KlicovaSlova",
+     " Klíčová slova:", "Klíčové slovo:", "Nové klíčové slovo:", "Přidat nové klíčové slovo",
+     "Vymazat vybrané klíčové slovo", "Klíčové slovo musí být pojmenováno!",
+     "Nové klíčové slovo musí být pojmenováno!", "Nové klíčové slovo se nepodařilo přidat!",
+     "Dočasný objekt seznamu klíčových slov se nepodařilo vytvořit!",
+     "Klíčová slova se nepodařilo uložit!", "Upravit klíčová slova", "Klíčová slova:"},
+    {"Kategorie", " Seznam kategorií:", "Kategorie:", "Nová kategorie:", "Přidat novou kategorii",
+     "Vymazat vybranou kategorii", "Kategorie musí být pojmenována!",
+     "Nová kategorie musí být pojmenována!", "Novou kategorii se nepodařilo přidat!",
+     "Dočasný objekt seznamu kategorií se nepodařilo vytvořit!",
+     "Seznam kategorií se nepodařilo uložit!", "Upravit kategorie", " Kategorie:"},
+    {"SeznamRegionu", " Seznam regionů:", "Region:", "Nový region:", "Přidat nový region",
+     "Vymazat vybraný region", "Region musí být pojmenován!", "Nový region musí být pojmenován!",
+     "Nový region se nepodařilo přidat!", "Dočasný objekt seznamu regionů se nepodařilo vytvořit!",
+     "Seznam regionů se nepodařilo uložit!", "Upravit regiony", "DVD regiony:"},
+    {"SeznamZvuku", " Seznam zvuků:", "Zvuk:", "Nový zvuk:", "Přidat nový zvuk",
+     "Vymazat vybraný zvuk", "Zvuková stopa musí být pojmenována!",
+     "Nová zvuková stopa musí být pojmenována!", "Novou zvukovou stopu se nepodařilo přidat!",
+     "Dočasný objekt seznamu zvukových stop se nepodařilo vytvořit!",
+     "Seznam zvukových stop se nepodařilo uložit!", "Upravit zvukové stopy", "Zvukové stopy:"},
+    {"SeznamTitulku", " Seznam titulků:", "Titulky:", "Nové titulky:", "Přidat nové titulky",
+     "Vymazat vybrané titulky", "Titulky musí být pojmenovány!",
+     "Titulky stopa musí být pojmenovány!", "Nové titulky stopu se nepodařilo přidat!",
+     "Dočasný objekt seznamu titulků se nepodařilo vytvořit!",
+     "Seznam titulků se nepodařilo uložit!", "Upravit titulky", "Titulky:"},
+};
+
+}  // namespace
+
+const TextyCiselniku& TextyDruhu(DruhCiselniku druh) {
+  return kTexty[static_cast<int>(druh)];
+}
+
+std::optional<DruhCiselniku> DruhCiselnikuZTypu(const QString& typ) {
+  for (int i = 0; i < 5; ++i) {
+    if (typ == QLatin1String(kTexty[i].typ)) return static_cast<DruhCiselniku>(i);
+  }
+  return std::nullopt;
+}
+
+TNCiselnik& ZivySeznam(TNMediaList& db, DruhCiselniku druh) {
+  switch (druh) {
+    case DruhCiselniku::KlicovaSlova:
+      return db.SeznamKlicovychSlov;
+    case DruhCiselniku::Kategorie:
+      return db.SeznamKategorii;
+    case DruhCiselniku::Regiony:
+      return db.SeznamRegionu;
+    case DruhCiselniku::Zvuky:
+      return db.SeznamZvuku;
+    case DruhCiselniku::Titulky:
+      break;
+  }
+  return db.SeznamTitulku;
+}
+
+TNCiselnik& PracovniKopie(TNMediaList& db, DruhCiselniku druh) {
+  switch (druh) {
+    case DruhCiselniku::KlicovaSlova:
+      return db.SeznamKlicovychSlovKopie;
+    case DruhCiselniku::Kategorie:
+      return db.SeznamKategoriiKopie;
+    case DruhCiselniku::Regiony:
+      return db.SeznamRegionuKopie;
+    case DruhCiselniku::Zvuky:
+      return db.SeznamZvukuKopie;
+    case DruhCiselniku::Titulky:
+      break;
+  }
+  return db.SeznamTitulkuKopie;
+}
+
+std::vector<int32_t>* Clenstvi(TNMediaItem& zaznam, DruhCiselniku druh) {
+  switch (druh) {
+    case DruhCiselniku::KlicovaSlova:
+      return &zaznam.Keywords;
+    case DruhCiselniku::Kategorie:
+      return &zaznam.Kategorie;
+    default:
+      break;
+  }
+  if (!zaznam.VideoInfo) return nullptr;
+  TNMediaVideo& v = *zaznam.VideoInfo;
+  return druh == DruhCiselniku::Regiony ? &v.Regiony
+         : druh == DruhCiselniku::Zvuky ? &v.Zvuky
+                                        : &v.Titulky;
+}
+
+EditorCiselniku::EditorCiselniku(TNMediaList& db, Dialogy& dialogy, DruhCiselniku druh)
+    : db_(db), dialogy_(dialogy), druh_(druh) {}
+
+TNCiselnik& EditorCiselniku::Kopie() {
+  return PracovniKopie(db_, druh_);
+}
+
+bool EditorCiselniku::Priprav() {
+  kopieOk_ = Kopie().Kopiruj(ZivySeznam(db_, druh_));
+  if (!kopieOk_) dialogy_.Chyba(cz(Texty().kopieSelhala) + cz(kPamet));
+  return kopieOk_;
+}
+
+void EditorCiselniku::Prejmenuj(int i, const TNString& nazev) {
+  if (i >= 0 && i < Kopie().Pocet()) Kopie()[i].Nazev = nazev;
+}
+
+bool EditorCiselniku::KontrolaNazvu(int i, const TNString& nazev) {
+  if (i < 0 || i >= Kopie().Pocet() || !nazev.empty()) return true;
+  dialogy_.Chyba(cz(Texty().prazdnyNazev));
+  return false;
+}
+
+EditorCiselniku::Pridani EditorCiselniku::Pridej(const TNString& nazev) {
+  if (nazev.empty()) {
+    dialogy_.Chyba(cz(Texty().prazdnyNovy));
+    return Pridani::PrazdnyNazev;
+  }
+  if (Kopie().Pridej(nazev) < 0) {
+    dialogy_.Chyba(cz(Texty().pridaniSelhalo) + cz(kPamet));
+    return Pridani::Selhalo;
+  }
+  return Pridani::Pridano;
+}
+
+int EditorCiselniku::Smaz(int i) {
+  TNCiselnik& k = Kopie();
+  if (i < 0 || i >= k.Pocet()) return i;
+  k.Smaz(i);
+  return std::min(i, k.Pocet() - 1);
+}
+
+int EditorCiselniku::Posun(int i, int smer) {
+  TNCiselnik& k = Kopie();
+  const int cil = i + smer;
+  if (k.Pocet() < 2 || i < 0 || i >= k.Pocet() || cil < 0 || cil >= k.Pocet()) return i;
+  k.Prohod(i, cil);
+  return cil;
+}
+
+void EditorCiselniku::Serad() {
+  Kopie().Serad(&dialogy_);
+}
+
+void EditorCiselniku::Uloz() {
+  // Without a working copy there is nothing of the user's to put in place.
+  if (kopieOk_) {
+    bool ok = false;
+    {
+      std::lock_guard lock(db_.Zamek);
+      ok = ZivySeznam(db_, druh_).Kopiruj(Kopie());
+    }
+    if (!ok) dialogy_.Chyba(cz(Texty().ulozeniSelhalo) + cz(kPamet));
+  }
+  db_.OznacZmeny(false, true);
+}

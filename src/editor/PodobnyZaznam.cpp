@@ -1,0 +1,72 @@
+#include "PodobnyZaznam.h"
+
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/Cp1250.h"
+#include "media/TNMediaList.h"
+
+namespace {
+
+// Each Windows-1250 byte as its base letter in lower case ("Č" -> "c", "Ä" -> "a").
+const std::array<unsigned char, 256>& zakladniZnaky() {
+  static const std::array<unsigned char, 256> t = [] {
+    std::array<unsigned char, 256> out{};
+    for (int b = 0; b < 256; ++b) {
+      const char32_t u = cp1250::toUnicode(static_cast<unsigned char>(b));
+      const QString rozlozeny =
+          QString(QChar(static_cast<char16_t>(u))).normalized(QString::NormalizationForm_D);
+      const char32_t zaklad = rozlozeny.isEmpty() ? u : rozlozeny.at(0).toLower().unicode();
+      const char c = cp1250::fromUnicode(zaklad);
+      // A letter whose base the code page lacks stays itself.
+      out[static_cast<size_t>(b)] =
+          static_cast<unsigned char>(c == '?' && zaklad != U'?' ? static_cast<char>(b) : c);
+    }
+    return out;
+  }();
+  return t;
+}
+
+std::string_view oriznout(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool stejne(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const auto& t = zakladniZnaky();
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (t[static_cast<unsigned char>(a[i])] != t[static_cast<unsigned char>(b[i])]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int NajdiPodobnyZaznam(const TNMediaList& db, int typ, const TNString& nazev, int32_t rok,
+                       int krome) {
+  const std::string_view hledany = oriznout(nazev.view());
+  if (hledany.empty()) return -1;
+  for (int i = 0; i < db.Pocet(); ++i) {
+    const TNMediaItem& z = db[i];
+    if (i == krome || z.Typ != typ || z.Smazano) continue;
+    if (rok != 0 && z.DatumVydani.Rok != rok) continue;
+    if (stejne(oriznout(z.Nazev.view()), hledany)) return i;
+  }
+  return -1;
+}
+
+TNString UpozorneniNaPodobny(const TNMediaList& db, int index) {
+  if (index < 0 || index >= db.Pocet()) return {};
+  const TNMediaItem& z = db[index];
+  TNString text = cz("V databázi už je záznam se stejným názvem: „") + z.Nazev + cz("“");
+  if (z.DatumVydani.Rok != 0) text += TNString(" (" + std::to_string(z.DatumVydani.Rok) + ")");
+  if (!z.Kod.empty()) text += cz(", označení ") + z.Kod;
+  if (z.NaSeznamuPrani) text += cz(", na seznamu přání");
+  return text;
+}
