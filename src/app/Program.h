@@ -45,6 +45,13 @@ class Program {
   // A database named on the command line (absolute path): Spust opens it in place of
   // the last one.
   void OtevritPriStartu(const QString& soubor) { souborZVenku_ = soubor; }
+
+  // What dialogs hand back to the main window's commands: the type chosen on the page
+  // "PridatZaznam" (0 none), and whether the record editor stored a record (and where).
+  int VybranyTypZaznamu = 0;
+  bool ZaznamUlozen = false;
+  int UlozenyZaznam = -1;
+
   // The start-up steps that read files, in their order.
   void Spust();
   // The closing steps: accounts, file locations, settings.

@@ -8,6 +8,9 @@
 #include "StrankaSloupce.h"
 #include "StrankaViteZe.h"
 #include "TfrmUnidlg.h"
+#include "editor/ui/StrankaCiselnik.h"
+#include "editor/ui/StrankaPridatZaznam.h"
+#include "editor/ui/StrankaZaznam.h"
 
 StrankaDialogu::StrankaDialogu(TfrmUnidlg& okno)
     : QWidget(&okno), okno_(okno), program_(okno.program()) {}
@@ -22,6 +25,13 @@ QHash<QString, TovarnaStranky> vestavene() {
       {QStringLiteral("KontaktNaVyrobce"), Tovarna<StrankaKontaktNaVyrobce>()},
       {QStringLiteral("ViteZe"), Tovarna<StrankaViteZe>()},
       {QStringLiteral("Sloupce"), Tovarna<StrankaSloupce>()},
+      {QStringLiteral("PridatZaznam"), Tovarna<StrankaPridatZaznam>()},
+      {QStringLiteral("ZaznamAudioVideoKniha"), Tovarna<StrankaZaznam>()},
+      {QStringLiteral("KlicovaSlova"), Tovarna<StrankaCiselnik>()},
+      {QStringLiteral("Kategorie"), Tovarna<StrankaCiselnik>()},
+      {QStringLiteral("SeznamRegionu"), Tovarna<StrankaCiselnik>()},
+      {QStringLiteral("SeznamZvuku"), Tovarna<StrankaCiselnik>()},
+      {QStringLiteral("SeznamTitulku"), Tovarna<StrankaCiselnik>()},
   };
 }
 

@@ -215,12 +215,16 @@ QString AdresaHledani(const QString& text, const QString& vyhledavac) {
          QString::fromLatin1(kod.Data(), kod.Delka()) + QStringLiteral("&lr=");
 }
 
-void VyhledatGooglem(QWidget* okno, Program& program) {
-  Dialogy& dialogy = program.dialogy;
-  // The engine is a setting; its first reader creates it with the default.
+QString VyhledavaciStroj(Program& program) {
   if (program.setup.DelkaTextu("AdresaVyhledavani") == 0) {
     program.setup.NastavText("AdresaVyhledavani", TNString("https://www.google.cz"), typ::Str16);
   }
+  return qs(program.setup.Text("AdresaVyhledavani"));
+}
+
+void VyhledatGooglem(QWidget* okno, Program& program) {
+  Dialogy& dialogy = program.dialogy;
+  const QString stroj = VyhledavaciStroj(program);
   const QString text = VybranyText(okno);
   if (text.isEmpty()) {
     dialogy.Chyba(
@@ -228,6 +232,5 @@ void VyhledatGooglem(QWidget* okno, Program& program) {
            "může být použit celý (nebo jeho označená část) pro hledání."));
     return;
   }
-  program.web.OtevriWeb(tn(AdresaHledani(text, qs(program.setup.Text("AdresaVyhledavani")))),
-                        false);
+  program.web.OtevriWeb(tn(AdresaHledani(text, stroj)), false);
 }

@@ -44,6 +44,9 @@ int PocetVybranych(const QWidget* seznam);
 
 // The web search address for a text on a search engine ("https://www.google.cz").
 QString AdresaHledani(const QString& text, const QString& vyhledavac);
+// The search engine's address: the setting "AdresaVyhledavani", created with its default
+// by its first reader.
+QString VyhledavaciStroj(Program& program);
 // "Vyhledat Googlem...": opens the search for VybranyText on the engine of the setting
 // "AdresaVyhledavani", or reports that there is nothing to search for.
 void VyhledatGooglem(QWidget* okno, Program& program);

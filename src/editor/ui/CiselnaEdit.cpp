@@ -1,0 +1,52 @@
+#include "CiselnaEdit.h"
+
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include "core/Cp1250.h"
+
+CiselnaEdit::CiselnaEdit(Dialogy& dialogy, const char* jmeno, int maxDelka, int32_t maximum,
+                         std::string_view nazevPolozky, FormatCisla format, QWidget* rodic)
+    : QLineEdit(rodic), dialogy_(dialogy), vstup_(maximum, nazevPolozky, format) {
+  setObjectName(QString::fromLatin1(jmeno));
+  setMaxLength(maxDelka);
+  // The validator refuses a change that is not all digits, so the offending input
+  // disappears and the caret stays where it was.
+  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (vstup_.Zmena(text.toStdString())) emit platnaZmena(vstup_.PosledniPlatnaHodnota);
+  });
+}
+
+void CiselnaEdit::NastavHodnotu(int32_t hodnota) {
+  const QSignalBlocker ticho(this);
+  setText(qs(vstup_.Text(hodnota)));
+  vstup_.PosledniPlatnaHodnota = hodnota;
+}
+
+int32_t CiselnaEdit::Hodnota() const {
+  return CiselnyVstup::Hodnota(text().toStdString());
+}
+
+bool CiselnaEdit::Opust() {
+  bool ok = true;
+  kontroluje_ = true;  // the message box takes the focus; that is no second leave
+  const int32_t hodnota = vstup_.Opusteni(text().toStdString(), dialogy_, &ok);
+  kontroluje_ = false;
+  {
+    const QSignalBlocker ticho(this);
+    setText(qs(vstup_.Text(hodnota)));
+  }
+  emit opusteno(hodnota);
+  return ok;
+}
+
+void CiselnaEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  // Only a move to another control is a leave; a window or popup taking the focus is not.
+  if (kontroluje_ || e->reason() == Qt::ActiveWindowFocusReason ||
+      e->reason() == Qt::PopupFocusReason)
+    return;
+  if (!Opust()) QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+}

@@ -1,0 +1,175 @@
+#include "StrankaZaznam.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "CiselnaEdit.h"
+#include "HorniPasZaznamu.h"
+#include "LevySloupecZaznamu.h"
+#include "ListAudioPopis.h"
+#include "ListFilm.h"
+#include "ListKlicovaSlova.h"
+#include "ListKniha.h"
+#include "ListOstatni.h"
+#include "ListPopis.h"
+#include "ListZakladniUdaje.h"
+#include "ListZvuk.h"
+#include "Ovladace.h"
+#include "app/Program.h"
+#include "core/Cp1250.h"
+#include "media/TNMediaList.h"
+#include "users/ui/TfrmUnidlg.h"
+
+namespace {
+constexpr int kAudio = 1 << 1, kVideo = 1 << 2, kKniha = 1 << 3;
+constexpr int kVsechny = kAudio | kVideo | kKniha;
+}  // namespace
+
+StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
+    : StrankaDialogu(okno),
+      editor_(okno.program().databaze, okno.program().dialogy),
+      kontext_{okno.program(), editor_, okno} {
+  levy = new LevySloupecZaznamu(kontext_, this);
+  levy->setFixedWidth(176);
+  horni = new HorniPasZaznamu(kontext_, this);
+  page15Zaznam = new QTabWidget(this);
+  page15Zaznam->setObjectName(QStringLiteral("page15Zaznam"));
+  page15Zaznam->setUsesScrollButtons(true);
+
+  // Every sheet of every type, in an order that gives each type its own order.
+  tab15ZakladniUdaje = new ListZakladniUdaje(kontext_, this);
+  tab15Popis = new ListPopis(kontext_, this);
+  tab15AudioPopis = new ListAudioPopis(kontext_, this);
+  tab15Video = new ListFilm(kontext_, this);
+  tab15Kniha = new ListKniha(kontext_, this);
+  tab15VideoZvuk = new ListZvuk(kontext_, this);
+  tab15VideoPostavy = new CastZaznamu(kontext_, "tab15VideoPostavy", this);
+  tab15AudioMedia = new CastZaznamu(kontext_, "tab15AudioMedia", this);
+  tab15AudioStopy = new CastZaznamu(kontext_, "tab15AudioStopy", this);
+  tab15VideoMedia = new CastZaznamu(kontext_, "tab15VideoMedia", this);
+  tab15VideoStopy = new CastZaznamu(kontext_, "tab15VideoStopy", this);
+  tab15KnihaKapitoly = new CastZaznamu(kontext_, "tab15KnihaKapitoly", this);
+  tab15Obaly = new CastZaznamu(kontext_, "tab15Obaly", this);
+  tab15KlicovaSlova = new ListKlicovaSlova(kontext_, this);
+  tab15Ostatni = new ListOstatni(kontext_, this);
+  pridejList(tab15ZakladniUdaje, "Základní údaje", kVsechny);
+  pridejList(tab15Popis, "Popis", kVideo | kKniha);
+  pridejList(tab15AudioPopis, "Popis", kAudio);
+  pridejList(tab15Video, "Film", kVideo);
+  pridejList(tab15Kniha, "Kniha", kKniha);
+  pridejList(tab15VideoZvuk, "Zvuk", kVideo);
+  pridejList(tab15VideoPostavy, "Postavy", kVideo);
+  pridejList(tab15AudioMedia, "Média", kAudio);
+  pridejList(tab15AudioStopy, "Stopy", kAudio);
+  pridejList(tab15VideoMedia, "Média", kVideo);
+  pridejList(tab15VideoStopy, "Stopy", kVideo);
+  pridejList(tab15KnihaKapitoly, "Kapitoly", kKniha);
+  pridejList(tab15Obaly, "Obaly", kVsechny);
+  pridejList(tab15KlicovaSlova, "Klíčová slova", kVsechny);
+  pridejList(tab15Ostatni, "Ostatní", kVsechny);
+
+  auto* g = new QGridLayout(this);
+  g->setContentsMargins(0, 0, 4, 2);
+  g->setSpacing(2);
+  g->addWidget(levy, 0, 0, 2, 1);
+  g->addWidget(horni, 0, 1);
+  g->addWidget(page15Zaznam, 1, 1);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(1, 1);
+
+  // The top strip first, then the left column, then the sheets.
+  setTabOrder(horni->edit15Nazev, horni->edit15PuvodniNazev);
+  setTabOrder(horni->edit15PuvodniNazev, horni->edit15Autor);
+  setTabOrder(horni->edit15Autor, horni->btn15AutomatickyVyplnit);
+  propoj();
+}
+
+StrankaZaznam::~StrankaZaznam() = default;
+
+void StrankaZaznam::pridejList(CastZaznamu* cast, const char* titulek, int typy) {
+  page15Zaznam->addTab(cast, QString::fromUtf8(titulek));
+  listy_.push_back({cast, typy});
+}
+
+void StrankaZaznam::propoj() {
+  CiselnaEdit* rok = tab15ZakladniUdaje->edit15RokVydani;
+  connect(rok, &CiselnaEdit::platnaZmena, this, [this](int32_t hodnota) {
+    tab15Ostatni->NastavDatumVydani(editor_.ZmenaRokuVydani(hodnota));
+    horni->ObnovUpozorneni();
+  });
+  connect(rok, &CiselnaEdit::opusteno, this, [this](int32_t hodnota) {
+    editor_.OpusteniRokuVydani(hodnota);
+    horni->ObnovUpozorneni();
+  });
+  connect(tab15Ostatni, &ListOstatni::datumVydaniZmeneno, this, [this, rok] {
+    // The picker's date counts as given; the year field follows it.
+    editor_.ZmenaDataVydani();
+    const TNDatumCas d = ovladace::ZVyberu(tab15Ostatni->date15DatumVydani);
+    TNDatumCas& v = editor_.Zaznam().DatumVydani;
+    v.Den = d.Den;
+    v.Mesic = d.Mesic;
+    v.Rok = d.Rok;
+    rok->NastavHodnotu(d.Rok);
+    horni->ObnovUpozorneni();
+  });
+  connect(tab15ZakladniUdaje, &ListZakladniUdaje::obalKliknut, this,
+          [this] { VyberList(tab15Obaly); });
+}
+
+bool StrankaZaznam::Priprav() {
+  const int typ = okno_.TypZaznamu;
+  if (typ < 1 || typ > 3) return false;
+  editor_.Aktivuj(okno_.IndexDialogu, typ);
+  okno_.setWindowTitle(qs(editor_.Titulek()));
+  okno_.NastavNadpis(qs(editor_.Nadpis()), qs(editor_.Podnadpis()), true);
+  levy->NastavTyp(typ);
+  horni->NastavTyp(typ);
+  tab15Ostatni->NastavTyp(typ);
+  // Enter in a single-line field saves; Escape closes without saving.
+  okno_.btnUlozit->setDefault(true);
+  return true;
+}
+
+void StrankaZaznam::Nacti() {
+  // Only the first showing fills the controls: after a nested dialog has closed, what
+  // the user typed stays (the list editors refill their own check lists).
+  if (zobrazeno_) return;
+  zobrazeno_ = true;
+  page15Zaznam->setCurrentWidget(tab15ZakladniUdaje);
+  ZobrazAktivniZaznamAudioVideoKniha();
+}
+
+QWidget* StrankaZaznam::Fokus() {
+  // The first showing starts in the title; after a nested dialog the focus stays where
+  // the user left it.
+  if (fokusDan_) return nullptr;
+  fokusDan_ = true;
+  return horni->edit15Nazev;
+}
+
+bool StrankaZaznam::Uloz() {
+  return UlozAktivniZaznamAudioVideoKniha();
+}
+
+std::vector<CastZaznamu*> StrankaZaznam::ListyTypu() const {
+  std::vector<CastZaznamu*> out;
+  const int bit = 1 << editor_.Typ();
+  for (const List& l : listy_) {
+    if (l.typy & bit) out.push_back(l.cast);
+  }
+  return out;
+}
+
+std::vector<CastZaznamu*> StrankaZaznam::castiTypu() const {
+  std::vector<CastZaznamu*> out = {levy, horni};
+  for (CastZaznamu* c : ListyTypu())
+    out.push_back(c);
+  return out;
+}
+
+void StrankaZaznam::VyberList(CastZaznamu* list) {
+  const int i = page15Zaznam->indexOf(list);
+  if (i >= 0 && page15Zaznam->isTabVisible(i) && page15Zaznam->isTabEnabled(i))
+    page15Zaznam->setCurrentIndex(i);
+}

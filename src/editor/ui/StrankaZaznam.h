@@ -1,0 +1,85 @@
+// The page "ZaznamAudioVideoKniha": the record dialog. It adds a record of a type or
+// edits one, always through the working record (EditorZaznamu): the left column, the
+// top strip and the tab sheets of the record's type show it, and saving copies the
+// controls into it and it into the database. Closing without saving drops it.
+//
+// The tab sheets of the media and tracks, cast, chapters and covers editors are bare
+// parts for now (CastZaznamu): shown for their types, disabled.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "CastZaznamu.h"
+#include "editor/EditorZaznamu.h"
+#include "users/ui/StrankaDialogu.h"
+
+class HorniPasZaznamu;
+class LevySloupecZaznamu;
+class ListAudioPopis;
+class ListFilm;
+class ListKlicovaSlova;
+class ListKniha;
+class ListOstatni;
+class ListPopis;
+class ListZakladniUdaje;
+class ListZvuk;
+class QTabWidget;
+
+class StrankaZaznam : public StrankaDialogu {
+  Q_OBJECT
+ public:
+  explicit StrankaZaznam(TfrmUnidlg& okno);
+  ~StrankaZaznam() override;
+
+  bool Priprav() override;
+  void Nacti() override;
+  QWidget* Fokus() override;
+  bool Uloz() override;
+
+  // Fills every control from the working record (also after internet auto-fill).
+  void ZobrazAktivniZaznamAudioVideoKniha();
+  // Checks, stamps and stores the working record; false keeps the dialog open.
+  bool UlozAktivniZaznamAudioVideoKniha();
+  void ZobrazPujcku();
+
+  EditorZaznamu& Editor() { return editor_; }
+  // The tab sheets the current type shows, in their order.
+  std::vector<CastZaznamu*> ListyTypu() const;
+  void VyberList(CastZaznamu* list);
+
+  LevySloupecZaznamu* levy;
+  HorniPasZaznamu* horni;
+  QTabWidget* page15Zaznam;
+  ListZakladniUdaje* tab15ZakladniUdaje;
+  ListPopis* tab15Popis;
+  ListAudioPopis* tab15AudioPopis;
+  ListFilm* tab15Video;
+  ListKniha* tab15Kniha;
+  ListZvuk* tab15VideoZvuk;
+  CastZaznamu* tab15VideoPostavy;
+  CastZaznamu* tab15AudioMedia;
+  CastZaznamu* tab15AudioStopy;
+  CastZaznamu* tab15VideoMedia;
+  CastZaznamu* tab15VideoStopy;
+  CastZaznamu* tab15KnihaKapitoly;
+  CastZaznamu* tab15Obaly;
+  ListKlicovaSlova* tab15KlicovaSlova;
+  ListOstatni* tab15Ostatni;
+
+ private:
+  struct List {
+    CastZaznamu* cast;
+    int typy;  // bit 1 << type for each record type that has the sheet
+  };
+  void pridejList(CastZaznamu* cast, const char* titulek, int typy);
+  void propoj();
+  // The parts that take part in showing and saving for the current type.
+  std::vector<CastZaznamu*> castiTypu() const;
+
+  EditorZaznamu editor_;
+  KontextZaznamu kontext_;
+  std::vector<List> listy_;
+  bool zobrazeno_ = false;
+  bool fokusDan_ = false;
+};
