@@ -103,6 +103,10 @@ class TfrmMain : public QMainWindow {
   // Commands.
   void pridatZaznam(int typ);
   void upravitZaznam();
+  // The record editor for a type (1 to 3) and a record index (-1: new); after a save
+  // the list is rebuilt with the saved record selected.
+  void otevriEditor(int typ, int index);
+  void vyberZaznam(int index);
   void duplikovat();
   void vymazat();
   void obnovit();

@@ -116,8 +116,10 @@ void TfrmMain::vytvorMenu() {
   db->addAction(akce("mnuDBPujcitVratit", u("Půjčit / Vrátit...")));
   db->addAction(akce("mnuDBPrehledPujcek", u("Přehled půjček...")));
   db->addSeparator();
-  db->addAction(akce("mnuDBKategorie", u("Kategorie...")));
-  db->addAction(akce("mnuDBKlicovaSlova", u("Klíčová slova...")));
+  connect(pridej(db, akce("mnuDBKategorie", u("Kategorie..."))), &QAction::triggered, this,
+          [this] { otevriDialog(QStringLiteral("Kategorie")); });
+  connect(pridej(db, akce("mnuDBKlicovaSlova", u("Klíčová slova..."))), &QAction::triggered, this,
+          [this] { otevriDialog(QStringLiteral("KlicovaSlova")); });
   db->addAction(
       akce("mnuDBVlastnosti", u("Vlastnosti..."), QKeySequence(Qt::ALT | Qt::Key_Return)));
 
@@ -353,16 +355,28 @@ void TfrmMain::po(bool zmena) {
 void TfrmMain::pridatZaznam(int typ) {
   if (!prikazy::KontrolaKapacity(p_.databaze)) return;
   if (typ == 0) {
+    p_.VybranyTypZaznamu = 0;
     otevriDialog(QStringLiteral("PridatZaznam"));
-    return;
+    typ = p_.VybranyTypZaznamu;
   }
-  po(otevriDialog(QStringLiteral("ZaznamAudioVideoKniha"), -1, typ));
+  otevriEditor(typ, -1);
 }
 
 void TfrmMain::upravitZaznam() {
   const int i = prikazy::ZaznamRadku(p_.databaze, seznam_->AktualniRadek());
   if (i < 0) return;
-  po(otevriDialog(QStringLiteral("ZaznamAudioVideoKniha"), i, p_.databaze[i].Typ));
+  otevriEditor(p_.databaze[i].Typ, i);
+}
+
+void TfrmMain::otevriEditor(int typ, int index) {
+  if (typ < 1 || typ > 3) return;
+  p_.ZaznamUlozen = false;
+  p_.UlozenyZaznam = -1;
+  if (!otevriDialog(QStringLiteral("ZaznamAudioVideoKniha"), index, typ) || !p_.ZaznamUlozen)
+    return;
+  seznam_->ZahodObrazky();  // the record's covers may have changed
+  ObnovSeznam();
+  vyberZaznam(p_.UlozenyZaznam);
 }
 
 void TfrmMain::duplikovat() {

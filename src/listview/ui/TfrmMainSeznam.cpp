@@ -90,6 +90,22 @@ void TfrmMain::priKliku() {
   ZobrazSouhrn();
 }
 
+void TfrmMain::vyberZaznam(int index) {
+  const TNMediaList& db = p_.databaze;
+  if (index < 0 || db.Zalozka < 0 || db.Zalozka > 3) return;
+  const TNFiltr& f = db.Filtry[static_cast<size_t>(db.Zalozka)];
+  const auto it = std::find_if(f.Polozky.begin(), f.Polozky.end(),
+                               [index](const TNJedenFiltr& e) { return e.Index == index; });
+  if (it == f.Polozky.end()) return;  // the record does not belong to this tab
+  const int radek = static_cast<int>(it - f.Polozky.begin());
+  seznam_->VyberRadek(radek);
+  const int prvni = seznam_->PrvniRadek();
+  const int naStranku = seznam_->RadkuNaStranku();
+  if (radek < prvni || radek >= prvni + naStranku)
+    seznam_->NastavPrvniRadek(std::max(0, radek - naStranku / 2));
+  priKliku();
+}
+
 void TfrmMain::priStiskuMysi(bool mimoRadky) {
   TNMediaList& db = p_.databaze;
   if (db.Zalozka < 0 || db.Zalozka > 3) return;
