@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Cp1250.h"
 #include "media/TNMediaList.h"
@@ -64,9 +65,15 @@ int NajdiPodobnyZaznam(const TNMediaList& db, int typ, const TNString& nazev, in
 TNString UpozorneniNaPodobny(const TNMediaList& db, int index) {
   if (index < 0 || index >= db.Pocet()) return {};
   const TNMediaItem& z = db[index];
-  TNString text = cz("V databázi už je záznam se stejným názvem: „") + z.Nazev + cz("“");
-  if (z.DatumVydani.Rok != 0) text += TNString(" (" + std::to_string(z.DatumVydani.Rok) + ")");
-  if (!z.Kod.empty()) text += cz(", označení ") + z.Kod;
-  if (z.NaSeznamuPrani) text += cz(", na seznamu přání");
+  std::vector<TNString> podrobnosti;
+  if (z.DatumVydani.Rok != 0) podrobnosti.emplace_back(std::to_string(z.DatumVydani.Rok));
+  if (!z.Kod.empty()) podrobnosti.push_back(cz("označení ") + z.Kod);
+  if (z.NaSeznamuPrani) podrobnosti.push_back(cz("na seznamu přání"));
+  TNString text = cz("Už v databázi je: „") + z.Nazev + cz("“");
+  for (size_t i = 0; i < podrobnosti.size(); ++i) {
+    text += i == 0 ? " (" : ", ";
+    text += podrobnosti[i];
+  }
+  if (!podrobnosti.empty()) text += ")";
   return text;
 }

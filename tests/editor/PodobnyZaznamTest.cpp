@@ -37,13 +37,11 @@ TEST_F(Podobny, OtherLettersOfTheCodePageFoldToo) {
 TEST_F(Podobny, TheWarningNamesTheRecord) {
   const int i = pridej(2, "Pelíšky", 1999);
   db[i].Kod = TNString("F-12");
-  EXPECT_EQ(UpozorneniNaPodobny(db, i).utf8(),
-            "V databázi už je záznam se stejným názvem: „Pelíšky“ (1999), označení F-12");
+  EXPECT_EQ(UpozorneniNaPodobny(db, i).utf8(), "Už v databázi je: „Pelíšky“ (1999, označení F-12)");
   db[i].NaSeznamuPrani = true;
   db[i].DatumVydani.Rok = 0;
   db[i].Kod = TNString();
-  EXPECT_EQ(UpozorneniNaPodobny(db, i).utf8(),
-            "V databázi už je záznam se stejným názvem: „Pelíšky“, na seznamu přání");
+  EXPECT_EQ(UpozorneniNaPodobny(db, i).utf8(), "Už v databázi je: „Pelíšky“ (na seznamu přání)");
   EXPECT_TRUE(UpozorneniNaPodobny(db, 99).empty());
 }
 
