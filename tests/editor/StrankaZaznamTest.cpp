@@ -466,7 +466,7 @@ class StrankaZaznamTest : public QObject {
           QCOMPARE(s.horni->label15Podobny->text(), QString());
           pis(s.horni->edit15Nazev, QStringLiteral("pelisky"));
           QCOMPARE(s.horni->label15Podobny->text(),
-                   QStringLiteral("V databázi už je záznam se stejným názvem: „Pelíšky“ (1999)"));
+                   QStringLiteral("Už v databázi je: „Pelíšky“ (1999)"));
           pis(s.tab15ZakladniUdaje->edit15RokVydani, QStringLiteral("2000"));
           QCOMPARE(s.horni->label15Podobny->text(), QString());
           pis(s.tab15ZakladniUdaje->edit15RokVydani, QStringLiteral("1999"));
@@ -556,11 +556,14 @@ class StrankaZaznamTest : public QObject {
     QCOMPARE(utf8(znovu.SeznamKategorii[k].Nazev), std::string("Audiokniha"));
   }
 
-  void aStoredCodeWithoutAnItemIsKept() {
+  void storedValuesTheControlsCannotHoldAreKept() {
     DialogProstredi p;
     TNMediaList& db = p.program.databaze;
     const int i = db.PridejZaznam(2);
     db[i].Nazev = TNString("X");
+    // Longer than the edits take (from an older file or the server).
+    db[i].Kod = TNString(std::string(200, 'K'));
+    db[i].Poznamka = TNString(std::string(3000, 'p') + "\r\nkonec");
     db[i].VideoInfo->KvalitaObrazu = 40;  // as the server may send it
     db[i].Kategorie = {9999};             // an id without an entry
     p.otevri(
@@ -572,6 +575,8 @@ class StrankaZaznamTest : public QObject {
         },
         i, 2);
     QCOMPARE(db[i].VideoInfo->KvalitaObrazu, 40);
+    QCOMPARE(db[i].Kod.Delka(), 200);
+    QCOMPARE(db[i].Poznamka.Delka(), 3000 + 7);
     QCOMPARE(db[i].Kategorie, std::vector<int32_t>{9999});
   }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "Ovladace.h"
 #include "app/Program.h"
@@ -88,8 +89,11 @@ void HorniPasZaznamu::ObnovUpozorneni() {
     const int32_t rok = e.DatumVydaniNastaveno ? e.Zaznam().DatumVydani.Rok : 0;
     podobny = NajdiPodobnyZaznam(e.Databaze(), typ_, Text(edit15Nazev), rok);
   }
-  label15Podobny->setText(podobny < 0 ? QString() : qs(UpozorneniNaPodobny(e.Databaze(), podobny)));
-  label15Podobny->setToolTip(label15Podobny->text());
+  const QString text = podobny < 0 ? QString() : qs(UpozorneniNaPodobny(e.Databaze(), podobny));
+  // A long title is cut at the line's end; the hint holds it whole.
+  label15Podobny->setToolTip(text);
+  label15Podobny->setText(label15Podobny->fontMetrics().elidedText(
+      text, Qt::ElideRight, std::max(label15Podobny->width(), 200)));
 }
 
 void HorniPasZaznamu::label15VyhledatAutoraGooglemClick() {

@@ -16,9 +16,7 @@ ListAudioPopis::ListAudioPopis(KontextZaznamu& k, QWidget* rodic)
     : CastZaznamu(k, "tab15AudioPopis", rodic) {
   edit15AudioVydavatel = Edit(this, "edit15AudioVydavatel", 255);
   edit15AudioWwwStrankyVydavatele = Edit(this, "edit15AudioWwwStrankyVydavatele", 255);
-  btn15AudioWwwStrankyVydavatele = Tlacitko(this, "btn15AudioWwwStrankyVydavatele", ">");
-  btn15AudioWwwStrankyVydavatele->setFixedWidth(24);
-  btn15AudioWwwStrankyVydavatele->setToolTip(QStringLiteral("Přejít na zadanou www stránku"));
+  btn15AudioWwwStrankyVydavatele = WebTlacitko(this, "btn15AudioWwwStrankyVydavatele", ">");
   edit15AudioOSA = Edit(this, "edit15AudioOSA", 255);
   check15AudioOchranaProtiKopirovani =
       Zaskrtavatko(this, "check15AudioOchranaProtiKopirovani", "Ochrana proti kopírování");

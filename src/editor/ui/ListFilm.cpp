@@ -18,7 +18,7 @@ using namespace ovladace;
 ListFilm::ListFilm(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15Video", rodic) {
   edit15VideoDistributor = Edit(this, "edit15VideoDistributor", 255);
   edit15VideoWwwStrankyDistributora = Edit(this, "edit15VideoWwwStrankyDistributora", 255);
-  btn15VideoWwwStrankyDistributora = Tlacitko(this, "btn15VideoWwwStrankyDistributora", ">");
+  btn15VideoWwwStrankyDistributora = WebTlacitko(this, "btn15VideoWwwStrankyDistributora", ">");
   edit15VideoProducent = Edit(this, "edit15VideoProducent", 255);
   edit15VideoNamet = Edit(this, "edit15VideoNamet", 255);
   edit15VideoScenar = Edit(this, "edit15VideoScenar", 255);
@@ -26,7 +26,7 @@ ListFilm::ListFilm(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15Vid
   edit15VideoHudba = Edit(this, "edit15VideoHudba", 255);
   edit15VideoZvuk = Edit(this, "edit15VideoZvuk", 255);
   edit15VideoWwwStrankyIMDB = Edit(this, "edit15VideoWwwStrankyIMDB", 255);
-  btn15VideoWwwStrankyIMDB = Tlacitko(this, "btn15VideoWwwStrankyIMDB", ">");
+  btn15VideoWwwStrankyIMDB = WebTlacitko(this, "btn15VideoWwwStrankyIMDB", ">");
   edit15VideoOSA = Edit(this, "edit15VideoOSA", 255);
   check15VideoOchranaProtiKopirovani =
       Zaskrtavatko(this, "check15VideoOchranaProtiKopirovani", "Ochrana proti kopírování");
@@ -45,10 +45,6 @@ ListFilm::ListFilm(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15Vid
   g->setContentsMargins(8, 8, 8, 6);
   g->setHorizontalSpacing(6);
   g->setVerticalSpacing(3);
-  for (QPushButton* b : {btn15VideoWwwStrankyDistributora, btn15VideoWwwStrankyIMDB}) {
-    b->setFixedWidth(24);
-    b->setToolTip(QStringLiteral("Přejít na zadanou www stránku"));
-  }
   const std::pair<const char*, QLineEdit*> vlevo[] = {
       {"Distributor:", edit15VideoDistributor},
       {"Www distributora:", edit15VideoWwwStrankyDistributora},

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
 
 #include "Ovladace.h"
 #include "editor/CiselnyVstup.h"
@@ -17,26 +19,10 @@
 
 using namespace ovladace;
 
-namespace {
-
-QWidget* sTlacitkem(QWidget* rodic, QLineEdit* edit, QPushButton* tlacitko) {
-  auto* w = new QWidget(rodic);
-  auto* h = new QHBoxLayout(w);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(3);
-  tlacitko->setFixedWidth(24);
-  tlacitko->setToolTip(QStringLiteral("Přejít na zadanou www stránku"));
-  h->addWidget(edit, 1);
-  h->addWidget(tlacitko);
-  return w;
-}
-
-}  // namespace
-
 ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15Kniha", rodic) {
   combo15KnihaTypKnihy = Combo(this, "combo15KnihaTypKnihy", PolozkyComba(TabulkaKodu::TypKnihy));
   edit15KnihaWwwStrankyAutora = Edit(this, "edit15KnihaWwwStrankyAutora", 255);
-  btn15KnihaWwwStrankyAutora = Tlacitko(this, "btn15KnihaWwwStrankyAutora", ">");
+  btn15KnihaWwwStrankyAutora = WebTlacitko(this, "btn15KnihaWwwStrankyAutora", ">");
   edit15KnihaNarodnostAutora = Edit(this, "edit15KnihaNarodnostAutora", 255);
   date15KnihaDatumNarozeniAutora = VyberData(this, "date15KnihaDatumNarozeniAutora");
   edit15KnihaMistoNarozeniAutora = Edit(this, "edit15KnihaMistoNarozeniAutora", 255);
@@ -44,7 +30,7 @@ ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15K
   edit15KnihaIlustrator = Edit(this, "edit15KnihaIlustrator", 255);
   edit15KnihaNakladatelstvi = Edit(this, "edit15KnihaNakladatelstvi", 255);
   edit15KnihaWwwStrankyNakladatelstvi = Edit(this, "edit15KnihaWwwStrankyNakladatelstvi", 255);
-  btn15KnihaWwwStrankyNakladatelstvi = Tlacitko(this, "btn15KnihaWwwStrankyNakladatelstvi", ">");
+  btn15KnihaWwwStrankyNakladatelstvi = WebTlacitko(this, "btn15KnihaWwwStrankyNakladatelstvi", ">");
   edit15KnihaISBN = Edit(this, "edit15KnihaISBN", 255);
   edit15KnihaCisloVydani = Edit(this, "edit15KnihaCisloVydani", 6);
   date15KnihaDatumVydaniOriginalu = VyberData(this, "date15KnihaDatumVydaniOriginalu");
@@ -70,6 +56,8 @@ ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15K
   g->setContentsMargins(8, 6, 8, 4);
   g->setHorizontalSpacing(6);
   g->setVerticalSpacing(2);
+  // Two halves: the author and the translation on the left, the edition and the
+  // physical book on the right.
   int a = 0;
   const auto vlevo = [&](const char* popisek, QWidget* w) {
     g->addWidget(Popisek(this, popisek), a, 0);
@@ -77,7 +65,8 @@ ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15K
   };
   vlevo("Typ knihy:", combo15KnihaTypKnihy);
   g->addWidget(Nadpis(this, " Autor knihy:"), a++, 0, 1, 2);
-  vlevo("Www stránky:", sTlacitkem(this, edit15KnihaWwwStrankyAutora, btn15KnihaWwwStrankyAutora));
+  vlevo("Www stránky:",
+        SWebTlacitkem(this, edit15KnihaWwwStrankyAutora, btn15KnihaWwwStrankyAutora));
   vlevo("Národnost:", edit15KnihaNarodnostAutora);
   vlevo("Datum narození:", date15KnihaDatumNarozeniAutora);
   vlevo("Místo narození:", edit15KnihaMistoNarozeniAutora);
@@ -85,24 +74,29 @@ ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15K
   vlevo("Překladatel:", edit15KnihaPrekladatel);
   vlevo("Ilistrátor:", edit15KnihaIlustrator);
   vlevo("Nakladatelství:", edit15KnihaNakladatelstvi);
-  vlevo("Www stránky:",
-        sTlacitkem(this, edit15KnihaWwwStrankyNakladatelstvi, btn15KnihaWwwStrankyNakladatelstvi));
+  vlevo("Www stránky:", SWebTlacitkem(this, edit15KnihaWwwStrankyNakladatelstvi,
+                                      btn15KnihaWwwStrankyNakladatelstvi));
 
   int b = 0;
   const auto vpravo = [&](const char* popisek, QWidget* w) {
     g->addWidget(Popisek(this, popisek), b, 2);
     g->addWidget(w, b++, 3);
   };
-  auto* radekCisel = new QWidget(this);
-  auto* rc = new QHBoxLayout(radekCisel);
-  rc->setContentsMargins(0, 0, 0, 0);
-  rc->setSpacing(4);
-  rc->addWidget(edit15KnihaCisloVydani);
-  rc->addWidget(Popisek(radekCisel, "Počet stran:"));
-  rc->addWidget(edit15KnihaPocetStran);
-  rc->addStretch(1);
+  const auto radek = [this](std::initializer_list<QWidget*> prvky) {
+    auto* w = new QWidget(this);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    for (QWidget* p : prvky) {
+      p->setParent(w);
+      h->addWidget(p);
+    }
+    h->addStretch(1);
+    return w;
+  };
   vpravo("ISBN:", edit15KnihaISBN);
-  vpravo("Číslo vydání:", radekCisel);
+  vpravo("Číslo vydání:", edit15KnihaCisloVydani);
+  vpravo("Počet stran:", edit15KnihaPocetStran);
   vpravo("Datum vydání originálu:", date15KnihaDatumVydaniOriginalu);
   vpravo("Formát knihy:", edit15KnihaFormatKnihy);
   vpravo("Desky:", combo15KnihaDesky);
@@ -110,25 +104,14 @@ ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15K
   vpravo("Druh papíru:", combo15KnihaPapir);
   vpravo("Obrázky:", combo15KnihaObrazky);
   vpravo("Stav knihy:", combo15KnihaStavKnihy);
-  auto* znaky = new QWidget(this);
-  auto* zg = new QGridLayout(znaky);
-  zg->setContentsMargins(0, 0, 0, 0);
-  zg->setVerticalSpacing(2);
-  zg->addWidget(check15KnihaPapirovaObalka, 0, 0);
-  zg->addWidget(check15KnihaZalozka, 0, 1);
-  zg->addWidget(check15KnihaBarevna, 0, 2);
-  zg->addWidget(check15KnihaVicesvazkovaKniha, 1, 0);
-  auto* svazky = new QWidget(znaky);
-  auto* sv = new QHBoxLayout(svazky);
-  sv->setContentsMargins(0, 0, 0, 0);
-  sv->addWidget(Popisek(svazky, "Počet svazků:"));
-  sv->addWidget(edit15KnihaPocetSvazku);
-  sv->addStretch(1);
-  zg->addWidget(svazky, 1, 1, 1, 2);
-  g->addWidget(znaky, b, 2, a - b, 2, Qt::AlignTop);
+  g->addWidget(radek({check15KnihaPapirovaObalka, check15KnihaZalozka}), b++, 2, 1, 2);
+  g->addWidget(radek({check15KnihaVicesvazkovaKniha, Popisek(this, "Počet svazků:"),
+                      edit15KnihaPocetSvazku}),
+               b++, 2, 1, 2);
+  g->addWidget(check15KnihaBarevna, a++, 1);
   g->setColumnStretch(1, 1);
   g->setColumnStretch(3, 1);
-  g->setRowStretch(a, 1);
+  g->setRowStretch(std::max(a, b), 1);
 
   connect(btn15KnihaWwwStrankyAutora, &QPushButton::clicked, this,
           [this] { otevriAdresu(edit15KnihaWwwStrankyAutora); });

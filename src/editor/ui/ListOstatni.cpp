@@ -57,11 +57,12 @@ ListOstatni::ListOstatni(KontextZaznamu& k, QWidget* rodic)
   edit15Pujcujici = Edit(this, "edit15Pujcujici", 255);
   edit15Pujcujici->setReadOnly(true);
   date15PujcenoDne = VyberData(this, "date15PujcenoDne");
-  date15PujcenoDne->setReadOnly(true);
-  date15PujcenoDne->setCalendarPopup(false);
   date15MaVratitDne = VyberData(this, "date15MaVratitDne");
-  date15MaVratitDne->setReadOnly(true);
-  date15MaVratitDne->setCalendarPopup(false);
+  for (QDateEdit* d : {date15PujcenoDne, date15MaVratitDne}) {
+    d->setReadOnly(true);
+    d->setCalendarPopup(false);
+    d->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  }
   label15PujcenoDne = Popisek(this, "Půjčeno dne:");
   label15MaVratitDne = Popisek(this, "Má vrátit dne:");
   btn15UpravitPujcku = Tlacitko(this, "btn15UpravitPujcku", "Upravit půjčku");

@@ -41,19 +41,6 @@ QWidget* castka(QWidget* rodic, CiselnaEdit* koruny, CiselnaEdit* halere) {
   return w;
 }
 
-// An edit with its web button.
-QWidget* sTlacitkem(QWidget* rodic, QLineEdit* edit, QPushButton* tlacitko) {
-  auto* w = new QWidget(rodic);
-  auto* h = new QHBoxLayout(w);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(3);
-  tlacitko->setFixedWidth(34);
-  tlacitko->setToolTip(QStringLiteral("Přejít na zadanou www stránku"));
-  h->addWidget(edit, 1);
-  h->addWidget(tlacitko);
-  return w;
-}
-
 }  // namespace
 
 ListZakladniUdaje::ListZakladniUdaje(KontextZaznamu& k, QWidget* rodic)
@@ -71,9 +58,9 @@ ListZakladniUdaje::ListZakladniUdaje(KontextZaznamu& k, QWidget* rodic)
   edit15Jazyk = Edit(this, "edit15Jazyk", 255);
   edit15ZemePuvodu = Edit(this, "edit15ZemePuvodu", 255);
   edit15Homepage = Edit(this, "edit15Homepage", 255);
-  btn15Homepage = Tlacitko(this, "btn15Homepage", ">>>");
+  btn15Homepage = WebTlacitko(this, "btn15Homepage", ">>>");
   edit15FanClubHomepage = Edit(this, "edit15FanClubHomepage", 255);
-  btn15FanClubHomepage = Tlacitko(this, "btn15FanClubHomepage", ">>>");
+  btn15FanClubHomepage = WebTlacitko(this, "btn15FanClubHomepage", ">>>");
   memo15Poznamka = new MemoSLimitem("memo15Poznamka", 2048, this);
   edit15Pujcovne =
       new CiselnaEdit(d, "edit15Pujcovne", 5, 99999, "Půjčovné", FormatCisla::Desitkove, this);
@@ -110,11 +97,16 @@ ListZakladniUdaje::ListZakladniUdaje(KontextZaznamu& k, QWidget* rodic)
   radek("Rok vydání:", edit15RokVydani);
   radek("Jazyk:", edit15Jazyk);
   radek("Země původu:", edit15ZemePuvodu);
-  radek("Www stránky:", sTlacitkem(this, edit15Homepage, btn15Homepage));
-  radek("Www fanklubu:", sTlacitkem(this, edit15FanClubHomepage, btn15FanClubHomepage));
+  radek("Www stránky:", SWebTlacitkem(this, edit15Homepage, btn15Homepage));
+  radek("Www fanklubu:", SWebTlacitkem(this, edit15FanClubHomepage, btn15FanClubHomepage));
+  // Rows of one height, so that the cover column beside them leaves no gaps.
+  for (int i = 0; i < r; ++i)
+    g->setRowMinimumHeight(i, 27);
+  const int poznamka = r;
   g->addWidget(Popisek(this, "Poznámka:"), r, 0, Qt::AlignTop);
   g->addWidget(memo15Poznamka, r++, 1, 1, 2);
-  g->setRowStretch(r - 1, 1);
+  g->setRowStretch(poznamka, 1);
+  g->addWidget(check15PovolitOdeslaniNaInternet, r++, 1, 1, 2);
 
   auto* vpravo = new QGridLayout;
   vpravo->setVerticalSpacing(3);
@@ -124,9 +116,8 @@ ListZakladniUdaje::ListZakladniUdaje(KontextZaznamu& k, QWidget* rodic)
   vpravo->addWidget(Popisek(this, "Hodnocení:"), 2, 0);
   vpravo->addWidget(edit15Hodnoceni, 2, 1);
   vpravo->addWidget(Popisek(this, "%"), 2, 2);
-  vpravo->addWidget(check15PovolitOdeslaniNaInternet, 3, 0, 1, 3);
   vpravo->setColumnStretch(2, 1);
-  g->addLayout(vpravo, 0, 2, r - 1, 1, Qt::AlignTop);
+  g->addLayout(vpravo, 0, 2, poznamka, 1, Qt::AlignTop);
   g->setColumnStretch(1, 1);
 
   connect(btn15Homepage, &QPushButton::clicked, this, [this] { otevriAdresu(edit15Homepage); });

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string_view>
 
 #include "core/Cp1250.h"
 
@@ -33,6 +35,25 @@ QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* textUtf8) {
   b->setObjectName(QString::fromLatin1(jmeno));
   b->setAutoDefault(false);
   return b;
+}
+
+QPushButton* WebTlacitko(QWidget* rodic, const char* jmeno, const char* text) {
+  QPushButton* b = Tlacitko(rodic, jmeno, text);
+  b->setToolTip(QStringLiteral("Přejít na zadanou www stránku"));
+  b->setFixedSize(std::string_view(text).size() > 1 ? 34 : 24, QLineEdit().sizeHint().height());
+  return b;
+}
+
+QWidget* SWebTlacitkem(QWidget* rodic, QLineEdit* edit, QPushButton* tlacitko) {
+  auto* w = new QWidget(rodic);
+  auto* h = new QHBoxLayout(w);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(3);
+  edit->setParent(w);
+  tlacitko->setParent(w);
+  h->addWidget(edit, 1);
+  h->addWidget(tlacitko);
+  return w;
 }
 
 QDateEdit* VyberData(QWidget* rodic, const char* jmeno) {

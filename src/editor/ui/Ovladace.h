@@ -25,6 +25,10 @@ QLineEdit* Edit(QWidget* rodic, const char* jmeno, int maxDelka);
 QLabel* Popisek(QWidget* rodic, const char* textUtf8);
 QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const char* textUtf8);
 QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* textUtf8);
+// A button that opens the web address of an edit (">" or ">>>"), as high as an edit.
+QPushButton* WebTlacitko(QWidget* rodic, const char* jmeno, const char* text);
+// An edit with its web button in one row.
+QWidget* SWebTlacitkem(QWidget* rodic, QLineEdit* edit, QPushButton* tlacitko);
 // A date picker "dd.MM.yyyy" with a calendar, for the years 1 to 9999.
 QDateEdit* VyberData(QWidget* rodic, const char* jmeno);
 QComboBox* Combo(QWidget* rodic, const char* jmeno, const std::vector<TNString>& polozky);

@@ -28,7 +28,7 @@ QVariant ModelZaskrtnuti::data(const QModelIndex& index, int role) const {
   const int r = index.row();
   if (!index.isValid() || r < 0 || r >= rowCount()) return {};
   if (role == Qt::CheckStateRole) return Zaskrtnuto(r) ? Qt::Checked : Qt::Unchecked;
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   // A nested editor may have shortened the list before this one is refilled.
   const TNCiselnik& seznam = ZivySeznam(db_, druh_);
   return r < seznam.Pocet() ? qs(seznam[r].Nazev) : QString();
@@ -69,6 +69,13 @@ SeznamZaskrtnuti::SeznamZaskrtnuti(TNMediaList& db, DruhCiselniku druh, const ch
 void SeznamZaskrtnuti::Napln(std::vector<int32_t>* clenstvi) {
   model_->Napln(clenstvi);
   if (model_->rowCount() > 0) setCurrentIndex(model_->index(0));
+  // The record's first checked entry is brought into view, wherever it lies.
+  for (int i = 0; i < model_->rowCount(); ++i) {
+    if (model_->Zaskrtnuto(i)) {
+      scrollTo(model_->index(i), QAbstractItemView::EnsureVisible);
+      break;
+    }
+  }
 }
 
 void SeznamZaskrtnuti::Zaskrtni(int radek, bool zaskrtnout) {

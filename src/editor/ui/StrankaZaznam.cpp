@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "CiselnaEdit.h"
 #include "HorniPasZaznamu.h"
@@ -31,26 +33,34 @@ StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
       editor_(okno.program().databaze, okno.program().dialogy),
       kontext_{okno.program(), editor_, okno} {
   levy = new LevySloupecZaznamu(kontext_, this);
-  levy->setFixedWidth(176);
+  levy->setFixedWidth(160);
   horni = new HorniPasZaznamu(kontext_, this);
   page15Zaznam = new QTabWidget(this);
   page15Zaznam->setObjectName(QStringLiteral("page15Zaznam"));
   page15Zaznam->setUsesScrollButtons(true);
+  // Ten sheets of a film fit side by side with narrower tabs.
+  page15Zaznam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
 
-  // Every sheet of every type, in an order that gives each type its own order.
+  // The sheets of the record's type, in the order of that type; a dialog shows one type
+  // only, so the other types' sheets are never built.
+  const int bit = 1 << std::clamp<int>(okno.VariantaDialogu, 0, 3);
+  const auto ma = [bit](int typy) { return (typy & bit) != 0; };
+  const auto prazdny = [&](const char* jmeno, int typy) {
+    return ma(typy) ? new CastZaznamu(kontext_, jmeno, this) : nullptr;
+  };
   tab15ZakladniUdaje = new ListZakladniUdaje(kontext_, this);
-  tab15Popis = new ListPopis(kontext_, this);
-  tab15AudioPopis = new ListAudioPopis(kontext_, this);
-  tab15Video = new ListFilm(kontext_, this);
-  tab15Kniha = new ListKniha(kontext_, this);
-  tab15VideoZvuk = new ListZvuk(kontext_, this);
-  tab15VideoPostavy = new CastZaznamu(kontext_, "tab15VideoPostavy", this);
-  tab15AudioMedia = new CastZaznamu(kontext_, "tab15AudioMedia", this);
-  tab15AudioStopy = new CastZaznamu(kontext_, "tab15AudioStopy", this);
-  tab15VideoMedia = new CastZaznamu(kontext_, "tab15VideoMedia", this);
-  tab15VideoStopy = new CastZaznamu(kontext_, "tab15VideoStopy", this);
-  tab15KnihaKapitoly = new CastZaznamu(kontext_, "tab15KnihaKapitoly", this);
-  tab15Obaly = new CastZaznamu(kontext_, "tab15Obaly", this);
+  tab15Popis = ma(kVideo | kKniha) ? new ListPopis(kontext_, this) : nullptr;
+  tab15AudioPopis = ma(kAudio) ? new ListAudioPopis(kontext_, this) : nullptr;
+  tab15Video = ma(kVideo) ? new ListFilm(kontext_, this) : nullptr;
+  tab15Kniha = ma(kKniha) ? new ListKniha(kontext_, this) : nullptr;
+  tab15VideoZvuk = ma(kVideo) ? new ListZvuk(kontext_, this) : nullptr;
+  tab15VideoPostavy = prazdny("tab15VideoPostavy", kVideo);
+  tab15AudioMedia = prazdny("tab15AudioMedia", kAudio);
+  tab15AudioStopy = prazdny("tab15AudioStopy", kAudio);
+  tab15VideoMedia = prazdny("tab15VideoMedia", kVideo);
+  tab15VideoStopy = prazdny("tab15VideoStopy", kVideo);
+  tab15KnihaKapitoly = prazdny("tab15KnihaKapitoly", kKniha);
+  tab15Obaly = prazdny("tab15Obaly", kVsechny);
   tab15KlicovaSlova = new ListKlicovaSlova(kontext_, this);
   tab15Ostatni = new ListOstatni(kontext_, this);
   pridejList(tab15ZakladniUdaje, "Základní údaje", kVsechny);
@@ -88,6 +98,7 @@ StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
 StrankaZaznam::~StrankaZaznam() = default;
 
 void StrankaZaznam::pridejList(CastZaznamu* cast, const char* titulek, int typy) {
+  if (!cast) return;
   page15Zaznam->addTab(cast, QString::fromUtf8(titulek));
   listy_.push_back({cast, typy});
 }

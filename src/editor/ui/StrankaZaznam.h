@@ -3,8 +3,9 @@
 // top strip and the tab sheets of the record's type show it, and saving copies the
 // controls into it and it into the database. Closing without saving drops it.
 //
-// The tab sheets of the media and tracks, cast, chapters and covers editors are bare
-// parts for now (CastZaznamu): shown for their types, disabled.
+// Only the sheets of the requested record type are built (the others stay nullptr). The
+// tab sheets of the media and tracks, cast, chapters and covers editors are bare parts
+// for now (CastZaznamu): shown for their types, disabled.
 #pragma once
 
 #include <memory>
