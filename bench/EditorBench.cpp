@@ -40,6 +40,8 @@ struct Prostredi {
       db.SeznamKlicovychSlov.Pridej(TNString("slovo " + std::to_string(i)));
     }
     TNMediaItem& z = db[kZaznam];
+    z.PorizovaciCena = 34950;  // generated amounts may exceed what the file holds
+    z.Pujcovne = 2500;
     for (int k = 0; k < 10; ++k) {
       z.Kategorie.push_back(db.SeznamKategorii[k * 400].ID);
       z.Keywords.push_back(db.SeznamKlicovychSlov[k * 450].ID);
@@ -78,8 +80,12 @@ void BM_UlozitZaznam(benchmark::State& state) {
     state.PauseTiming();
     auto d = p.otevri();
     state.ResumeTiming();
-    if (!d->stranka()->Uloz()) state.SkipWithError("not saved");
+    const bool ulozeno = d->stranka()->Uloz();
     state.PauseTiming();
+    if (!ulozeno) {
+      state.SkipWithError(p.dialogy.posledni.utf8().c_str());
+      break;
+    }
     d.reset();
     state.ResumeTiming();
   }

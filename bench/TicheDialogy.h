@@ -5,7 +5,9 @@
 
 class TicheDialogy : public Dialogy {
  public:
-  void Zprava(const TNString&, const TNString&, Ikona) override {}
+  // The last message, for a benchmark to tell why an operation failed.
+  TNString posledni;
+  void Zprava(const TNString& text, const TNString&, Ikona) override { posledni = text; }
   Odpoved Otazka(const TNString&, const TNString&, Tlacitka, Ikona) override { return Odpoved::Ne; }
   void PresypaciHodiny(bool) override {}
   std::optional<QString> OtevritSoubor(const TNString&, const QString&, const TNString&) override {
