@@ -181,7 +181,7 @@ TEST_F(Editor, AFullDatabaseRefusesTheNewRecord) {
   TNMediaPujcky p2;
   TNMediaList plna(kontext, p2);
   for (int i = 0; i < TNMediaList::kKapacita; ++i)
-    plna.PridejZaznam(1);
+    plna.PridejZaznam(0);  // no part: the cheapest records
   EditorZaznamu e2(plna, dialogy);
   e2.Aktivuj(-1, 1);
   plna.AktivniZaznam.Nazev = TNString("X");
