@@ -109,9 +109,21 @@ TNCiselnik& EditorCiselniku::Kopie() {
   return PracovniKopie(db_, druh_);
 }
 
+TNString EditorCiselniku::ZpravaPridani() const {
+  return cz(Texty().pridaniSelhalo) + cz(kPamet);
+}
+
+TNString EditorCiselniku::ZpravaKopie() const {
+  return cz(Texty().kopieSelhala) + cz(kPamet);
+}
+
+TNString EditorCiselniku::ZpravaUlozeni() const {
+  return cz(Texty().ulozeniSelhalo) + cz(kPamet);
+}
+
 bool EditorCiselniku::Priprav() {
   kopieOk_ = Kopie().Kopiruj(ZivySeznam(db_, druh_));
-  if (!kopieOk_) dialogy_.Chyba(cz(Texty().kopieSelhala) + cz(kPamet));
+  if (!kopieOk_) dialogy_.Chyba(ZpravaKopie());
   return kopieOk_;
 }
 
@@ -131,7 +143,7 @@ EditorCiselniku::Pridani EditorCiselniku::Pridej(const TNString& nazev) {
     return Pridani::PrazdnyNazev;
   }
   if (Kopie().Pridej(nazev) < 0) {
-    dialogy_.Chyba(cz(Texty().pridaniSelhalo) + cz(kPamet));
+    dialogy_.Chyba(ZpravaPridani());
     return Pridani::Selhalo;
   }
   return Pridani::Pridano;
@@ -164,7 +176,7 @@ void EditorCiselniku::Uloz() {
       std::lock_guard lock(db_.Zamek);
       ok = ZivySeznam(db_, druh_).Kopiruj(Kopie());
     }
-    if (!ok) dialogy_.Chyba(cz(Texty().ulozeniSelhalo) + cz(kPamet));
+    if (!ok) dialogy_.Chyba(ZpravaUlozeni());
   }
   db_.OznacZmeny(false, true);
 }

@@ -52,6 +52,10 @@ class EditorCiselniku {
   DruhCiselniku Druh() const { return druh_; }
   const TextyCiselniku& Texty() const { return TextyDruhu(druh_); }
   TNCiselnik& Kopie();
+  // The three failure messages as shown: the member's text and the memory hint.
+  TNString ZpravaPridani() const;
+  TNString ZpravaKopie() const;
+  TNString ZpravaUlozeni() const;
 
   // Copies the live list into the working copy; false after the message when it fails.
   bool Priprav();

@@ -53,13 +53,14 @@ TEST_F(Ciselniky, EachMemberHasItsKindAndMessages) {
   for (const Zpravy& z : kZpravy) {
     SCOPED_TRACE(z.typ);
     EXPECT_EQ(DruhCiselnikuZTypu(QString::fromLatin1(z.typ)), z.druh);
-    const TextyCiselniku& t = TextyDruhu(z.druh);
-    EXPECT_STREQ(t.prazdnyNazev, z.prazdnyNazev);
-    EXPECT_STREQ(t.kopieSelhala, z.kopie);
-    EXPECT_STREQ(t.ulozeniSelhalo, z.ulozeni);
-    EXPECT_STREQ(t.pridaniSelhalo, z.pridani);
-
     EditorCiselniku e(db, dialogy, z.druh);
+    // The failures of memory end with the same hint in every member.
+    const std::string pamet =
+        "\nPravděpodobně se jedná o nedostatek paměti, který může být vyřešen tím, že "
+        "ukončíte některé programy nebo restartujete počítač.";
+    EXPECT_EQ(e.ZpravaPridani().utf8(), z.pridani + pamet);
+    EXPECT_EQ(e.ZpravaKopie().utf8(), z.kopie + pamet);
+    EXPECT_EQ(e.ZpravaUlozeni().utf8(), z.ulozeni + pamet);
     ASSERT_TRUE(e.Priprav());
     dialogy.zpravy.clear();
     EXPECT_EQ(e.Pridej(TNString()), EditorCiselniku::Pridani::PrazdnyNazev);
