@@ -54,6 +54,8 @@ StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
   tab15Video = ma(kVideo) ? new ListFilm(kontext_, this) : nullptr;
   tab15Kniha = ma(kKniha) ? new ListKniha(kontext_, this) : nullptr;
   tab15VideoZvuk = ma(kVideo) ? new ListZvuk(kontext_, this) : nullptr;
+  // Empty, disabled sheets until their editors come: cast, media and tracks, chapters,
+  // covers. An editor takes its line here and overrides Hotova.
   tab15VideoPostavy = prazdny("tab15VideoPostavy", kVideo);
   tab15AudioMedia = prazdny("tab15AudioMedia", kAudio);
   tab15AudioStopy = prazdny("tab15AudioStopy", kAudio);
