@@ -2,16 +2,61 @@
 
 #include <sodium.h>
 
+#include <atomic>
+#include <string>
+
 namespace heslo {
+namespace {
+
+std::atomic<bool> minimalni{false};
+
+unsigned long long opslimit() {
+  return minimalni ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+}
+size_t memlimit() {
+  return minimalni ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+}
+
+bool sodiumReady() {
+  static const bool ready = sodium_init() >= 0;
+  return ready;
+}
+
+bool overHash(const char* hash, const TNString& zadane) {
+  return crypto_pwhash_str_verify(hash, zadane.Data(),
+                                  static_cast<unsigned long long>(zadane.Delka())) == 0;
+}
+
+// A hash of a random secret nobody knows: wrong answers to accounts without a hash are
+// checked against it, so they take the time of a real check.
+const char* nahradniHash() {
+  static const std::string hash = [] {
+    unsigned char tajne[32];
+    randombytes_buf(tajne, sizeof tajne);
+    char out[crypto_pwhash_STRBYTES] = {};
+    if (crypto_pwhash_str(out, reinterpret_cast<const char*>(tajne), sizeof tajne, opslimit(),
+                          memlimit()) != 0) {
+      return std::string();
+    }
+    return std::string(out);
+  }();
+  return hash.c_str();
+}
+
+bool stejne(const TNString& a, const TNString& b) {
+  return a.Delka() == b.Delka() &&
+         sodium_memcmp(a.Data(), b.Data(), static_cast<size_t>(a.Delka())) == 0;
+}
+
+}  // namespace
 
 TNString Zahashuj(const TNString& heslo) {
   // Hashing fails only when memory runs out; the old plain form is then kept, which
   // still verifies, and the hash is tried again at the next save.
-  if (heslo.empty() || sodium_init() < 0) return heslo;
+  if (heslo.empty() || !sodiumReady()) return heslo;
   char out[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(out, heslo.Data(), static_cast<unsigned long long>(heslo.Delka()),
-                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+                        opslimit(), memlimit()) != 0) {
     return heslo;
   }
   return TNString(out);
@@ -22,15 +67,22 @@ bool JeHash(const TNString& ulozeno) {
 }
 
 bool Over(const TNString& ulozeno, const TNString& zadane) {
-  if (ulozeno.empty()) return zadane.empty();
-  if (!JeHash(ulozeno)) return ulozeno == zadane;
-  if (sodium_init() < 0) return false;
-  return crypto_pwhash_str_verify(ulozeno.Data(), zadane.Data(),
-                                  static_cast<unsigned long long>(zadane.Delka())) == 0;
+  if (ulozeno.empty() && zadane.empty()) return true;
+  if (!sodiumReady()) return false;
+  if (JeHash(ulozeno)) return overHash(ulozeno.Data(), zadane);
+  // No password or an old plain one: a wrong answer still costs a full check, so the
+  // time taken does not tell which accounts have a password.
+  const bool shoda = !ulozeno.empty() && stejne(ulozeno, zadane);
+  if (!shoda) overHash(nahradniHash(), zadane);
+  return shoda;
 }
 
 TNString Aktualizuj(const TNString& ulozeno) {
   return ulozeno.empty() || JeHash(ulozeno) ? ulozeno : Zahashuj(ulozeno);
+}
+
+void MinimalniNarocnostProTesty(bool zapnout) {
+  minimalni = zapnout;
 }
 
 }  // namespace heslo

@@ -12,10 +12,15 @@ inline constexpr std::string_view kZnacka = "$argon2id$";
 
 // The stored form of a typed password (empty for an empty one).
 TNString Zahashuj(const TNString& heslo);
-// Does the typed text match the stored form?
+// Does the typed text match the stored form? A wrong answer always takes the time of
+// one hash check, whether the stored value is a hash, an old plain value or empty.
 bool Over(const TNString& ulozeno, const TNString& zadane);
 bool JeHash(const TNString& ulozeno);
 // An old plain value turned into its hash form; a hash or an empty value stays.
 TNString Aktualizuj(const TNString& ulozeno);
+
+// Tests that hash many passwords use libsodium's smallest cost (the same form and
+// check, only faster). Never used by the program.
+void MinimalniNarocnostProTesty(bool zapnout);
 
 }  // namespace heslo
