@@ -36,6 +36,8 @@ class TNUzivatele : public UctyProSlozky {
   std::vector<TNUzivatel> Ucty;
   std::atomic<int32_t> IDInstalace{-1};
   bool Nacteno = false;
+  // The account the login page selects when it loads next; -1: the current one.
+  int Predvybrany = -1;
 
   int Pocet() const { return static_cast<int>(Ucty.size()); }
   // Reads the users file from the users folder; a missing, foreign or damaged file
