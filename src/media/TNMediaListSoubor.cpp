@@ -232,8 +232,11 @@ bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool sv
     obaly::KopirujObalyZ(*this, qs(PuvodniSoubor));
     OtevrenJakoKopie = false;
   }
+  // The copy is of the window's own file; a database without one (after a restore)
+  // has only the file just written.
+  const QString vlastni = qs(k_.setup.Text("SouborMediaList"));
   const QString kopie =
-      AutomatickaKopie(k_, qs(k_.setup.Text("SouborMediaList")),
+      AutomatickaKopie(k_, vlastni.size() > 3 ? vlastni : soubor,
                        {"PovolitZalohovaniMediaListu", "SlozkaZalohovaniMediaListu",
                         cz("Složka pro automatické zálohování databáze Orbenta Vitrolan "
                            "neexistuje!\nAutomatické zálohování bude "
