@@ -38,12 +38,7 @@ void Program::Spust() {
   slozky.NastavSlozkuAplikace(identita::SlozkaAplikace());
   setup.NastavText("Homepage", tn(identita::DomovskaStranka(host())), typ::Str16);
   slozky.NactiRezimUkladani();
-  setup.Nacti(SouborNastaveni());  // entering the data folder loads the accounts
-  kodReferenta = slozky.NactiKodReferenta();
-  web.NactiNastaveni(setup);
-  web.NastavKodReferenta(kodReferenta);
-  umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
-  kontakty.Otevri(qs(setup.Text("SouborKontakty")), true);
+  nactiSouboryUzivatele();
   // A file named on the command line takes the place of the last one; when it cannot
   // be read, the last one opens after the message as on any other start.
   const TNString posledni = setup.Text("SouborMediaList");
@@ -52,6 +47,17 @@ void Program::Spust() {
     databaze.OtevriDatabazi(qs(posledni), true);
   }
   setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);
+}
+
+// The per-user files up to the contacts; the database follows, which file depends on
+// the caller.
+void Program::nactiSouboryUzivatele() {
+  setup.Nacti(SouborNastaveni());  // entering the data folder loads the accounts
+  kodReferenta = slozky.NactiKodReferenta();
+  web.NactiNastaveni(setup);
+  web.NastavKodReferenta(kodReferenta);
+  umisteni::NactiUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
+  kontakty.Otevri(qs(setup.Text("SouborKontakty")), true);
 }
 
 void Program::Ukonci() {

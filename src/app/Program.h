@@ -14,6 +14,7 @@
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
 #include "online/WebKlient.h"
+#include "users/HesloDatabaze.h"
 #include "users/TNUzivatele.h"
 
 class Dialogy;
@@ -41,6 +42,10 @@ class Program {
   TNMediaPujcky pujcky;
   TNMediaList databaze;
   WebKlient web;
+  // The open that waits for the database password, and what the prompt opens again.
+  heslo_db::CekaniNaHeslo cekaniNaHeslo;
+  // Counts the logins since start: the main window sees that the data were switched.
+  int PocetPrihlaseni = 0;
 
   // A database named on the command line (absolute path): Spust opens it in place of
   // the last one.
@@ -56,6 +61,14 @@ class Program {
   void Spust();
   // The closing steps: accounts, file locations, settings.
   void Ukonci();
+  // Before the login page: saves the changed contacts and database of the current
+  // account, its file locations and settings. False when a changed file was not saved
+  // (the user cancelled or the save failed): the login page must not open then.
+  bool UlozPredPrihlasenim();
+  // After a successful login: writes the users file and switches every per-user thing
+  // (storage mode, settings, referrer, file locations, contacts, database) to the
+  // current account.
+  void PrihlasUzivatele();
 
   QString SouborNastaveni();
   // Stores the settings file; passwords typed for one opening never reach it.
@@ -68,4 +81,7 @@ class Program {
 
  private:
   QString souborZVenku_;
+  // The per-user files in start-up order: settings, referrer, web settings, file
+  // locations, contacts (the database is opened by the caller).
+  void nactiSouboryUzivatele();
 };
