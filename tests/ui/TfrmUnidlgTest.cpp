@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "DialogTestSupport.h"
 #include "core/Cp1250.h"
@@ -47,13 +48,20 @@ struct ZkusebniStranka : StrankaDialogu {
 // Registers the test page for a kind for the life of the guard.
 struct ZkusebniDruh {
   QString typ;
+  std::optional<TovarnaStranky> puvodni;  // the kind's own page comes back afterwards
   explicit ZkusebniDruh(const QString& t) : typ(t) {
     ZkusebniStranka::pripravit = true;
     ZkusebniStranka::ulozeni.clear();
     ZkusebniStranka::nacteni = 0;
+    if (const TovarnaStranky* f = stranky_dialogu::Najdi(typ)) puvodni = *f;
     stranky_dialogu::Registruj(typ, stranky_dialogu::Tovarna<ZkusebniStranka>());
   }
-  ~ZkusebniDruh() { stranky_dialogu::Odeber(typ); }
+  ~ZkusebniDruh() {
+    if (puvodni)
+      stranky_dialogu::Registruj(typ, *puvodni);
+    else
+      stranky_dialogu::Odeber(typ);
+  }
 };
 
 const char* kOtazkaHesla =
@@ -151,7 +159,7 @@ class TfrmUnidlgTest : public QObject {
   void aKindWithoutAPageOpensNothing() {
     DialogProstredi p;
     // No dialog is driven here: a window would block the test in its modal loop.
-    for (const char* typ : {"Login", "Pujcka", "sloupce", "Nic"}) {
+    for (const char* typ : {"Narozeniny", "sloupce", "Nic"}) {
       p.spravce.UniDialog(QString::fromLatin1(typ), nullptr, 0, 0);
       QCOMPARE(p.spravce.PocetOtevrenychDialogu, 0);
     }

@@ -131,6 +131,7 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
         return true;
       },
       [](const QString& druh) { return stranky_dialogu::Najdi(druh) != nullptr; });
+  pripojUzivatele();
 }
 
 void TfrmMain::zajistiHledani() {
@@ -366,6 +367,7 @@ void TfrmMain::Spust() {
   AktivujNastaveni();
   timerStart_.start();
   timerHodiny_.start();
+  zkontrolujHeslo();
 }
 
 void TfrmMain::NastavTitulky() {
@@ -416,6 +418,7 @@ void TfrmMain::AktivujNastaveni() {
   kdeHledat_->setCurrentIndex(0);
   filtr_->setCurrentIndex(0);
   filtrPujcene_->setCurrentIndex(0);
+  nastavZnackyZalohovani();
 }
 
 void TfrmMain::nastavNahled() {

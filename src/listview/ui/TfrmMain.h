@@ -119,10 +119,22 @@ class TfrmMain : public QMainWindow {
   void po(bool zmena);
   void otevriCekajiciSoubor();
 
+  // Accounts, the database password and backups (TfrmMainUzivatele.cpp).
+  void vytvorMenuZalohovani(QMenu* menu);
+  void pripojUzivatele();
+  void prihlasit();
+  // An open that stopped at the database password asks for it right after.
+  void zkontrolujHeslo();
+  void timerHesloTimer();
+  void nastavZnackyZalohovani();
+  void prepniAutomatickeZalohovani(int index);
+  void obnovitDB();
+
   Program& p_;
   std::unique_ptr<THledani> hledani_;
   QTimer timerStart_;
   QTimer timerHodiny_;
+  QTimer timerHeslo_;
   OtevritDialog otevritDialog_;
   std::function<bool(const QString&)> dialogExistuje_;
   bool ukonceno_ = false;

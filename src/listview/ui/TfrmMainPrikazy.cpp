@@ -185,20 +185,7 @@ void TfrmMain::vytvorMenu() {
           &QAction::triggered, this,
           [this] { zalozky_->setCurrentIndex((zalozky_->currentIndex() + 3) % 4); });
 
-  QMenu* zalohovani = m->addMenu(u("Zálohování"));
-  for (const char* t : std::initializer_list<const char*>{
-           "Jednorázově zálohovat databázi Vitrolan...", "Obnovit databázi Vitrolan ze zálohy...",
-           "Povolit automatické zálohování DB Vitrolan",
-           "Nastavení automatického zálohování DB Vitrolan...", nullptr,
-           "Jednorázově zálohovat databázi kontaktů...", "Obnovit databázi kontaktů ze zálohy...",
-           "Povolit automatické zálohování kontaktů",
-           "Nastavení automatického zálohování kontaktů..."}) {
-    if (t == nullptr) {
-      zalohovani->addSeparator();
-      continue;
-    }
-    zalohovani->addAction(u(t))->setEnabled(false);
-  }
+  vytvorMenuZalohovani(m->addMenu(u("Zálohování")));
 
   QMenu* kontakty = m->addMenu(u("Kontakty"));
   kontakty->addAction(akce("mnuAdresar", u("Adresář kontaktů...")));
@@ -401,6 +388,7 @@ void TfrmMain::otevrit() {
   seznam_->ZahodObrazky();
   zalozky_->setCurrentIndex(0);
   ObnovSeznam();
+  zkontrolujHeslo();
 }
 
 void TfrmMain::ulozit() {

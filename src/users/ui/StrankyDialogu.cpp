@@ -2,11 +2,19 @@
 // yet, and the dialog window does not open for it.
 #include <QHash>
 
+#include "StrankaAutomatickeZalohovani.h"
 #include "StrankaDialogu.h"
 #include "StrankaKontaktNaVyrobce.h"
+#include "StrankaLogin.h"
+#include "StrankaNastaveniUzivatele.h"
+#include "StrankaNastavitHesloDatabaze.h"
+#include "StrankaNovyUzivatel.h"
 #include "StrankaOProgramu.h"
+#include "StrankaProxy.h"
 #include "StrankaSloupce.h"
 #include "StrankaViteZe.h"
+#include "StrankaVlastnostiDatabaze.h"
+#include "StrankaZadatHesloDatabaze.h"
 #include "TfrmUnidlg.h"
 #include "editor/ui/StrankaCiselnik.h"
 #include "editor/ui/StrankaPridatZaznam.h"
@@ -32,6 +40,14 @@ QHash<QString, TovarnaStranky> vestavene() {
       {QStringLiteral("SeznamRegionu"), Tovarna<StrankaCiselnik>()},
       {QStringLiteral("SeznamZvuku"), Tovarna<StrankaCiselnik>()},
       {QStringLiteral("SeznamTitulku"), Tovarna<StrankaCiselnik>()},
+      {QStringLiteral("Login"), Tovarna<StrankaLogin>()},
+      {QStringLiteral("NovyUzivatel"), Tovarna<StrankaNovyUzivatel>()},
+      {QStringLiteral("NastaveniUzivatele"), Tovarna<StrankaNastaveniUzivatele>()},
+      {QStringLiteral("VlastnostiDatabaze"), Tovarna<StrankaVlastnostiDatabaze>()},
+      {QStringLiteral("NastavitHesloDatabaze"), Tovarna<StrankaNastavitHesloDatabaze>()},
+      {QStringLiteral("ZadatHesloDatabaze"), Tovarna<StrankaZadatHesloDatabaze>()},
+      {QStringLiteral("AutomatickeZalohovani"), Tovarna<StrankaAutomatickeZalohovani>()},
+      {QStringLiteral("Proxy"), Tovarna<StrankaProxy>()},
   };
 }
 

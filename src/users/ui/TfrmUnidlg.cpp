@@ -200,7 +200,9 @@ bool TfrmUnidlg::zavreniPovoleno() {
   if (ZavrenoUlozenim) return true;
   if (TypDialogu == QLatin1String("Login")) {
     if (spravce_.UkonciProgram) spravce_.UkonciProgram();
-  } else if (TypDialogu == QLatin1String("ZadatHesloDatabaze")) {
+  } else if (TypDialogu == QLatin1String("ZadatHesloDatabaze") && VariantaDialogu == 0) {
+    // Variant 1 asks for the password of a backup being restored: closing it only
+    // cancels the restore, so there is nothing to warn about.
     const Odpoved o = program().dialogy.Otazka(
         cz("Zavřením tohoto okna bez zadání hesla zrušíte otevírání vybraného souboru a "
            "automaticky bude vytvořena nová databáze.\nPříkazem v menu Soubor - Otevřít budete "
