@@ -37,8 +37,9 @@ const Radek kRadky[] = {
      "Zde můžete snadno a rychle doporučit Orbenta Vitrolan", 481, 369},
     // The record editor sets its caption and title by record type.
     {"ZaznamAudioVideoKniha", "", "", "Vyplňte údaje pro vytvoření nového záznamu", 742, 425},
+    // A little wider than 353: the database check box's caption needs the room.
     {"AutomatickeZalohovani", "Nastavení automatického zálohování", nullptr,
-     "Zde zadejte složku, kam má být zálohováno", 353, 73},
+     "Zde zadejte složku, kam má být zálohováno", 383, 73},
     {"Pujcky", "Přehled půjček", nullptr, "Přehled půjček Vašich médií", 745, 433},
     {"SeznamRegionu", "Seznam regionů videa", nullptr, "Zde nastavíte seznam regionů videa", 401,
      294},

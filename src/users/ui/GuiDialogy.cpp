@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -9,6 +10,11 @@
 #include "core/Cp1250.h"
 
 namespace {
+
+// Without a remembered folder a file dialog starts in the user's home, not in "/".
+QString zacatek(const QString& cesta) {
+  return QDir::isRelativePath(cesta) ? QDir::home().filePath(cesta) : cesta;
+}
 
 QMessageBox::Icon qtIcon(Ikona i) {
   switch (i) {
@@ -90,21 +96,23 @@ QString GuiDialogy::FiltrQt(const TNString& filtr) {
 
 std::optional<QString> GuiDialogy::OtevritSoubor(const TNString& titulek, const QString& slozka,
                                                  const TNString& filtr) {
-  const QString f = QFileDialog::getOpenFileName(rodic_, qs(titulek), slozka, FiltrQt(filtr));
+  const QString f =
+      QFileDialog::getOpenFileName(rodic_, qs(titulek), zacatek(slozka), FiltrQt(filtr));
   if (f.isEmpty()) return std::nullopt;
   return f;
 }
 
 std::optional<QString> GuiDialogy::UlozitSoubor(const TNString& titulek, const QString& slozka,
                                                 const TNString& filtr, const QString& nazev) {
-  const QString start = nazev.isEmpty() ? slozka : slozka + QLatin1Char('/') + nazev;
+  const QString start = zacatek(
+      nazev.isEmpty() || slozka.isEmpty() ? slozka + nazev : slozka + QLatin1Char('/') + nazev);
   const QString f = QFileDialog::getSaveFileName(rodic_, qs(titulek), start, FiltrQt(filtr));
   if (f.isEmpty()) return std::nullopt;
   return f;
 }
 
 std::optional<QString> GuiDialogy::VybratSlozku(const TNString& titulek, const QString& slozka) {
-  const QString d = QFileDialog::getExistingDirectory(rodic_, qs(titulek), slozka);
+  const QString d = QFileDialog::getExistingDirectory(rodic_, qs(titulek), zacatek(slozka));
   if (d.isEmpty()) return std::nullopt;
   return d;
 }

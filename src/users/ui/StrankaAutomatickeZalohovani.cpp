@@ -24,7 +24,7 @@ StrankaAutomatickeZalohovani::StrankaAutomatickeZalohovani(TfrmUnidlg& okno)
     : StrankaDialogu(okno) {
   using namespace formular;
   auto* m = new QGridLayout(this);
-  m->setContentsMargins(10, 6, 10, 4);
+  m->setContentsMargins(6, 6, 6, 4);
   m->setVerticalSpacing(4);
   check21Povolit = Zaskrtavatko(this, "check21Povolit", QString());
   edit21Slozka = Pole(this, "edit21Slozka", 32767);

@@ -21,7 +21,7 @@ const QString kZastupneHeslo = QStringLiteral("********");
 StrankaLogin::StrankaLogin(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   using namespace formular;
   auto* m = new QGridLayout(this);
-  m->setContentsMargins(16, 12, 16, 8);
+  m->setContentsMargins(10, 12, 10, 8);
   m->setVerticalSpacing(6);
   combo27Uzivatel = new QComboBox(this);
   combo27Uzivatel->setObjectName(QStringLiteral("combo27Uzivatel"));
@@ -30,6 +30,8 @@ StrankaLogin::StrankaLogin(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   label27Navod->setObjectName(QStringLiteral("label27Navod"));
   label27Navod->setWordWrap(true);
   label27Navod->setTextFormat(Qt::PlainText);
+  // The row keeps its height without a hint, so nothing below it jumps.
+  label27Navod->setMinimumHeight(label27Navod->fontMetrics().height());
   check27PamatovatHeslo =
       Zaskrtavatko(this, "check27PamatovatHeslo", QStringLiteral("Pamatovat heslo"));
   check27Autologin =

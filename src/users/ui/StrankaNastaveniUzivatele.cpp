@@ -33,9 +33,12 @@ QWidget* zalozka(QTabWidget* tabs, const char* titulek,
 StrankaNastaveniUzivatele::StrankaNastaveniUzivatele(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   using namespace formular;
   auto* l = new QVBoxLayout(this);
-  l->setContentsMargins(6, 6, 6, 4);
+  l->setContentsMargins(2, 6, 2, 4);
   tab29Zmeny = new QTabWidget(this);
   tab29Zmeny->setObjectName(QStringLiteral("tab29Zmeny"));
+  // All four tabs stay in sight on the narrow page.
+  tab29Zmeny->setUsesScrollButtons(false);
+  tab29Zmeny->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; font-size: 11px; }"));
   l->addWidget(tab29Zmeny);
   edit29PuvodniHeslo = PoleHesla(this, "edit29PuvodniHeslo");
   edit29NoveHeslo = PoleHesla(this, "edit29NoveHeslo");

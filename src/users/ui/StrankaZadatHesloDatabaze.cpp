@@ -19,6 +19,7 @@ StrankaZadatHesloDatabaze::StrankaZadatHesloDatabaze(TfrmUnidlg& okno) : Stranka
   auto* text = new QLabel(QStringLiteral("Přístup do tohoto databázového souboru je chráněn "
                                          "heslem.\nPro otevření souboru zadejte heslo."),
                           this);
+  text->setWordWrap(true);
   edit12Heslo = PoleHesla(this, "edit12Heslo", 32767);
   check12PamatovatHeslo =
       Zaskrtavatko(this, "check12PamatovatHeslo", QStringLiteral("Pamatovat heslo"));
