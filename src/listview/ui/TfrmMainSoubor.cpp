@@ -37,4 +37,5 @@ void TfrmMain::otevriCekajiciSoubor() {
   seznam_->ZahodObrazky();
   zalozky_->setCurrentIndex(0);
   ObnovSeznam();
+  zkontrolujHeslo();  // a protected file asks for its password
 }
