@@ -165,6 +165,24 @@ class ProxyTest : public QObject {
       QCOMPARE(s.editPort->text(), p.port());
       d.btnZavrit->click();
     });
+    // The system names no proxy at all.
+    const QByteArray velke = qgetenv("HTTP_PROXY");
+    qputenv("http_proxy", QByteArray());
+    qputenv("HTTP_PROXY", QByteArray());
+    p.otevri(QStringLiteral("Proxy"), [&](TfrmUnidlg& d) {
+      StrankaProxy& s = stranka(d);
+      s.checkPouzivatProxy->click();
+      s.checkOverovat->click();
+      s.btnAutoProxy->click();
+      QCOMPARE(QString::fromStdString(p.dialogy.posledni()),
+               QStringLiteral("Nastavení proxy serveru nebylo nalezeno.\nProxy server "
+                              "pravděpodobně není potřeba nastavovat."));
+      QCOMPARE(p.dialogy.zpravy.back().titulek, cz("Nenastaveno"));
+      QVERIFY(!s.checkPouzivatProxy->isChecked() && !s.checkOverovat->isChecked());
+      QVERIFY(!s.editHost->isEnabled() && !s.editUser->isEnabled());
+      d.btnZavrit->click();
+    });
+    qputenv("HTTP_PROXY", velke);
     qputenv("http_proxy", puvodni);
     QVERIFY(!p.program.setup.JeZapnuto("Proxy_Pouzivat"));
     QCOMPARE(qs(p.program.setup.Text("Docasne_Proxy_Port")), p.port());

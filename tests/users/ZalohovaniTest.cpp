@@ -259,6 +259,42 @@ TEST_F(Zalohy, AutomaticCopiesFollowEverySaveIntoAnExistingFolder) {
   EXPECT_FALSE(setup.JeZapnuto("PovolitZalohovaniMediaListu"));
 }
 
+// Folders in the way of this minute's and the next minute's copies make every copy fail.
+void zablokujKopie(const QString& slozka, const QString& soubor) {
+  const QDateTime ted = QDateTime::currentDateTime();
+  for (const QDateTime& t : {ted, ted.addSecs(60)})
+    QDir().mkpath(slozka + "/" + t.toString("yyyyMMdd_HHmm_") + soubor);
+}
+
+TEST_F(Zalohy, AFailedAutomaticCopyIsReportedAndSwitchesItselfOff) {
+  const QString auto_ = env.tmp.path() + "/auto";
+  QDir().mkpath(auto_);
+  zablokujKopie(auto_, "vlastni.dtb");
+  ASSERT_TRUE(zalohovani::UlozAutomatickeZalohovani(dialogy, setup, 0, true, auto_));
+  dialogy.zpravy.clear();
+  ASSERT_TRUE(db.UlozDatabazi(file("vlastni.dtb"), true, true));
+  ASSERT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_EQ(dialogy.posledni(),
+            "Automatické zálohování databáze Orbenta Vitrolan se nezdařilo!\nDisk může být plný "
+            "nebo nemáte dostatečná přístupová práva do složky pro zálohování.Automatické "
+            "zálohování bude nyní vypnuto.");
+  EXPECT_EQ(dialogy.zpravy[0].titulek.utf8(), "Chyba");
+  EXPECT_FALSE(setup.JeZapnuto("PovolitZalohovaniMediaListu"));
+  EXPECT_FALSE(db.NeulozeneZmeny);  // the save itself stands
+
+  TNKontakty kontakty(kontext);
+  zablokujKopie(auto_, "k.dat");
+  ASSERT_TRUE(zalohovani::UlozAutomatickeZalohovani(dialogy, setup, 1, true, auto_));
+  dialogy.zpravy.clear();
+  ASSERT_TRUE(kontakty.Uloz(file("k.dat"), true));
+  ASSERT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_EQ(dialogy.posledni(),
+            "Automatické zálohování kontaktů se nezdařilo!\nDisk může být plný nebo nemáte "
+            "dostatečná přístupová práva do složky pro zálohování.Automatické zálohování bude "
+            "nyní vypnuto.");
+  EXPECT_FALSE(setup.JeZapnuto("PovolitZalohovaniKontaktu"));
+}
+
 TEST_F(Zalohy, AOneOffContactsBackupAlsoLeavesAnAutomaticCopy) {
   const QString auto_ = env.tmp.path() + "/autok";
   QDir().mkpath(auto_);
