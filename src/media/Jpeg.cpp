@@ -10,13 +10,25 @@
 namespace jpeg {
 namespace {
 
-// Pictures beyond this many pixels are not covers; decoding them would only exhaust memory.
-constexpr uint64_t kMaxPixelu = 100'000'000;
+// A real picture has a handful of scans; a file with thousands keeps the decoder busy
+// for minutes while it holds the whole picture's coefficients.
+constexpr int kMaxSkenu = 200;
+// The decoder's own working memory (progressive pictures keep every coefficient).
+constexpr long kMaxPametiDekoderu = 512L * 1024 * 1024;
 
 struct ChybaJpeg {
   jpeg_error_mgr mgr;
   std::jmp_buf skok;
 };
+
+struct Prubeh {
+  jpeg_progress_mgr mgr;
+};
+
+void hlidejSkeny(j_common_ptr cinfo) {
+  auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+  if (d->input_scan_number > kMaxSkenu) cinfo->err->error_exit(cinfo);
+}
 
 void priChybe(j_common_ptr cinfo) {
   auto* chyba = reinterpret_cast<ChybaJpeg*>(cinfo->err);
@@ -30,6 +42,13 @@ void nastavChyby(jpeg_decompress_struct& cinfo, ChybaJpeg& chyba) {
   cinfo.err = jpeg_std_error(&chyba.mgr);
   chyba.mgr.error_exit = priChybe;
   chyba.mgr.emit_message = tiseVarovani;
+}
+
+// After jpeg_create_decompress: the limits of scans and of the decoder's memory.
+void nastavLimity(jpeg_decompress_struct& cinfo, Prubeh& prubeh) {
+  prubeh.mgr.progress_monitor = hlidejSkeny;
+  cinfo.progress = &prubeh.mgr;
+  cinfo.mem->max_memory_to_use = kMaxPametiDekoderu;
 }
 
 // CMYK pictures (as some scanners write them) are stored inverted by Adobe's convention.
@@ -72,10 +91,11 @@ std::optional<Rozmer> RozmerObrazku(std::string_view data) {
   return r;
 }
 
-std::optional<Obrazek> Dekoduj(std::string_view data, Rozmer minimum) {
+std::optional<Obrazek> Dekoduj(std::string_view data, Rozmer minimum, uint64_t maxPixelu) {
   if (data.size() < 4) return std::nullopt;
   jpeg_decompress_struct cinfo{};
   ChybaJpeg chyba{};
+  Prubeh prubeh{};
   Obrazek out;
   std::string radek;
   nastavChyby(cinfo, chyba);
@@ -84,9 +104,10 @@ std::optional<Obrazek> Dekoduj(std::string_view data, Rozmer minimum) {
     return std::nullopt;
   }
   jpeg_create_decompress(&cinfo);
+  nastavLimity(cinfo, prubeh);
   jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.data()), data.size());
   jpeg_read_header(&cinfo, TRUE);
-  if (static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxPixelu) {
+  if (static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height > maxPixelu) {
     jpeg_destroy_decompress(&cinfo);
     return std::nullopt;
   }

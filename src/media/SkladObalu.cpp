@@ -25,12 +25,12 @@ QString vytvor(const QString& folder, bool vytvorit) {
   return folder;
 }
 
-void chybaFormatu(Dialogy& d) {
+}  // namespace
+
+void ChybaFormatuObrazku(Dialogy& d) {
   d.Zprava(cz("Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG."), cz("CHYBA"),
            Ikona::Zadna);
 }
-
-}  // namespace
 
 bool PlatnyNazev(const QString& nazev) {
   return !nazev.isEmpty() && nazev != QLatin1String(".") && nazev != QLatin1String("..") &&
@@ -45,7 +45,8 @@ QString SlozkaObalu(TNMediaList& db, bool vytvorit) {
   if (k.slozky.Rezim() == FlashDisk || db.CestaSouboru.empty()) {
     return vytvor(k.slozky.JdiDoDatoveSlozky() + QLatin1Char('/') + nazevSlozky(db), vytvorit);
   }
-  return vytvor(QFileInfo(qs(db.CestaSouboru)).absolutePath() + QLatin1Char('/') + nazevSlozky(db), vytvorit);
+  return vytvor(QFileInfo(qs(db.CestaSouboru)).absolutePath() + QLatin1Char('/') + nazevSlozky(db),
+                vytvorit);
 }
 
 QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor, bool vytvorit) {
@@ -85,7 +86,7 @@ bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost) {
       rozmer ? jpeg::CilovyRozmer(rozmer->sirka, rozmer->vyska, velikost) : jpeg::Rozmer{};
   const auto obrazek = rozmer ? jpeg::Dekoduj(data, cil) : std::nullopt;
   if (!obrazek) {
-    chybaFormatu(d);
+    ChybaFormatuObrazku(d);
     return false;
   }
   const std::string nahled = jpeg::Koduj(jpeg::Zmensi(*obrazek, cil), 80);
@@ -99,14 +100,21 @@ bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost) {
   return true;
 }
 
+std::optional<jpeg::Obrazek> ObrazekNahledu(std::string_view nahled, int velikost) {
+  if (nahled.empty()) return std::nullopt;
+  const auto rozmer = jpeg::RozmerObrazku(nahled);
+  if (!rozmer) return std::nullopt;
+  const jpeg::Rozmer cil = jpeg::CilovyRozmer(rozmer->sirka, rozmer->vyska, velikost);
+  const auto obrazek = jpeg::Dekoduj(nahled, cil, kMaxPixeluNahledu);
+  if (!obrazek) return std::nullopt;
+  return jpeg::Zmensi(*obrazek, jpeg::CilovyRozmer(obrazek->sirka, obrazek->vyska, velikost));
+}
+
 std::optional<jpeg::Obrazek> NahledObalu(Dialogy& dialogy, const TNMediaObal& obal, int velikost) {
   if (obal.Nahled.empty()) return std::nullopt;
-  auto obrazek = jpeg::Dekoduj(obal.Nahled.view());
-  if (!obrazek) {
-    chybaFormatu(dialogy);
-    return std::nullopt;
-  }
-  return jpeg::Zmensi(*obrazek, jpeg::CilovyRozmer(obrazek->sirka, obrazek->vyska, velikost));
+  auto obrazek = ObrazekNahledu(obal.Nahled.view(), velikost);
+  if (!obrazek) ChybaFormatuObrazku(dialogy);
+  return obrazek;
 }
 
 void KopirujObrazky(TNMediaList& db, const QString& z, const QString& do_, bool prepsat) {

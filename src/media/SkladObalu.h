@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <string_view>
 
 #include "media/Jpeg.h"
 
@@ -34,6 +35,13 @@ bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost);
 // A display picture from the thumbnail (135 for the preview, 40 for the list); nothing
 // when the cover has no thumbnail or it cannot be decoded (the latter is reported).
 std::optional<jpeg::Obrazek> NahledObalu(Dialogy& dialogy, const TNMediaObal& obal, int velikost);
+// The same without a message, for painting: the caller decides whether and when a bad
+// thumbnail is reported. A thumbnail of more than kMaxPixeluNahledu pixels is refused
+// as damaged: real ones have 135 pixels on their longer side.
+std::optional<jpeg::Obrazek> ObrazekNahledu(std::string_view nahled, int velikost);
+inline constexpr uint64_t kMaxPixeluNahledu = 4'000'000;
+// The message of a picture that is not a JPEG the program can read.
+void ChybaFormatuObrazku(Dialogy& dialogy);
 
 // After the database was written to `soubor` unbound: its pictures go beside it
 // (pictures already there are kept).

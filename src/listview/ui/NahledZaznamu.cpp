@@ -6,6 +6,7 @@
 
 #include "core/Cp1250.h"
 #include "listview/ui/Ikony.h"
+#include "listview/ui/ObrazkyObalu.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaItem.h"
 
@@ -26,10 +27,28 @@ class Prechod : public QWidget {
   }
 };
 
+// Longer record texts are cut: laying out megabytes of text at every click would stop
+// the window.
+constexpr size_t kMaxRadek = 1000;
+constexpr size_t kMaxPopis = 20000;
+
+QString text(const TNString& t, size_t max = kMaxRadek) {
+  const std::string_view v = t.view();
+  if (v.size() <= max) return cp1250::toQString(v);
+  return cp1250::toQString(v.substr(0, max)) + QChar(0x2026);
+}
+
+// A tooltip shows markup when its text looks like markup; a record's text never does.
+QString prostyTip(const QString& t) {
+  return Qt::mightBeRichText(t) ? QStringLiteral("<p style='white-space:pre'>") +
+                                      t.toHtmlEscaped() + QStringLiteral("</p>")
+                                : t;
+}
+
 }  // namespace
 
-NahledZaznamu::NahledZaznamu(Dialogy& dialogy, QWidget* parent)
-    : QScrollArea(parent), dialogy_(dialogy) {
+NahledZaznamu::NahledZaznamu(ObrazkyObalu& obrazky, QWidget* parent)
+    : QScrollArea(parent), obrazky_(obrazky) {
   setObjectName(QStringLiteral("p2Detail"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
@@ -54,9 +73,10 @@ NahledZaznamu::NahledZaznamu(Dialogy& dialogy, QWidget* parent)
     popisek(QString::fromUtf8(popisky[i]), 148, 66 + 18 * i, 9, true);
     *hodnoty[i] = popisek({}, 252, 66 + 18 * i, 9, false);
   }
+  www_->setTextFormat(Qt::RichText);  // the link; its text is escaped
   www_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
   www_->setCursor(Qt::PointingHandCursor);
-  connect(www_, &QLabel::linkActivated, this, &NahledZaznamu::otevritWww);
+  connect(www_, &QLabel::linkActivated, this, [this] { emit otevritWww(adresaWww_); });
   popisek(QStringLiteral("Popis:"), 148, 158, 9, true);
   popis_ = popisek({}, 148, 176, 9, false);
   popis_->setWordWrap(true);
@@ -69,6 +89,7 @@ NahledZaznamu::NahledZaznamu(Dialogy& dialogy, QWidget* parent)
 QLabel* NahledZaznamu::popisek(const QString& text, int x, int y, int pt, bool tucne,
                                QColor barva) {
   auto* l = new QLabel(text, obsah_);
+  l->setTextFormat(Qt::PlainText);
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(pt);
   f.setBold(tucne);
@@ -84,16 +105,14 @@ QLabel* NahledZaznamu::popisek(const QString& text, int x, int y, int pt, bool t
 void NahledZaznamu::Zobraz(const TNMediaItem* z) {
   QPixmap obr = ikony::BezObalu();
   QString napoveda = QStringLiteral("Obal není");
-  if (z != nullptr && z->Obaly.Pocet() > 0 && !z->Obaly[0].Nahled.empty()) {
-    if (const auto o = obaly::NahledObalu(dialogy_, z->Obaly[0], obaly::kNahled)) {
-      const QImage img(reinterpret_cast<const uchar*>(o->rgb.data()), o->sirka, o->vyska,
-                       o->sirka * 3, QImage::Format_RGB888);
-      obr = QPixmap::fromImage(img.copy());
-      napoveda = qs(z->Obaly[0].Nazev);
+  if (z != nullptr) {
+    if (const QPixmap* o = obrazky_.Obrazek(*z, obaly::kNahled)) {
+      obr = *o;
+      napoveda = text(z->Obaly[0].Nazev);
     }
   }
   obal_->setPixmap(obr);
-  obal_->setToolTip(napoveda);
+  obal_->setToolTip(prostyTip(napoveda));
   const int typ = z != nullptr ? z->Typ : 0;
   typ_->setText(typ == 1   ? QStringLiteral("AUDIO")
                 : typ == 2 ? QStringLiteral("VIDEO")
@@ -101,19 +120,20 @@ void NahledZaznamu::Zobraz(const TNMediaItem* z) {
                            : QString());
   ikona_->setPixmap(ikony::Typ(typ));
   ikona_->setVisible(typ >= 1 && typ <= 3);
-  titulek_->setText(z != nullptr ? qs(z->Nazev) : QStringLiteral("Bez názvu"));
-  interpret_->setText(z != nullptr ? qs(z->Interpret) : QString());
-  puvodni_->setText(z != nullptr ? qs(z->PuvodniNazev) : QString());
+  titulek_->setText(z != nullptr ? text(z->Nazev) : QStringLiteral("Bez názvu"));
+  interpret_->setText(z != nullptr ? text(z->Interpret) : QString());
+  puvodni_->setText(z != nullptr ? text(z->PuvodniNazev) : QString());
   rok_->setText(z != nullptr && z->DatumVydani.Rok != 0 ? QString::number(z->DatumVydani.Rok)
                                                         : QString());
-  jazyk_->setText(z != nullptr ? qs(z->Jazyk) : QString());
-  zeme_->setText(z != nullptr ? qs(z->ZemePuvodu) : QString());
-  const QString www = z != nullptr ? qs(z->Homepage) : QString();
-  www_->setText(
-      www.isEmpty()
-          ? QString()
-          : QStringLiteral("<a href=\"%1\">%2</a>").arg(www.toHtmlEscaped(), www.toHtmlEscaped()));
-  popis_->setText(z != nullptr ? qs(z->Popis) : QString());
+  jazyk_->setText(z != nullptr ? text(z->Jazyk) : QString());
+  zeme_->setText(z != nullptr ? text(z->ZemePuvodu) : QString());
+  // The link carries no address: a click opens the record's whole address.
+  adresaWww_ = z != nullptr ? qs(z->Homepage) : QString();
+  const QString wwwText = z != nullptr ? text(z->Homepage) : QString();
+  www_->setText(wwwText.isEmpty()
+                    ? QString()
+                    : QStringLiteral("<a href=\"www\">%1</a>").arg(wwwText.toHtmlEscaped()));
+  popis_->setText(z != nullptr ? text(z->Popis, kMaxPopis) : QString());
   hodnoceni_->setText(z != nullptr ? QString::number(z->Hodnoceni) + QLatin1Char('%') : QString());
   hodnoceniText_->setVisible(z != nullptr);
   for (QLabel* l : {typ_, titulek_, interpret_, puvodni_, rok_, jazyk_, zeme_, www_, hodnoceni_})

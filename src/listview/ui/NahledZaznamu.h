@@ -1,23 +1,24 @@
 // NahledZaznamu: the preview panel under the record list: the first cover, type,
 // title, interpret, the main facts, the description and the rating of the selected
-// record, or the empty preview when no record is selected.
+// record, or the empty preview when no record is selected. Record texts show as plain
+// text (never as markup that could load files) and very long ones are cut.
 #pragma once
 
 #include <QLabel>
 #include <QScrollArea>
 
-class Dialogy;
+class ObrazkyObalu;
 class TNMediaItem;
 
 class NahledZaznamu : public QScrollArea {
   Q_OBJECT
  public:
-  explicit NahledZaznamu(Dialogy& dialogy, QWidget* parent = nullptr);
+  explicit NahledZaznamu(ObrazkyObalu& obrazky, QWidget* parent = nullptr);
 
   // Fills the panel from a record, or empties it for nullptr.
   void Zobraz(const TNMediaItem* zaznam);
   QString Titulek() const { return titulek_->text(); }
-  QString Homepage() const { return www_->text(); }
+  QString Homepage() const { return adresaWww_; }
 
  signals:
   void otevritWww(const QString& adresa);
@@ -29,7 +30,7 @@ class NahledZaznamu : public QScrollArea {
   QLabel* popisek(const QString& text, int x, int y, int pt, bool tucne, QColor barva = Qt::black);
   void rozmisti();
 
-  Dialogy& dialogy_;
+  ObrazkyObalu& obrazky_;
   QWidget* obsah_;
   QLabel* obal_;
   QLabel* ikona_;
@@ -44,4 +45,5 @@ class NahledZaznamu : public QScrollArea {
   QLabel* popis_;
   QLabel* hodnoceniText_;
   QLabel* hodnoceni_;
+  QString adresaWww_;
 };

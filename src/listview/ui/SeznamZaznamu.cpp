@@ -8,6 +8,7 @@
 #include "listview/ObsahBunky.h"
 #include "listview/TNSloupce.h"
 #include "listview/ui/Ikony.h"
+#include "listview/ui/ObrazkyObalu.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
 
@@ -19,10 +20,20 @@ const QColor kTrideni(0xF5, 0xF5, 0xF5);
 const QColor kCara(0xEF, 0xEB, 0xD7);
 constexpr const char* kVzorek = "AÁQqp[]{}()0123456789";
 
+// The part of a cell text that can show in a cell `sirka` pixels wide (no character
+// is narrower than two pixels): a text of a million characters costs no more to paint
+// than a short one. Left-aligned texts show their start, right-aligned their end.
+QString vyrezTextu(const TNString& t, int sirka, bool zleva) {
+  const size_t max = static_cast<size_t>(std::max(sirka, 0)) / 2 + 8;
+  std::string_view v = t.view();
+  if (v.size() > max) v = zleva ? v.substr(0, max) : v.substr(v.size() - max);
+  return cp1250::toQString(v);
+}
+
 }  // namespace
 
-SeznamZaznamu::SeznamZaznamu(TNMediaList& db, Dialogy& dialogy, QWidget* parent)
-    : QAbstractScrollArea(parent), db_(db), dialogy_(dialogy) {
+SeznamZaznamu::SeznamZaznamu(TNMediaList& db, ObrazkyObalu& obrazky, QWidget* parent)
+    : QAbstractScrollArea(parent), db_(db), obrazky_(obrazky) {
   setObjectName(QStringLiteral("list2Seznam"));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +119,10 @@ prikazy::Vyber SeznamZaznamu::Vyber() const {
   return v;
 }
 
+void SeznamZaznamu::ZahodObrazky() {
+  obrazky_.Zahod();
+}
+
 void SeznamZaznamu::paintEvent(QPaintEvent* e) {
   QPainter g(viewport());
   g.setFont(font());
@@ -116,68 +131,77 @@ void SeznamZaznamu::paintEvent(QPaintEvent* e) {
   const int posledni = std::min(pocet_ - 1, PrvniRadek() + e->rect().bottom() / vyskaRadku_);
   for (int radek = prvni; radek <= posledni; ++radek) {
     const QRect r(0, (radek - PrvniRadek()) * vyskaRadku_, viewport()->width(), vyskaRadku_);
-    kresliRadek(g, radek, r, h);
+    try {
+      kresliRadek(g, radek, r, h);
+    } catch (...) {
+      // A row that cannot be painted stays blank; the list goes on.
+      g.setClipping(false);
+      g.fillRect(r, Qt::white);
+    }
   }
 }
 
 void SeznamZaznamu::kresliRadek(QPainter& g, int radek, const QRect& r, int h) {
-  const bool oznaceny = radek == aktualni_ || vybrano_[static_cast<size_t>(radek)];
+  const bool oznaceny =
+      radek == aktualni_ || (radek >= 0 && radek < static_cast<int>(vybrano_.size()) &&
+                             vybrano_[static_cast<size_t>(radek)]);
   const bool fokus = hasFocus();
   const QColor pozadi = !oznaceny ? QColor(Qt::white) : fokus ? kVybrano : kVybranoBezFokusu;
   const QColor pismo = oznaceny && fokus ? QColor(Qt::white) : QColor(Qt::black);
   g.fillRect(r, pozadi);
   const int index = prikazy::ZaznamRadku(db_, radek);
   if (index >= 0 && sloupce_ != nullptr) {
-    QFont tucne = font();
-    tucne.setBold(true);
-    int x = 0;
-    std::lock_guard lock(db_.Zamek);
-    for (int i = 0; i < sloupce_->Pocet(); ++i) {
+    int64_t x = 0;
+    for (int i = 0; i < sloupce_->Pocet() && x < r.right(); ++i) {
       const TNSloupec& s = (*sloupce_)[i];
       if (!s.Viditelny) continue;
-      const QRect bunka(x, r.top(), s.Sirka, r.height());
+      const int sirka = std::max(s.Sirka, 0);
+      const QRect bunka(static_cast<int>(x), r.top(), sirka, r.height());
       if (!oznaceny && s.TriditPodle) g.fillRect(bunka, kTrideni);
-      const ObsahBunky o = UrciObsahBunky(db_, index, s);
-      if (o.druh == ObsahBunky::IkonaTypu) {
-        const QPixmap& ikona = ikony::Typ(o.typ);
-        if (!ikona.isNull()) g.drawPixmap(x + 2, r.top() + 3, ikona);
-      } else if (o.druh == ObsahBunky::Nahled) {
-        if (const QPixmap* obr = obrazekZaznamu(index)) g.drawPixmap(x + 4, r.top() + 2, *obr);
-      } else {
-        g.setPen(pismo);
-        const auto text = [&](const TNString& t, int top, bool b) {
-          if (t.empty()) return;
-          g.setFont(b ? tucne : font());
-          const QString q = qs(t);
-          const int w = g.fontMetrics().horizontalAdvance(q);
-          const int left = s.ZarovnatVlevo ? x + 5 : x + s.Sirka - w - 6;
-          g.drawText(QPoint(left, r.top() + top + 2 + g.fontMetrics().ascent()), q);
-        };
-        text(o.radek1, 0, o.tucne);
-        if (s.PocetRadku > 1) text(o.radek2, h, false);
-        g.setFont(font());
-      }
-      x += s.Sirka;
+      // Nothing of a cell reaches its neighbours or the row below.
+      g.setClipRect(bunka.intersected(r));
+      kresliBunku(g, s, bunka, index, h, pismo);
+      g.setClipping(false);
+      x += sirka;
     }
   }
   g.setPen(kCara);
   g.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
 }
 
-const QPixmap* SeznamZaznamu::obrazekZaznamu(int index) {
-  const TNMediaItem& z = db_[index];
-  if (z.Obaly.Pocet() == 0 || z.Obaly[0].Nahled.empty()) return nullptr;
-  auto it = obrazky_.find(z.ID);
-  if (it == obrazky_.end()) {
-    QPixmap obr;
-    if (const auto o = obaly::NahledObalu(dialogy_, z.Obaly[0], obaly::kMaly)) {
-      const QImage img(reinterpret_cast<const uchar*>(o->rgb.data()), o->sirka, o->vyska,
-                       o->sirka * 3, QImage::Format_RGB888);
-      obr = QPixmap::fromImage(img.copy());
-    }
-    it = obrazky_.emplace(z.ID, obr).first;
+void SeznamZaznamu::kresliBunku(QPainter& g, const TNSloupec& s, const QRect& bunka, int index,
+                                int h, const QColor& pismo) {
+  ObsahBunky o;
+  {
+    std::lock_guard lock(db_.Zamek);
+    o = UrciObsahBunky(db_, index, s);
   }
-  return it->second.isNull() ? nullptr : &it->second;
+  const int x = bunka.left();
+  const int top = bunka.top();
+  if (o.druh == ObsahBunky::IkonaTypu) {
+    const QPixmap& ikona = ikony::Typ(o.typ);
+    if (!ikona.isNull()) g.drawPixmap(x + 2, top + 3, ikona);
+    return;
+  }
+  if (o.druh == ObsahBunky::Nahled) {
+    if (const QPixmap* obr = obrazky_.Obrazek(db_[index], obaly::kMaly))
+      g.drawPixmap(x + 4, top + 2, *obr);
+    return;
+  }
+  g.setPen(pismo);
+  const auto text = [&](const TNString& t, int radek, bool tucne) {
+    if (t.empty()) return;
+    QFont f = font();
+    f.setBold(tucne);
+    g.setFont(f);
+    const QString q = vyrezTextu(t, bunka.width(), s.ZarovnatVlevo);
+    const int w = g.fontMetrics().horizontalAdvance(q);
+    const int left = s.ZarovnatVlevo ? x + 5 : x + bunka.width() - w - 6;
+    g.drawText(QPoint(left, top + radek + 2 + g.fontMetrics().ascent()), q);
+  };
+  text(o.radek1, 0, o.tucne);
+  if (s.PocetRadku > 1) text(o.radek2, h, false);
+  g.setFont(font());
 }
 
 void SeznamZaznamu::mousePressEvent(QMouseEvent* e) {

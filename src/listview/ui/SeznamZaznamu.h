@@ -1,25 +1,26 @@
 // SeznamZaznamu: the owner-drawn record list of the main window. It holds no items:
 // each visible row is painted from the record that the current tab's visible list
 // points to, column by column as the active column set says. Only the rows on screen
-// are painted; scrolling never walks the records.
+// are painted; scrolling never walks the records. Every cell is clipped to its own
+// rectangle, and painting never opens a dialog: a bad cover thumbnail paints as a row
+// without cover and is reported once, after the paint (ObrazkyObalu).
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QPixmap>
-#include <unordered_map>
 #include <vector>
 
 #include "listview/PrikazyDatabaze.h"
 #include "users/ui/UpravyTextu.h"
 
-class Dialogy;
+class ObrazkyObalu;
 class TNMediaList;
 class TNSloupce;
+struct TNSloupec;
 
 class SeznamZaznamu : public QAbstractScrollArea, public SeznamSVyberem {
   Q_OBJECT
  public:
-  SeznamZaznamu(TNMediaList& db, Dialogy& dialogy, QWidget* parent = nullptr);
+  SeznamZaznamu(TNMediaList& db, ObrazkyObalu& obrazky, QWidget* parent = nullptr);
 
   void NastavSloupce(TNSloupce* sloupce) { sloupce_ = sloupce; }
   // Row height from the font and the visible columns' needs.
@@ -41,7 +42,7 @@ class SeznamZaznamu : public QAbstractScrollArea, public SeznamSVyberem {
   void VybratVse() override;
   int RadkuNaStranku() const;
   // Drops the cached list pictures (after covers changed or another database opened).
-  void ZahodObrazky() { obrazky_.clear(); }
+  void ZahodObrazky();
 
  signals:
   void vyberZmenen();
@@ -68,19 +69,18 @@ class SeznamZaznamu : public QAbstractScrollArea, public SeznamSVyberem {
 
  private:
   void kresliRadek(QPainter& g, int radek, const QRect& r, int h);
-  const QPixmap* obrazekZaznamu(int index);
+  void kresliBunku(QPainter& g, const TNSloupec& s, const QRect& bunka, int index, int h,
+                   const QColor& pismo);
   void nastavPosuvnik();
   void posunNaCaret();
   void presunCaret(int radek, Qt::KeyboardModifiers mod);
 
   TNMediaList& db_;
-  Dialogy& dialogy_;
+  ObrazkyObalu& obrazky_;
   TNSloupce* sloupce_ = nullptr;
   int vyskaRadku_ = 18;
   int pocet_ = 0;
   int aktualni_ = -1;
   int kotva_ = -1;
   std::vector<char> vybrano_;
-  // The list pictures of records' first covers, made on first use (by record id).
-  std::unordered_map<int32_t, QPixmap> obrazky_;
 };

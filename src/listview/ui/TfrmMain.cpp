@@ -28,6 +28,7 @@
 #include "listview/ui/Ikony.h"
 #include "listview/ui/IkonyPrikazu.h"
 #include "listview/ui/NahledZaznamu.h"
+#include "listview/ui/ObrazkyObalu.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "users/ui/SpravceDialogu.h"
 #include "users/ui/StrankaDialogu.h"
@@ -165,6 +166,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::vytvorStatus() {
   statusText_ = new QLabel(QStringLiteral("Aplikace Vitrolan Vás vítá..."));
   statusText_->setObjectName(QStringLiteral("labelStatusText"));
+  statusText_->setTextFormat(Qt::PlainText);  // it shows a file name
   statusVerze_ = new QLabel(QStringLiteral("Verze ") + identita::VerzeText());
   statusOnline_ = new QLabel(QStringLiteral("Nepřipojeno"));
   statusBar()->addWidget(statusText_, 1);
@@ -272,6 +274,7 @@ QWidget* TfrmMain::vytvorPlochu() {
 
   nadpis_ = new QLabel(QStringLiteral("Moje filmy, hudba a knihy"));
   nadpis_->setObjectName(QStringLiteral("label2Nadpis"));
+  nadpis_->setTextFormat(Qt::PlainText);  // the database's name, never markup
   nadpis_->setFixedHeight(32);
   nadpis_->setIndent(8);
   nadpis_->setStyleSheet(
@@ -286,7 +289,8 @@ QWidget* TfrmMain::vytvorPlochu() {
   sl->setSpacing(0);
   seznamPanel->setStyleSheet(QStringLiteral("#list2Seznam { border: 1px solid #7BA2E7; }"));
   hlavicka_ = new HlavickaSeznamu;
-  seznam_ = new SeznamZaznamu(p_.databaze, p_.dialogy);
+  obrazky_ = new ObrazkyObalu(p_.dialogy, this);
+  seznam_ = new SeznamZaznamu(p_.databaze, *obrazky_);
   progres_ = new QProgressBar(seznam_);
   progres_->setObjectName(QStringLiteral("progresHledani"));
   progres_->setTextVisible(false);
@@ -294,7 +298,7 @@ QWidget* TfrmMain::vytvorPlochu() {
   sl->addWidget(hlavicka_);
   sl->addWidget(seznam_, 1);
 
-  nahled_ = new NahledZaznamu(p_.dialogy);
+  nahled_ = new NahledZaznamu(*obrazky_);
   nahled_->setMinimumHeight(15);
   connect(nahled_, &NahledZaznamu::otevritWww, this,
           [this](const QString& adresa) { p_.web.OtevriWeb(tn(adresa), false); });

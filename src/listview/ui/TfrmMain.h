@@ -14,6 +14,7 @@
 
 class HlavickaSeznamu;
 class NahledZaznamu;
+class ObrazkyObalu;
 class Program;
 class QAction;
 class QActionGroup;
@@ -156,6 +157,7 @@ class TfrmMain : public QMainWindow {
   QTabBar* zalozky_ = nullptr;
   QLabel* doporucit_ = nullptr;
   NahledZaznamu* nahled_ = nullptr;
+  ObrazkyObalu* obrazky_ = nullptr;
   QLineEdit* hledat_ = nullptr;
   QComboBox* kdeHledat_ = nullptr;
   QPushButton* najit_ = nullptr;
