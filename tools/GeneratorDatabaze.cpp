@@ -1,5 +1,7 @@
 #include "GeneratorDatabaze.h"
 
+#include "PoskozenaData.h"
+
 #include <QFile>
 #include <array>
 #include <random>
@@ -212,5 +214,6 @@ void GenerujDatabazi(TNMediaList& db, const VolbyGeneratoru& volby) {
       z.IDPujcky = static_cast<int32_t>(pujcka.ID);
     }
   }
+  poskozena_data::Pouzij(db, volby);
   db.OznacZmeny(true, true);
 }

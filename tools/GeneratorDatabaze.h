@@ -13,6 +13,13 @@ struct VolbyGeneratoru {
   // Covers with thumbnails; their picture files go into the covers folder when the
   // database is bound to a file.
   bool obaly = false;
+
+  // Damaged and unusual data, for trials of robustness (PoskozenaData.h).
+  // The percentage of records whose first cover gets a thumbnail that does not decode:
+  int vadneNahledy = 0;
+  bool extremniTexty = false;  // texts of extreme lengths, markup, control characters
+  bool divneSloupce = false;   // column sets with odd widths
+  int polozekCiselniku = 0;    // entries added to every lookup list
 };
 
 void GenerujDatabazi(TNMediaList& db, const VolbyGeneratoru& volby);

@@ -139,6 +139,30 @@ class Generovani(Fixture):
             with open(obrazek, "rb") as f:
                 self.assertEqual(f.read(2), b"\xff\xd8")
 
+    def test_damaged_and_unusual_data(self):
+        zaklad = dump(self.generuj("zaklad.dtb", "--records", 200, "--seed", 4))
+        cesta = self.generuj("vadna.dtb", "--records", 200, "--seed", 4, "--damaged-covers", 50,
+                             "--extreme-texts", "--odd-columns", "--lookup-entries", 1500)
+        d = dump(cesta)
+        nahledy = [base64.b64decode(z["Obaly"][0]["Nahled"]) for z in d["Polozky"] if z["Obaly"]]
+        # Every kind of damage: cut short, random bytes, a PNG, zeros, a giant header.
+        self.assertTrue(any(n.startswith(b"\x89PNG") for n in nahledy))
+        self.assertTrue(any(n and set(n) == {0} for n in nahledy))
+        self.assertTrue(any(n.startswith(b"\xff\xd8") and len(n) < 200 for n in nahledy))
+        self.assertTrue(any(b"\xfd\xe8\xfd\xe8" in n for n in nahledy))
+        self.assertGreaterEqual(len(nahledy), 60)
+        delky = [len(z["Popis"]) for z in d["Polozky"]]
+        self.assertIn(65535, delky)
+        self.assertTrue(any(z["Nazev"] == "" for z in d["Polozky"]))
+        self.assertTrue(any("<img" in z["Nazev"] for z in d["Polozky"]))
+        sirky = {c["Sirka"] for sada in d["Sloupce"] for c in sada["Polozky"]}
+        self.assertTrue({0, 1, 3000} <= sirky)
+        for seznam in ("SeznamKategorii", "SeznamKlicovychSlov", "SeznamRegionu"):
+            self.assertEqual(len(d[seznam]["Polozky"]), len(zaklad[seznam]["Polozky"]) + 1500)
+        # The ordinary records stay those of the same seed without the options.
+        self.assertEqual([z["Kod"] for z in d["Polozky"][:3]],
+                         [z["Kod"] for z in zaklad["Polozky"][:3]])
+
 
 class Resave(Fixture):
     def resave(self, zdroj, nazev, *volby):

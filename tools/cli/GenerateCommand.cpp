@@ -49,7 +49,8 @@ bool prepisUlozeno(const QString& soubor, const TNDatumCas& cas) {
 }  // namespace
 
 int Generate(Environment& env, const Argumenty& args) {
-  const Args a(args, {"records", "seed"}, {"covers"});
+  const Args a(args, {"records", "seed", "damaged-covers", "lookup-entries"},
+               {"covers", "extreme-texts", "odd-columns"});
   a.expectPositional(1);
   const std::optional<int64_t> pocet = a.integer("records", 0, TNMediaList::kKapacita);
   if (!pocet) throw UsageError{"Chybí volba --records N."};
@@ -60,7 +61,12 @@ int Generate(Environment& env, const Argumenty& args) {
   db.Vytvoreno = pevnyCas();
   // Bound to its file from the start, the database keeps its cover pictures beside it.
   db.CestaSouboru = tn(soubor);
-  GenerujDatabazi(db, {static_cast<int>(*pocet), seed, a.has("covers")});
+  VolbyGeneratoru volby{static_cast<int>(*pocet), seed, a.has("covers")};
+  volby.vadneNahledy = static_cast<int>(a.integer("damaged-covers", 0, 100).value_or(0));
+  volby.extremniTexty = a.has("extreme-texts");
+  volby.divneSloupce = a.has("odd-columns");
+  volby.polozekCiselniku = static_cast<int>(a.integer("lookup-entries", 0, 60000).value_or(0));
+  GenerujDatabazi(db, volby);
   if (!db.UlozDatabazi(soubor, true, true)) return kOdmitnuto;
   if (!prepisUlozeno(soubor, pevnyCas())) {
     PrintMessage(messages::NotSaved(soubor));

@@ -33,10 +33,16 @@ constexpr Prikaz kPrikazy[] = {
      "Vypíše nesmazané záznamy, které obsahují text, v pořadí databáze. Pole: 0 všechny\n"
      "      položky, 1 název, 2 původní název, 3 interpret, 4 popis, 5 poznámka,\n"
      "      6 jazyk, 7 země původu. Velikost písmen se nerozlišuje jen u A-Z."},
-    {"generate", "generate VYSTUP.dtb --records N [--seed S] [--covers]",
+    {"generate",
+     "generate VYSTUP.dtb --records N [--seed S] [--covers] [--damaged-covers P]\n"
+     "      [--extreme-texts] [--odd-columns] [--lookup-entries M]",
      "Vytvoří databázi s N záznamy (audio, video, knihy, seznamy, kategorie, klíčová\n"
      "      slova, výpůjčky) pro zkoušky a měření; stejné semínko dá stejný soubor.\n"
-     "      --covers přidá obaly s obrázky ve složce obaly_ vedle databáze."},
+     "      --covers přidá obaly s obrázky ve složce obaly_ vedle databáze.\n"
+     "      Poškozená a neobvyklá data pro zkoušky odolnosti: --damaged-covers P dá P %\n"
+     "      záznamů obal s náhledem, který nelze dekódovat; --extreme-texts texty krajních\n"
+     "      délek a texty podobné značkám; --odd-columns sloupce nezvyklých šířek;\n"
+     "      --lookup-entries M přidá M položek do každého číselníku."},
     {"resave", "resave VSTUP VYSTUP [--heslo TEXT]",
      "Otevře soubor kódem programu a znovu jej uloží (databázi v nejnovější verzi)."},
     {"info", "info SOUBOR.dtb [--heslo TEXT]",
