@@ -7,6 +7,7 @@
 
 class TNMediaList;
 struct TNSloupec;
+class TNDatumCas;
 
 struct ObsahBunky {
   enum Druh { Text, IkonaTypu, Nahled };
@@ -22,5 +23,5 @@ struct ObsahBunky {
 ObsahBunky UrciObsahBunky(TNMediaList& db, int index, const TNSloupec& sloupec);
 
 // "%02u.%02u.%04u" and "%02u.%02u.%04u %02u:%02u".
-TNString TextDatumu(const struct TNDatumCas& d);
-TNString TextDatumuCasu(const struct TNDatumCas& d);
+TNString TextDatumu(const TNDatumCas& d);
+TNString TextDatumuCasu(const TNDatumCas& d);

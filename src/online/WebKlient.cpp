@@ -69,22 +69,29 @@ TNString WebKlient::HttpSend(const TNString& adresa, bool hodiny, bool rozebrat,
 int32_t WebKlient::HttpReturn(const TNString& adresa, bool hodiny, bool zpravy) const {
   TNWebData data;
   const TNString odpoved = HttpSend(adresa, hodiny, true, &data);
+  const int32_t kod = NavratovyKod(odpoved, data);
+  if (zpravy) OhlasNavratovyKod(dialogy_, kod, data);
+  return kod;
+}
+
+int32_t WebKlient::NavratovyKod(const TNString& odpoved, const TNWebData& data) {
   const TNWebDataItem* kod = data.NajdiPolozku("ReturnCode");
-  const int32_t code = odpoved.empty() ? -2 : (kod != nullptr ? kod->Cislo : -1);
-  if (!zpravy) return code;
-  if (code == -2 || code == -1) {
-    dialogy_.Chyba(cz("Spojení se serverem se nepodařilo navázat (") +
-                   TNString(std::to_string(code)) +
-                   cz(")!\nZkontrolujte, zda jste připojeni k internetu a opakujte akci."));
-    return code;
+  return odpoved.empty() ? -2 : (kod != nullptr ? kod->Cislo : -1);
+}
+
+void WebKlient::OhlasNavratovyKod(Dialogy& dialogy, int32_t kod, const TNWebData& data) {
+  if (kod == -2 || kod == -1) {
+    dialogy.Chyba(cz("Spojení se serverem se nepodařilo navázat (") +
+                  TNString(std::to_string(kod)) +
+                  cz(")!\nZkontrolujte, zda jste připojeni k internetu a opakujte akci."));
+    return;
   }
   const TNWebDataItem* text = data.NajdiPolozku("ReturnText");
   const TNString zprava = text != nullptr ? text->Hodnota : TNString();
-  if (code == 1)
-    dialogy_.Zprava(zprava, cz("Dokončeno"), Ikona::Informace);
+  if (kod == 1)
+    dialogy.Zprava(zprava, cz("Dokončeno"), Ikona::Informace);
   else
-    dialogy_.Chyba(zprava);
-  return code;
+    dialogy.Chyba(zprava);
 }
 
 bool WebKlient::OtevriWeb(const TNString& adresa, bool sReferentem, bool zeServeru) const {

@@ -36,6 +36,9 @@ class WebKlient {
   // A request answered with "ReturnCode" and "ReturnText": the code, -2 without a
   // connection, -1 when the code is missing. With zpravy the outcome is shown.
   int32_t HttpReturn(const TNString& adresa, bool hodiny, bool zpravy) const;
+  // The code of an answer by the return-code convention, and its message when asked.
+  static int32_t NavratovyKod(const TNString& odpoved, const TNWebData& data);
+  static void OhlasNavratovyKod(Dialogy& dialogy, int32_t kod, const TNWebData& data);
   // Opens a page in the browser, with the referrer code when asked. An address the
   // server supplied is opened only when it is an http or https address.
   bool OtevriWeb(const TNString& adresa, bool sReferentem, bool zeServeru = false) const;

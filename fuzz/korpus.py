@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/korpus/<target>/.
+
+The seeds are the hand-made fixtures of the tests (tests/tools: every file kind in
+every version), small generated databases (ordinary, and with damaged thumbnails and odd
+column sets; needs vitrolan-cli, given as the first argument),
+server answers, JPEG thumbnails and HTTP requests. The files are kept in the
+repository; run this again when a file format gains a version.
+"""
+
+import base64
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+KOREN = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(KOREN, "..", "tests", "tools"))
+
+import fixtury  # noqa: E402
+import soubory  # noqa: E402
+
+
+def zapis(cil, nazev, data):
+    slozka = os.path.join(KOREN, "korpus", cil)
+    os.makedirs(slozka, exist_ok=True)
+    with open(os.path.join(slozka, nazev), "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode("cp1250"))
+
+
+def fixtury_souboru():
+    zapis("fuzz_databaze", "v2.dtb", soubory.databaze(fixtury.databaze_v2()))
+    zapis("fuzz_databaze", "v1.dtb", soubory.databaze(fixtury.databaze_v1()))
+    for verze in (1, 2, 3):
+        d = fixtury.s_pujckami(fixtury.databaze_v2(), verze)
+        zapis("fuzz_databaze", f"v2-pujcky{verze}.dtb", soubory.databaze(d))
+    zapis("fuzz_kontakty", "kontakty.dat", soubory.kontakty(fixtury.kontakty(), prilohy=b"xyz"))
+    zapis("fuzz_kontakty", "bez-priloh.dat",
+          soubory.kontakty(dict(fixtury.kontakty(), Prilohy=0, DelkaPrilohy=0)))
+    zapis("fuzz_nastaveni", "setup.dat", soubory.nastaveni(fixtury.nastaveni()))
+    zapis("fuzz_uzivatele", "users.dat", soubory.uzivatele(fixtury.uzivatele()))
+    zapis("fuzz_aktualizace", "update.dat", soubory.aktualizace(fixtury.aktualizace()))
+
+
+def generovane(cli):
+    with tempfile.TemporaryDirectory() as tmp:
+        pokusy = {
+            "gen-obaly.dtb": ["--records", "6", "--seed", "2", "--covers"],
+            # Extreme texts would make a seed of 150 kB: every input would be that long.
+            "gen-poskozena.dtb": ["--records", "12", "--seed", "3", "--damaged-covers", "60",
+                                  "--odd-columns"],
+        }
+        for nazev, volby in pokusy.items():
+            cesta = os.path.join(tmp, nazev)
+            subprocess.run([cli, "generate", cesta] + volby, check=True,
+                           env=dict(os.environ, HOME=tmp))
+            with open(cesta, "rb") as f:
+                data = f.read()
+            zapis("fuzz_databaze", nazev, data)
+            # Their thumbnails, good and damaged, seed the JPEG target.
+            d = json.loads(subprocess.run([cli, "dump", cesta], check=True, capture_output=True,
+                                          env=dict(os.environ, HOME=tmp)).stdout)
+            videne = set()
+            for i, z in enumerate(d["Polozky"]):
+                for o in z["Obaly"]:
+                    n = base64.b64decode(o["Nahled"])
+                    if n and n not in videne:
+                        videne.add(n)
+                        zapis("fuzz_jpeg", f"{nazev[:-4]}-{i}.jpg", n)
+
+
+def odpovedi():
+    for nazev, text in {
+        "login": "[Login:1:][IDInstalace:1234:][Verze:112:][Homepage:http://example.org/:]",
+        "novinky": "[Novinky_ID:7:][Novinky_Cas:1700000000:][Novinky_Nadpis:Nová verze:]"
+                   "[Novinky_Text:Řádek\\]\\\\ dva:][Novinky_Odkaz:https://example.org/a?b=1:]",
+        "navrat": "[ReturnCode:1:][ReturnText:Doporučení bylo odesláno. Děkujeme.:]",
+        "chyba": "[ReturnCode:2:][ReturnText:Vaše e-mailová adresa není platná.:]",
+        "vyplnit": "[PocetNalezenych:2:][Schvaleno:1:][HledanoPodle:Název:][Nazev:Alb\\]um:]",
+        "kraje": "[a:b:c:][x:12a:][x::][:5:][bad [nic] ok",
+        "proxy": "[ProxyTest:1:]",
+    }.items():
+        zapis("fuzz_webova_odpoved", nazev + ".txt", text)
+
+
+def pozadavky():
+    app = "/produkty/software/vitrolan/app/"
+    spolecne = "appid=4&appprefix=vtln1&idinst=5&verze=111"
+    for nazev, cesta in {
+        "login": f"{app}login.php?{spolecne}",
+        "novinky": f"{app}novinky.php?appid=4&idinst=5&verze=111&cas=0&id=0",
+        "aktualizace": f"{app}aktualizace.php?{spolecne}",
+        "download": f"{app}download.php?appid=4&idinst=5&verze=112&soubor=vitrolan.exe"
+                    "&odkud=0&maxlength=1000",
+        "uloz": f"{app}uloz-mediaitem.php?{spolecne}&IDZaznamu=-1&Typ=2&Nazev=Film+%8Eena"
+                "&Interpret=Re%9Eie&Rok=1999",
+        "vyplnit": f"{app}automaticky-vyplnit.php?{spolecne}&OdPozice=0&Typ=2&Nazev=Film"
+                   "&PuvodniNazev=&Interpret=",
+        "doporuceni": f"{app}odeslat-doporuceni.php?idinst=5&email=a%40b.cz"
+                      "&email_prijemce=c%40d.cz&zprava=Dobr%FD+program%2C+vyzkou%9Aej+ho+taky.",
+        "proxy": "/system/funkce/test-proxy.php",
+    }.items():
+        zapis("fuzz_server", nazev + ".http",
+              f"GET {cesta} HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+              "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)\r\n\r\n")
+
+
+if __name__ == "__main__":
+    fixtury_souboru()
+    if len(sys.argv) > 1:
+        generovane(sys.argv[1])
+    odpovedi()
+    pozadavky()
