@@ -14,6 +14,8 @@ inline constexpr std::string_view kZnacka = "$argon2id$";
 TNString Zahashuj(const TNString& heslo);
 // Does the typed text match the stored form? A wrong answer always takes the time of
 // one hash check, whether the stored value is a hash, an old plain value or empty.
+// A hash asking for more than a moderate cost (memory or passes) matches nothing: it is
+// not one of ours, and checking it could take the machine's whole memory or hours.
 bool Over(const TNString& ulozeno, const TNString& zadane);
 bool JeHash(const TNString& ulozeno);
 // An old plain value turned into its hash form; a hash or an empty value stays.

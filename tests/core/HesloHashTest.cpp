@@ -29,3 +29,18 @@ TEST(HesloHash, OldPlainValuesMatchCaseSensitivelyAndAreUpgraded) {
   EXPECT_EQ(heslo::Aktualizuj(upgraded), upgraded);
   EXPECT_TRUE(heslo::Aktualizuj(TNString()).empty());
 }
+
+TEST(HesloHash, AHashAskingForAHugeCostIsRefusedAtOnce) {
+  // The hash of "abc" with our own cost, then the same text claiming other costs.
+  const std::string nas = heslo::Zahashuj(TNString("abc")).utf8();
+  const size_t m = nas.find("m=");
+  const size_t konec = nas.find('$', m);
+  const auto s = [&](const char* parametry) {
+    return TNString(nas.substr(0, m) + parametry + nas.substr(konec));
+  };
+  EXPECT_TRUE(heslo::Over(s("m=65536,t=2,p=1"), TNString("abc")));
+  for (const char* obri : {"m=4294967295,t=2,p=1", "m=65536,t=4294967295,p=1", "m=2097152,t=3,p=1",
+                           "m=,t=2,p=1", "t=2,p=1"}) {
+    EXPECT_FALSE(heslo::Over(s(obri), TNString("abc"))) << obri;
+  }
+}
