@@ -163,12 +163,14 @@ void TNSloupce::RoztahniSloupec(int sirkaHlavicky) {
     }
   }
   if (nejsirsi < 0) return;
-  int ostatni = 0;
+  // Wide: a damaged set may hold thousands of columns of 65535 pixels.
+  int64_t ostatni = 0;
   for (int i = 0; i < Pocet(); ++i) {
     if (i != nejsirsi && (*this)[i].Viditelny) ostatni += (*this)[i].Sirka;
   }
   // A header narrower than the other columns would leave a negative width.
-  (*this)[nejsirsi].Sirka = std::max(sirkaHlavicky - 17 - ostatni, kMinSirka);
+  (*this)[nejsirsi].Sirka = static_cast<int32_t>(
+      std::max<int64_t>(static_cast<int64_t>(sirkaHlavicky) - 17 - ostatni, kMinSirka));
 }
 
 void TNSloupce::PrevezmiSirky(const std::vector<int>& sirkySekci) {

@@ -85,6 +85,13 @@ TEST(TNSloupce, StretchFillsTheHeaderAndWidthsComeBack) {
   s.RoztahniSloupec(100);  // narrower than the other columns
   EXPECT_EQ(s[s.NajdiJmeno("slNazev")].Sirka, TNSloupce::kMinSirka);
 
+  // A damaged set: the other columns together are wider than an int can count.
+  TNSloupce siroka;
+  for (int i = 0; i < 40000; ++i)
+    siroka.PridejSloupec(TNString("c"), {}, {}, 65535, true, true, true, 0, 1, true);
+  siroka.RoztahniSloupec(800);
+  EXPECT_EQ(siroka[0].Sirka, TNSloupce::kMinSirka);
+
   s.PrevezmiSirky({22, 44, 200, 90});
   EXPECT_EQ(s[s.NajdiJmeno("slNazev")].Sirka, 200);
   EXPECT_EQ(s[s.NajdiJmeno("slInterpret")].Sirka, 90);

@@ -261,7 +261,11 @@ class PoskozenaDataTest : public QObject {
     Okno o;
     VolbyGeneratoru v = poskozena(300);
     v.divneSloupce = true;
+    const QSize velikost = o.okno.size();
     o.otevri(v);
+    QApplication::processEvents();
+    // A 255-character name and a 3000-pixel column do not widen the window.
+    QCOMPARE(o.okno.size(), velikost);
     for (const char* rezim : kRezimy) {
       o.okno.Akce(rezim)->trigger();
       o.prolistuj();

@@ -167,6 +167,7 @@ void TfrmMain::vytvorStatus() {
   statusText_ = new QLabel(QStringLiteral("Aplikace Vitrolan Vás vítá..."));
   statusText_->setObjectName(QStringLiteral("labelStatusText"));
   statusText_->setTextFormat(Qt::PlainText);  // it shows a file name
+  statusText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusVerze_ = new QLabel(QStringLiteral("Verze ") + identita::VerzeText());
   statusOnline_ = new QLabel(QStringLiteral("Nepřipojeno"));
   statusBar()->addWidget(statusText_, 1);
@@ -275,6 +276,8 @@ QWidget* TfrmMain::vytvorPlochu() {
   nadpis_ = new QLabel(QStringLiteral("Moje filmy, hudba a knihy"));
   nadpis_->setObjectName(QStringLiteral("label2Nadpis"));
   nadpis_->setTextFormat(Qt::PlainText);  // the database's name, never markup
+  // A long name is cut at the window's edge; it never widens the window.
+  nadpis_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   nadpis_->setFixedHeight(32);
   nadpis_->setIndent(8);
   nadpis_->setStyleSheet(
@@ -289,6 +292,8 @@ QWidget* TfrmMain::vytvorPlochu() {
   sl->setSpacing(0);
   seznamPanel->setStyleSheet(QStringLiteral("#list2Seznam { border: 1px solid #7BA2E7; }"));
   hlavicka_ = new HlavickaSeznamu;
+  // Wide column sets scroll out of sight; they never widen the window.
+  hlavicka_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   obrazky_ = new ObrazkyObalu(p_.dialogy, this);
   seznam_ = new SeznamZaznamu(p_.databaze, *obrazky_);
   progres_ = new QProgressBar(seznam_);
