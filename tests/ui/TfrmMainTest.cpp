@@ -1,7 +1,12 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Program.h"
+#include "core/Cp1250.h"
 #include "core/JedinaInstance.h"
 #include "core/TNCommon.h"
 #include "listview/ui/TfrmMain.h"
@@ -44,6 +49,42 @@ class TfrmMainTest : public QObject {
     JedinaInstance second(name);
     QVERIFY(!second.Zamkni());
     QVERIFY(spy.count() > 0 || spy.wait(3000));
+  }
+
+  void noMessageBoxOpensInsideAPaint() {
+    // A widget whose painting asks for a message and a question, as a careless paint
+    // of damaged data would.
+    struct Kreslici : QWidget {
+      Dialogy* d = nullptr;
+      Odpoved odpoved = Odpoved::Ano;
+      void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        d->Zprava(cz("Zpráva z kreslení"), cz("Chyba"), Ikona::Chyba);
+        odpoved = d->Otazka(cz("Otázka z kreslení?"), cz("Otázka"), Tlacitka::AnoNeZrusit);
+      }
+    };
+    GuiDialogy dialogy;
+    Kreslici w;
+    w.d = &dialogy;
+    int boxu = 0, priKresleni = 0;
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boxu;
+        priKresleni += w.testAttribute(Qt::WA_WState_InPaintEvent) ? 1 : 0;
+        QCOMPARE(box->text(), QStringLiteral("Zpráva z kreslení"));
+        box->done(0);
+      }
+    });
+    hlidac.start(10);
+    w.resize(100, 100);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.repaint();
+    QTRY_VERIFY_WITH_TIMEOUT(boxu >= 1, 3000);
+    QCOMPARE(priKresleni, 0);
+    QCOMPARE(w.odpoved, Odpoved::Zrusit);  // as the close box answers
+    hlidac.stop();
   }
 
   void fileFiltersBecomeQtFilters() {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/Cp1250.h"
 
@@ -32,15 +33,35 @@ QMessageBox::Icon qtIcon(Ikona i) {
   return QMessageBox::NoIcon;
 }
 
+// The close box answers like the button that cancels or refuses.
+Odpoved zavreno(Tlacitka tlacitka) {
+  return tlacitka == Tlacitka::AnoNe ? Odpoved::Ne
+         : tlacitka == Tlacitka::Ok  ? Odpoved::Ok
+                                     : Odpoved::Zrusit;
+}
+
 }  // namespace
 
+bool GuiDialogy::PriKresleni() {
+  const QWidgetList vse = QApplication::allWidgets();
+  return std::any_of(vse.begin(), vse.end(),
+                     [](const QWidget* w) { return w->testAttribute(Qt::WA_WState_InPaintEvent); });
+}
+
 void GuiDialogy::Zprava(const TNString& text, const TNString& titulek, Ikona ikona) {
+  if (PriKresleni()) {
+    QMetaObject::invokeMethod(
+        &odlozene_, [this, text, titulek, ikona] { Zprava(text, titulek, ikona); },
+        Qt::QueuedConnection);
+    return;
+  }
   QMessageBox box(qtIcon(ikona), qs(titulek), qs(text), QMessageBox::Ok, rodic_);
   box.exec();
 }
 
 Odpoved GuiDialogy::Otazka(const TNString& text, const TNString& titulek, Tlacitka tlacitka,
                            Ikona ikona) {
+  if (PriKresleni()) return zavreno(tlacitka);
   QMessageBox box(qtIcon(ikona), qs(titulek), qs(text), QMessageBox::NoButton, rodic_);
   switch (tlacitka) {
     case Tlacitka::Ok:
@@ -69,10 +90,7 @@ Odpoved GuiDialogy::Otazka(const TNString& text, const TNString& titulek, Tlacit
     default:
       break;
   }
-  // The close box answers like the button that cancels or refuses.
-  return tlacitka == Tlacitka::AnoNe ? Odpoved::Ne
-         : tlacitka == Tlacitka::Ok  ? Odpoved::Ok
-                                     : Odpoved::Zrusit;
+  return zavreno(tlacitka);
 }
 
 void GuiDialogy::PresypaciHodiny(bool zapnout) {

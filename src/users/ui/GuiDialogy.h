@@ -1,5 +1,8 @@
 // GuiDialogy: the Dialogy interface with Qt message boxes, file dialogs, the wait
-// cursor and the system's handler for web addresses.
+// cursor and the system's handler for web addresses. No box opens inside a paint
+// event (a nested event loop there leaves the painter open and ends the program): a
+// message asked for while a widget paints is shown after the paint, and a question is
+// answered as its close box would answer it.
 #pragma once
 
 #include <QPointer>
@@ -25,7 +28,11 @@ class GuiDialogy : public Dialogy {
 
   // "Orbenta Vitrolan|*.dtb|Všechny soubory|*.*" in the form Qt's dialogs take.
   static QString FiltrQt(const TNString& filtr);
+  // Is some widget inside its paint event now?
+  static bool PriKresleni();
 
  private:
   QPointer<QWidget> rodic_;
+  // Messages put off until after a paint die with this object.
+  QObject odlozene_;
 };
