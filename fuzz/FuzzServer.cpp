@@ -1,6 +1,6 @@
 // The stand-in server: any bytes as one HTTP request to the server with every script
-// registered, a store in memory and published news and update files, exactly as
-// vitrolan-server serves them (without the socket).
+// registered, a SQLite store in a temporary folder and published news and update
+// files, exactly as vitrolan-server serves them (without the socket).
 #include <httplib.h>
 
 #include <cstdint>
@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "../server/Content.h"
+#include "../server/Operation.h"
+#include "../server/Options.h"
+#include "../server/RateLimiter.h"
 #include "../server/Scripts.h"
 #include "../server/SigningKey.h"
 #include "../server/Store.h"
@@ -53,9 +56,11 @@ class Server : public httplib::Server {
 struct Prostredi {
   fs::path slozka;
   std::optional<SigningKey> klic;
-  Store store;
+  std::unique_ptr<Store> store;
   std::optional<Content> content;
   std::optional<ServerContext> ctx;
+  Options volby;
+  std::optional<RateLimiter> limit;
   Server server;
 
   Prostredi() {
@@ -69,9 +74,17 @@ struct Prostredi {
     std::ofstream(slozka / "aktualizace" / "112" / "Sounds" / "info.wav") << "RIFF";
     std::string chyba;
     klic = SigningKey::loadOrCreate(slozka / "signing.key", chyba);
-    if (!klic || !store.open(":memory:", chyba)) std::abort();
+    if (klic) store = openStore({"", slozka / "vitrolan.sqlite", 1}, chyba);
+    if (!store) std::abort();
     content.emplace(slozka, *klic);
-    ctx.emplace(ServerContext{store, *content, "http://example.org/vitrolan"});
+    ctx.emplace(ServerContext{*store, *content, "http://example.org/vitrolan"});
+    // As served behind the reverse proxy, without a rate limit (every input comes from
+    // one address) and without the log line per request.
+    volby.rateLimit = 0;
+    volby.addressHeader = "X-Forwarded-For";
+    limit.emplace(volby.rateLimit);
+    setUpOperation(server, *store, volby, *limit);
+    server.set_logger([](const httplib::Request&, const httplib::Response&) {});
     addServiceScripts(server, *ctx);
     addRecordScripts(server, *ctx);
   }
