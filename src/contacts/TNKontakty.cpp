@@ -34,6 +34,9 @@ void TNKontakty::Inicializuj() {
   PosledneSestupne = false;
   VybranyKontakt = -1;
   Skupiny.VytvorVychozi();
+  // Other groups and other contacts: the address book starts again from all groups.
+  IndexySkupin = TNIndexySkupin();
+  IndexyKontaktu = TNIndexyKontaktu();
 }
 
 void TNKontakty::Vymaz() {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contacts/TNIndexy.h"
 #include "contacts/TNKontakt.h"
 #include "contacts/TNSkupinyKontaktu.h"
 #include "listview/TNSloupce.h"
@@ -48,6 +49,10 @@ class TNKontakty {
   bool PosledneSestupne = false;
   int32_t VybranyKontakt = -1;
   TNSloupce Sloupce;
+  // The address book's group filter and the contacts it shows; they live as long as
+  // the program and are rebuilt when the groups or the contacts change.
+  TNIndexySkupin IndexySkupin;
+  TNIndexyKontaktu IndexyKontaktu;
 
   int Pocet() const { return static_cast<int>(kontakty_.size()); }
   TNKontakt& operator[](int i) { return kontakty_[static_cast<size_t>(i)]; }

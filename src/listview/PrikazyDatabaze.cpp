@@ -87,6 +87,8 @@ bool Duplikovat(TNMediaList& db, const Vyber& vyber) {
   {
     std::lock_guard lock(db.Zamek);
     db[novy].Kopiruj(db[zdroj], false);
+    // The copy has no loan of its own: a lent original does not make it lent.
+    db[novy].Pujceno = false;
   }
   db.OznacZmeny(true, true);
   return true;

@@ -1,11 +1,14 @@
 #include "TNMediaPujcky.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "core/Binary.h"
 #include "core/TNCommon.h"
 #include "listview/TridiciKlic.h"
 #include "listview/VychoziSloupce.h"
+#include "loans/PoTerminu.h"
 
 bool TNMediaPujcky::ZmenPocet(int n) {
   if (n < 0) return false;
@@ -25,6 +28,12 @@ void TNMediaPujcky::Prohod(int a, int b) {
 }
 
 int TNMediaPujcky::Pridej() {
+  // Records refer to loans by a signed number: loan numbers stay within 1..INT32_MAX.
+  DalsiID = std::max(DalsiID, 1);
+  for (const TNMediaPujcka& p : polozky_) {
+    if (p.ID < static_cast<uint32_t>(INT32_MAX) && static_cast<int32_t>(p.ID) >= DalsiID)
+      DalsiID = static_cast<int32_t>(p.ID) + 1;
+  }
   TNMediaPujcka p;
   p.ID = static_cast<uint32_t>(DalsiID++);
   polozky_.push_back(std::move(p));
@@ -88,13 +97,14 @@ void TNMediaPujcky::Uloz(ByteWriter& out) {
     p.Uloz(out);
 }
 
-void TNMediaPujcky::SestavSeznam() {
+void TNMediaPujcky::SestavSeznam(const QDate& dnes) {
   if (!Filtr.Neplatny) return;
   Filtr.Polozky.clear();
   Filtr.Polozky.reserve(polozky_.size());
   for (int i = 0; i < Pocet(); ++i) {
     const TNMediaPujcka& p = (*this)[i];
     if ((Filtr.FiltrPujcene == 1 && p.Vraceno) || (Filtr.FiltrPujcene == 2 && !p.Vraceno)) continue;
+    if (JenPoTerminu && !JePoTerminu(p, dnes)) continue;
     Filtr.Polozky.push_back({p.ID, i});
   }
   Setrid();

@@ -2,6 +2,7 @@
 // after its header, with the loan column set and one visible list for the overview.
 #pragma once
 
+#include <QDate>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,8 @@ class TNMediaPujcky {
   int32_t DalsiID = 1;
   TNSloupce Sloupce;
   TNFiltr Filtr;
+  // The overview shows only overdue loans (not returned, due before today).
+  bool JenPoTerminu = false;
 
   int Pocet() const { return static_cast<int>(polozky_.size()); }
   TNMediaPujcka& operator[](int i) { return polozky_[static_cast<size_t>(i)]; }
@@ -34,7 +37,8 @@ class TNMediaPujcky {
   // No loans, the default loan column set, the visible list to be rebuilt.
   void Vymaz();
   void Prohod(int a, int b);
-  // A new loan numbered DalsiID; returns its index.
+  // A new loan numbered DalsiID (moved past every number in use, so that a damaged
+  // next number never gives two loans one number); returns its index.
   int Pridej();
   int NajdiPujcku(uint32_t id) const;
   // Removes the loans marked Vymazat; each hole is filled by the last unmarked loan.
@@ -46,8 +50,9 @@ class TNMediaPujcky {
   bool Nacti(ByteReader& in, int verzeDatabaze);
   void Uloz(ByteWriter& out);
 
-  // Rebuilds the overview's visible list when it is marked, then sorts it.
-  void SestavSeznam();
+  // Rebuilds the overview's visible list when it is marked, then sorts it; `dnes`
+  // decides which loans are overdue.
+  void SestavSeznam(const QDate& dnes = QDate::currentDate());
   void Setrid();
 
  private:
