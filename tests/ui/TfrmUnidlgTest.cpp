@@ -45,15 +45,16 @@ struct ZkusebniStranka : StrankaDialogu {
   }
 };
 
-// Registers the test page for a kind for the life of the guard.
+// Registers the test page for a kind for the life of the guard; the kind's own page
+// (if it has one) comes back afterwards.
 struct ZkusebniDruh {
   QString typ;
-  std::optional<TovarnaStranky> puvodni;  // the kind's own page comes back afterwards
+  std::optional<TovarnaStranky> puvodni;
   explicit ZkusebniDruh(const QString& t) : typ(t) {
     ZkusebniStranka::pripravit = true;
     ZkusebniStranka::ulozeni.clear();
     ZkusebniStranka::nacteni = 0;
-    if (const TovarnaStranky* f = stranky_dialogu::Najdi(typ)) puvodni = *f;
+    if (const TovarnaStranky* tovarna = stranky_dialogu::Najdi(typ)) puvodni = *tovarna;
     stranky_dialogu::Registruj(typ, stranky_dialogu::Tovarna<ZkusebniStranka>());
   }
   ~ZkusebniDruh() {
@@ -159,7 +160,7 @@ class TfrmUnidlgTest : public QObject {
   void aKindWithoutAPageOpensNothing() {
     DialogProstredi p;
     // No dialog is driven here: a window would block the test in its modal loop.
-    for (const char* typ : {"Narozeniny", "sloupce", "Nic"}) {
+    for (const char* typ : {"AutomatickyZaznam", "sloupce", "Nic"}) {
       p.spravce.UniDialog(QString::fromLatin1(typ), nullptr, 0, 0);
       QCOMPARE(p.spravce.PocetOtevrenychDialogu, 0);
     }

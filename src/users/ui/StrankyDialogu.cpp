@@ -19,6 +19,12 @@
 #include "editor/ui/StrankaCiselnik.h"
 #include "editor/ui/StrankaPridatZaznam.h"
 #include "editor/ui/StrankaZaznam.h"
+#include "contacts/ui/StrankaAdresar.h"
+#include "contacts/ui/StrankaNarozeniny.h"
+#include "contacts/ui/StrankaNovyKontakt.h"
+#include "contacts/ui/StrankaSkupinyKontaktu.h"
+#include "loans/ui/StrankaPujcka.h"
+#include "loans/ui/StrankaPujcky.h"
 
 StrankaDialogu::StrankaDialogu(TfrmUnidlg& okno)
     : QWidget(&okno), okno_(okno), program_(okno.program()) {}
@@ -48,6 +54,12 @@ QHash<QString, TovarnaStranky> vestavene() {
       {QStringLiteral("ZadatHesloDatabaze"), Tovarna<StrankaZadatHesloDatabaze>()},
       {QStringLiteral("AutomatickeZalohovani"), Tovarna<StrankaAutomatickeZalohovani>()},
       {QStringLiteral("Proxy"), Tovarna<StrankaProxy>()},
+      {QStringLiteral("Pujcka"), Tovarna<StrankaPujcka>()},
+      {QStringLiteral("Pujcky"), Tovarna<StrankaPujcky>()},
+      {QStringLiteral("Adresar"), Tovarna<StrankaAdresar>()},
+      {QStringLiteral("NovyKontakt"), Tovarna<StrankaNovyKontakt>()},
+      {QStringLiteral("SkupinyKontaktu"), Tovarna<StrankaSkupinyKontaktu>()},
+      {QStringLiteral("Narozeniny"), Tovarna<StrankaNarozeniny>()},
   };
 }
 

@@ -1,0 +1,53 @@
+// SeznamKontaktu: the owner-drawn contact list of the address book. Each 48 px row
+// shows a contact's full name and its first telephone; the rows are the contact index
+// of the group filter (TNIndexyKontaktu), so row r is the contact at position
+// Polozky[r]. One row at a time is chosen.
+#pragma once
+
+#include <QAbstractScrollArea>
+
+class TNKontakty;
+
+class SeznamKontaktu : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  static constexpr int kVyskaRadku = 48;
+
+  explicit SeznamKontaktu(TNKontakty& kontakty, QWidget* parent = nullptr);
+
+  // Takes the rows of the contact index (Vypis); no row is current afterwards.
+  void Vypis();
+  int PocetRadku() const { return pocet_; }
+  int AktualniRadek() const { return aktualni_; }
+  void NastavAktualniRadek(int radek);
+  // The contact position of a row, or -1.
+  int KontaktRadku(int radek) const;
+
+ signals:
+  // A row became current by the mouse or a key (-1: a click below the last row).
+  void radekZvolen(int radek);
+  void pravyKlik(const QPoint& globalni);
+  void dvojklik(bool naRadku);
+  void enter();
+  void smazat();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void kresliRadek(QPainter& g, int radek, const QRect& r);
+  void nastavPosuvnik();
+  int radkuNaStranku() const;
+  int radekNa(const QPoint& bod) const;
+
+  TNKontakty& kontakty_;
+  int pocet_ = 0;
+  int aktualni_ = -1;
+};
