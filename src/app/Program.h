@@ -13,6 +13,7 @@
 #include "core/TNString.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
+#include "online/TNFrontaInformaci.h"
 #include "online/WebKlient.h"
 #include "users/HesloDatabaze.h"
 #include "users/TNUzivatele.h"
@@ -46,6 +47,7 @@ class Program {
   heslo_db::CekaniNaHeslo cekaniNaHeslo;
   // Counts the logins since start: the main window sees that the data were switched.
   int PocetPrihlaseni = 0;
+  TNFrontaInformaci informace;
 
   // A database named on the command line (absolute path): Spust opens it in place of
   // the last one.

@@ -30,6 +30,7 @@
 #include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/ObrazkyObalu.h"
 #include "listview/ui/SeznamZaznamu.h"
+#include "online/ui/InformacniPruh.h"
 #include "users/ui/SpravceDialogu.h"
 #include "users/ui/StrankaDialogu.h"
 #include "users/ui/TextovaNabidka.h"
@@ -85,14 +86,8 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   ol->setContentsMargins(6, 6, 6, 6);
   ol->setSpacing(0);
   // The information bar opens here (height 0 while closed).
-  auto* info = new QLabel(QStringLiteral("Informace pro uživatele..."));
-  info->setObjectName(QStringLiteral("pInfo"));
-  info->setStyleSheet(
-      QStringLiteral("color: white; font-weight: bold; padding-left: 6px; background: "
-                     "qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                     "stop:0 #316AC5, stop:1 #004080);"));
-  info->setFixedHeight(0);
-  ol->addWidget(info);
+  info_ = new InformacniPruh(p_.informace);
+  ol->addWidget(info_);
   ol->addWidget(hlavniSplitter_);
   setCentralWidget(okraj);
   vytvorStatus();
@@ -133,6 +128,7 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
       },
       [](const QString& druh) { return stranky_dialogu::Najdi(druh) != nullptr; });
   pripojUzivatele();
+  vytvorPujcky();
 }
 
 void TfrmMain::zajistiHledani() {
@@ -374,6 +370,7 @@ void TfrmMain::Spust() {
   p_.Spust();
   NastavStatusText(QStringLiteral("Připraven"));
   AktivujNastaveni();
+  zkontrolujNarozeniny();
   timerStart_.start();
   timerHodiny_.start();
   zkontrolujHeslo();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class HlavickaSeznamu;
+class InformacniPruh;
 class NahledZaznamu;
 class ObrazkyObalu;
 class Program;
@@ -54,11 +55,15 @@ class TfrmMain : public QMainWindow {
   void ZobrazSouhrn();
   void NastavStatusText(const QString& text);
   void SpustHledani();
+  // The status bar's note of overdue loans, hidden while there are none.
+  void ZobrazPoTerminu();
   // The dialog host (the program's own unless replaced); kinds it cannot open keep
   // their menu items disabled.
   void NastavDialogy(OtevritDialog otevrit, std::function<bool(const QString&)> existuje);
 
   SeznamZaznamu* Seznam() const { return seznam_; }
+  InformacniPruh* Informace() const { return info_; }
+  QLabel* PoTerminu() const { return statusPoTerminu_; }
   HlavickaSeznamu* Hlavicka() const { return hlavicka_; }
   QTabBar* Zalozky() const { return zalozky_; }
   QAction* Akce(const QString& jmeno) const;
@@ -117,6 +122,12 @@ class TfrmMain : public QMainWindow {
   void ulozitJako();
   void flashDisk();
   bool otevriDialog(const QString& druh, int index = 0, int varianta = 0);
+  // Lending and the address book (TfrmMainPujcky.cpp).
+  void vytvorPujcky();
+  void pujcitVratit();
+  void prehledPujcek(bool jenPoTerminu);
+  void pridatKontakt();
+  void zkontrolujNarozeniny();
   void po(bool zmena);
   void otevriCekajiciSoubor();
 
@@ -167,6 +178,8 @@ class TfrmMain : public QMainWindow {
   QLabel* statusText_ = nullptr;
   QLabel* statusVerze_ = nullptr;
   QLabel* statusOnline_ = nullptr;
+  QLabel* statusPoTerminu_ = nullptr;
+  InformacniPruh* info_ = nullptr;
   QMenu* popupSeznam_ = nullptr;
   TextovaNabidka* popupText_ = nullptr;
   std::unique_ptr<SpravceDialogu> spravce_;

@@ -188,9 +188,10 @@ void TfrmMain::vytvorMenu() {
   vytvorMenuZalohovani(m->addMenu(u("Zálohování")));
 
   QMenu* kontakty = m->addMenu(u("Kontakty"));
-  kontakty->addAction(akce("mnuAdresar", u("Adresář kontaktů...")));
+  kontakty->addAction(akce("mnuAdresar", u("Adresář kontaktů..."), QKeySequence(Qt::Key_F5)));
   kontakty->addAction(akce("mnuPridatNovyKontakt", u("Přidat nový kontakt..."),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)));
+  kontakty->addAction(akce("mnuUpravitSkupiny", u("Upravit skupiny kontaktů...")));
   QMenu* souborKontaktu = kontakty->addMenu(u("Soubor kontaktů"));
   connect(pridej(souborKontaktu, akce("mnuKontaktyNovy", u("Nový..."))), &QAction::triggered, this,
           [this] { soubor_kontaktu::Novy(p_.kontext, p_.kontakty); });
@@ -311,6 +312,7 @@ void TfrmMain::NastavDialogy(OtevritDialog otevrit, std::function<bool(const QSt
       {"mnuDBPrehledPujcek", "Pujcky"},
       {"mnuAdresar", "Adresar"},
       {"mnuPridatNovyKontakt", "NovyKontakt"},
+      {"mnuUpravitSkupiny", "SkupinyKontaktu"},
       {"mnuPrihlasit", "Login"},
       {"mnuProxy", "Proxy"},
       {"mnuDoporucit", "DoporucitProgram"},

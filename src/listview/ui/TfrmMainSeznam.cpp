@@ -47,6 +47,7 @@ void TfrmMain::ObnovSeznam() {
   hlavicka_->Nastav(s.NastavHlavicku());
   seznam_->NastavSloupce(&s);
   ZobrazZalozku(std::clamp(p_.setup.Cislo("ZalozkaMediaListu"), 0, 3));
+  ZobrazPoTerminu();
 }
 
 void TfrmMain::ZobrazZalozku(int zalozka) {
