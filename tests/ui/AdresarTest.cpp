@@ -162,6 +162,16 @@ class AdresarTest : public QObject {
                      "Není vyplněna položka \"Celé jméno!\"\nTato položka je povinná.\nVyplňte "
                      "ji a opakujte uložení kontaktu.");
             QVERIFY(e.isVisible());
+            s.btn7Internet->click();
+            QCOMPARE(p.dialogy.posledni(), "Adresa www stránek není vyplněna!");
+            QVERIFY(e.focusWidget() == s.edit7Internet);
+            s.edit7Internet->setText(QStringLiteral("www.seznam.cz"));
+            s.btn7Internet->click();
+            QCOMPARE(p.dialogy.adresy.back(), QStringLiteral("http://www.seznam.cz"));
+            s.edit7InternetFirmy->setText(QStringLiteral("file:///etc/passwd"));
+            s.btn7InternetFirmy->click();
+            QCOMPARE(p.dialogy.posledni(), "Adresa www stránek není platná!");
+            QCOMPARE(p.dialogy.adresy.size(), size_t{1});
             s.edit7CeleJmeno->setText(QStringLiteral("Zdena Veselá"));
             s.edit7MobilniTelefon->setText(QStringLiteral("605111222"));
             s.edit7Obec->setText(QStringLiteral("Brno"));

@@ -13,10 +13,9 @@ const QColor kVybranoBezFokusu(0xEF, 0xEB, 0xD7);  // 14150639
 const QColor kVybrano(0x31, 0x6A, 0xC5);           // 12937777
 const QColor kCara(0xEF, 0xEB, 0xD7);
 
-QFont pismo(int px, bool tucne) {
+QFont pismo(int px) {
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(px);
-  f.setBold(tucne);
   return f;
 }
 
@@ -104,10 +103,10 @@ void SeznamKontaktu::kresliRadek(QPainter& g, int radek, const QRect& r) {
   if (k >= 0) {
     const TNKontakt& kontakt = kontakty_[k];
     const QRect text = r.adjusted(6, 0, -6, 0);
-    g.setFont(pismo(12, true));
+    g.setFont(pismo(12));
     g.drawText(QPoint(r.left() + 6, r.top() + 4 + g.fontMetrics().ascent()),
                g.fontMetrics().elidedText(qs(kontakt.CeleJmeno), Qt::ElideRight, text.width()));
-    g.setFont(pismo(10, false));
+    g.setFont(pismo(10));
     g.drawText(
         QPoint(r.left() + 8, r.top() + 25 + g.fontMetrics().ascent()),
         g.fontMetrics().elidedText(qs(kontakt.MobilniTelefon), Qt::ElideRight, text.width() - 2));

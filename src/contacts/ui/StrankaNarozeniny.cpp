@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 
@@ -60,7 +59,7 @@ void StrankaNarozeniny::zobraz() {
   if (i >= 0 && i < program_.kontakty.Pocet())
     label10Jmeno->setText(qs(program_.kontakty[i].CeleJmeno));
   label10Datum->setText(QStringLiteral("Dnes je ") +
-                        QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+                        QDate::currentDate().toString(prvky::KratkyFormatData()));
 }
 
 void StrankaNarozeniny::btn10UpravitKontaktClick() {

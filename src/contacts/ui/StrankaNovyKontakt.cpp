@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +17,7 @@
 #include "contacts/UpravyKontaktu.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "online/WebAdresy.h"
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -88,7 +88,7 @@ QWidget* StrankaNovyKontakt::vytvorObecne() {
   date7DatumNarozeni = new QDateEdit(leva);
   date7DatumNarozeni->setObjectName(QStringLiteral("date7DatumNarozeni"));
   date7DatumNarozeni->setCalendarPopup(true);
-  date7DatumNarozeni->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+  date7DatumNarozeni->setDisplayFormat(prvky::KratkyFormatData());
   date7DatumNarozeni->setMinimumDate(QDate(1753, 1, 1));
   check7Upozornovat = new QCheckBox(QStringLiteral("Upozorňovat na narozeniny"), leva);
   check7Upozornovat->setObjectName(QStringLiteral("check7Upozornovat"));
@@ -346,12 +346,21 @@ void StrankaNovyKontakt::btn7UpravitSkupinyClick() {
 }
 
 void StrankaNovyKontakt::otevriWww(QLineEdit* pole) {
-  if (pole->text().trimmed().isEmpty()) {
+  QString adresa = pole->text().trimmed();
+  if (adresa.isEmpty()) {
     program_.dialogy.Chyba(cz("Adresa www stránek není vyplněna!"));
     pole->setFocus(Qt::OtherFocusReason);
     return;
   }
-  program_.web.OtevriWeb(tn(pole->text().trimmed()), false);
+  // Only web pages open: an address from a foreign contacts file must not start a
+  // local program or open a local file.
+  if (!adresa.contains(QLatin1String("://"))) adresa.prepend(QLatin1String("http://"));
+  if (!JeWebovaAdresa(tn(adresa))) {
+    program_.dialogy.Chyba(cz("Adresa www stránek není platná!"));
+    pole->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  program_.web.OtevriWeb(tn(adresa), false);
 }
 
 bool StrankaNovyKontakt::Uloz() {

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/Program.h"
@@ -15,6 +17,28 @@
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
 
+namespace {
+
+// Each group name 6 px from the left and 1 px from the top; the selected row on the
+// window colour with black text.
+class RadekSkupiny : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* g, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    g->save();
+    const bool vybrany = o.state & QStyle::State_Selected;
+    g->fillRect(o.rect, vybrany ? QColor(0xEF, 0xEB, 0xD7) : QColor(Qt::white));
+    g->setPen(Qt::black);
+    g->setFont(o.font);
+    const QRect r = o.rect.adjusted(6, 1, -2, 0);
+    g->drawText(r, Qt::AlignLeft | Qt::AlignTop,
+                o.fontMetrics.elidedText(i.data().toString(), Qt::ElideRight, r.width()));
+    g->restore();
+  }
+};
+
+}  // namespace
+
 StrankaSkupinyKontaktu::StrankaSkupinyKontaktu(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   setObjectName(QStringLiteral("pSkupinyKontaktu"));
   auto* g = new QGridLayout(this);
@@ -23,9 +47,7 @@ StrankaSkupinyKontaktu::StrankaSkupinyKontaktu(TfrmUnidlg& okno) : StrankaDialog
   g->addWidget(prvky::Nadpis(QStringLiteral(" Skupiny kontaktů:"), this), 0, 0);
   list8Skupiny = new QListWidget(this);
   list8Skupiny->setObjectName(QStringLiteral("list8Skupiny"));
-  list8Skupiny->setStyleSheet(
-      QStringLiteral("QListWidget::item { padding-left: 4px; } QListWidget::item:selected { "
-                     "background: #EFEBD7; color: black; }"));
+  list8Skupiny->setItemDelegate(new RadekSkupiny(list8Skupiny));
   g->addWidget(list8Skupiny, 1, 0, 9, 1);
 
   auto* prava = new QVBoxLayout;

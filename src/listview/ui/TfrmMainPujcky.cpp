@@ -43,7 +43,7 @@ void TfrmMain::vytvorPujcky() {
   statusPoTerminu_->setCursor(Qt::PointingHandCursor);
   statusPoTerminu_->hide();
   connect(statusPoTerminu_, &QLabel::linkActivated, this, [this] { prehledPujcek(true); });
-  statusBar()->insertPermanentWidget(0, statusPoTerminu_);
+  statusBar()->insertPermanentWidget(1, statusPoTerminu_);  // first after the text
 
   connect(info_, &InformacniPruh::kliknuto, this, [this](const TNInformace& i) {
     switch (i.Typ) {

@@ -165,11 +165,12 @@ QWidget* StrankaPujcka::vytvorPujcku() {
     h->addWidget(hal);
     h->addWidget(new QLabel(QStringLiteral("Kč"), w));
     g->addWidget(popisek(text, w), radek, 0);
-    g->addLayout(h, radek, 1, Qt::AlignLeft);
+    g->addLayout(h, radek, 1);
     return h;
   };
-  castka(edit21Pujcovne, edit21PujcovneHalere, "edit21Pujcovne", "edit21PujcovneHalere", "Půjčovné",
-         5, QStringLiteral("Půjčovné:"));
+  QHBoxLayout* pujcovne =
+      castka(edit21Pujcovne, edit21PujcovneHalere, "edit21Pujcovne", "edit21PujcovneHalere",
+             "Půjčovné", 5, QStringLiteral("Půjčovné:"));
   QHBoxLayout* splaceno =
       castka(edit21Splaceno, edit21SplacenoHalere, "edit21Splaceno", "edit21SplacenoHalere",
              "Splaceno", 6, QStringLiteral("Splaceno:"));
@@ -178,6 +179,8 @@ QWidget* StrankaPujcka::vytvorPujcku() {
       QStringLiteral("Nastaví položku Splaceno shodně s položkou Půjčovné"));
   splaceno->addSpacing(6);
   splaceno->addWidget(btn21SplacenoVse);
+  pujcovne->addStretch(1);
+  splaceno->addStretch(1);
 
   label21MoralkaPopisek = popisek(QStringLiteral("Půjčovní morálka:"), w);
   label21Moralka = new QLabel(w);
