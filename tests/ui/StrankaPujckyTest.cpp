@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,9 +87,37 @@ class StrankaPujckyTest : public QObject {
       QVERIFY(p.program.pujcky.Zmeneno);
       QVERIFY(!p.program.databaze.NeulozeneZmeny);
 
-      // Shift+End marks every row from the caret on.
+      // Shift+End marks every row from the caret on; Ctrl+A every row.
       QTest::keyClick(s.list17Pujcky, Qt::Key_End, Qt::ShiftModifier);
       QCOMPARE(s.label17Status->text(), QStringLiteral("Položek: 3 | Označených: 3 | Celkem: 3"));
+      QTest::keyClick(s.list17Pujcky, Qt::Key_Home);
+      QCOMPARE(s.label17Status->text(), QStringLiteral("Položek: 3 | Označených: 1 | Celkem: 3"));
+      QTest::keyClick(s.list17Pujcky, Qt::Key_A, Qt::ControlModifier);
+      QCOMPARE(s.label17Status->text(), QStringLiteral("Položek: 3 | Označených: 3 | Celkem: 3"));
+    });
+  }
+
+  void rightClickSelectsTheRowAndOffersTheCommands() {
+    Pujcky p;
+    p.otevri(QStringLiteral("Pujcky"), [&](TfrmUnidlg& d) {
+      StrankaPujcky& s = prehled(d);
+      QStringList texty;
+      for (QAction* a : s.popup17Pujcky->actions())
+        texty << a->text();
+      QCOMPARE(texty, (QStringList{"Upravit půjčku", "Vymazat půjčku"}));
+      QTest::mouseClick(s.list17Pujcky->viewport(), Qt::RightButton, {},
+                        QPoint(40, 2 * SeznamPujcek::kVyskaRadku + 5));
+      QCOMPARE(s.list17Pujcky->AktualniRadek(), 2);
+      QVERIFY(s.popup17Pujcky->isVisible());
+      QVERIFY(s.popup17Pujcky->actions()[0]->isEnabled());
+      s.popup17Pujcky->close();
+      // Below the last row: nothing is current, the commands are off.
+      QTest::mouseClick(s.list17Pujcky->viewport(), Qt::RightButton, {},
+                        QPoint(40, 10 * SeznamPujcek::kVyskaRadku));
+      QCOMPARE(s.list17Pujcky->AktualniRadek(), -1);
+      QVERIFY(!s.popup17Pujcky->actions()[0]->isEnabled());
+      QVERIFY(!s.btn17Upravit->isEnabled());
+      s.popup17Pujcky->close();
     });
   }
 

@@ -229,6 +229,13 @@ void SeznamPujcek::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter:
       emit upravit();
       return;
+    case Qt::Key_A:
+      if (e->modifiers() & Qt::ControlModifier) {
+        VybratVse();
+        return;
+      }
+      QAbstractScrollArea::keyPressEvent(e);
+      return;
     default:
       QAbstractScrollArea::keyPressEvent(e);
       return;
