@@ -1,5 +1,7 @@
 #include "UpravyKontaktu.h"
 
+#include <new>
+
 #include "contacts/TNIndexy.h"
 #include "contacts/TNKontakty.h"
 #include "core/Dialogy.h"
@@ -48,7 +50,12 @@ int PridejSkupinu(Dialogy& d, TNSkupinyKontaktu& skupiny, const TNString& nazev)
     d.Chyba(cz("Nová skupina musí být pojmenována!"));
     return -1;
   }
-  const int i = skupiny.Pridej(nazev, TNString(), 16777215, -1);
+  int i = -1;
+  try {
+    i = skupiny.Pridej(nazev, TNString(), 16777215, -1);
+  } catch (const std::bad_alloc&) {
+    i = -1;
+  }
   if (i < 0) {
     d.Chyba(
         cz("Novou skupinu se nepodařilo přidat!\nPravděpodobně se jedná o nedostatek paměti, "

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <new>
 #include <utility>
 
 #include "core/Binary.h"
@@ -29,14 +31,20 @@ void TNMediaPujcky::Prohod(int a, int b) {
 
 int TNMediaPujcky::Pridej() {
   // Records refer to loans by a signed number: loan numbers stay within 1..INT32_MAX.
-  DalsiID = std::max(DalsiID, 1);
+  int64_t dalsi = std::max(DalsiID, 1);
   for (const TNMediaPujcka& p : polozky_) {
-    if (p.ID < static_cast<uint32_t>(INT32_MAX) && static_cast<int32_t>(p.ID) >= DalsiID)
-      DalsiID = static_cast<int32_t>(p.ID) + 1;
+    if (p.ID <= static_cast<uint32_t>(INT32_MAX) && p.ID >= dalsi) dalsi = int64_t{p.ID} + 1;
   }
-  TNMediaPujcka p;
-  p.ID = static_cast<uint32_t>(DalsiID++);
-  polozky_.push_back(std::move(p));
+  if (dalsi > INT32_MAX) return -1;  // every number is taken
+  try {
+    TNMediaPujcka p;
+    p.ID = static_cast<uint32_t>(dalsi);
+    polozky_.push_back(std::move(p));
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  // The last number stays the next one: the next loan then finds it taken and fails.
+  DalsiID = static_cast<int32_t>(std::min<int64_t>(dalsi + 1, INT32_MAX));
   return Pocet() - 1;
 }
 

@@ -38,7 +38,8 @@ class TNMediaPujcky {
   void Vymaz();
   void Prohod(int a, int b);
   // A new loan numbered DalsiID (moved past every number in use, so that a damaged
-  // next number never gives two loans one number); returns its index.
+  // next number never gives two loans one number); returns its index, or -1 when no
+  // number is left or memory runs out.
   int Pridej();
   int NajdiPujcku(uint32_t id) const;
   // Removes the loans marked Vymazat; each hole is filled by the last unmarked loan.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/TNCommon.h"
 #include "loans/TNMediaPujcky.h"
 #include "support/TestFiles.h"
@@ -96,4 +98,10 @@ TEST(TNMediaPujcky, NewLoanNumbersNeverRepeatANumberInUse) {
   EXPECT_EQ(pujcky.DalsiID, 9);
   pujcky.DalsiID = -40;
   EXPECT_EQ(pujcky[pujcky.Pridej()].ID, 9u);
+
+  // The last number records can hold is given once; after it no loan can be added.
+  pujcky.DalsiID = INT32_MAX;
+  EXPECT_EQ(pujcky[pujcky.Pridej()].ID, static_cast<uint32_t>(INT32_MAX));
+  EXPECT_EQ(pujcky.Pridej(), -1);
+  EXPECT_EQ(pujcky.Pocet(), 5);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "contacts/TNKontakt.h"
 #include "listview/PrikazyDatabaze.h"
 #include "listview/SestaveniSeznamu.h"
@@ -84,6 +86,28 @@ TEST_F(Pujcovani, SavingChecksTitleNameAndAmountsAndStoresNothingOnFailure) {
   }
   EXPECT_EQ(pujcky.Pocet(), 0);
   EXPECT_FALSE(db[z].Pujceno);
+  EXPECT_FALSE(db.NeulozeneZmeny);
+}
+
+TEST_F(Pujcovani, LoanThatCannotBeAddedIsReportedAndLeavesTheRecordAlone) {
+  const int z = zaznam("Pelíšky");
+  ASSERT_EQ(pujc(z, "Eva"), pujcovani::Ulozeni::Ulozeno);
+  pujcky.Pracovni.Kopiruj(pujcky[0], true);
+  pujcky.Pracovni.Vraceno = true;
+  ASSERT_EQ(pujcovani::UlozAktivniPujcku(db, static_cast<int32_t>(pujcky[0].ID), z),
+            pujcovani::Ulozeni::Ulozeno);
+  db.OznacUlozeno();
+  pujcky[0].ID = static_cast<uint32_t>(INT32_MAX);  // no loan number left
+  db[z].IDPujcky = INT32_MAX;
+  EXPECT_EQ(pujc(z, "Jan"), pujcovani::Ulozeni::Selhalo);
+  EXPECT_EQ(dialogy.posledni(),
+            "Půjčku se nepodařilo uložit do databáze!\nProgram pravděpodobně nemá dostatek "
+            "paměti.\nUkončete některé aplikace a opakujte akci. Případně restartujte počítač.");
+  EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Chyba"));
+  EXPECT_EQ(pujcky.Pocet(), 1);
+  EXPECT_EQ(pujcky[0].CeleJmeno, cz("Eva"));
+  EXPECT_FALSE(db[z].Pujceno);
+  EXPECT_EQ(db[z].IDPujcky, INT32_MAX);
   EXPECT_FALSE(db.NeulozeneZmeny);
 }
 
@@ -182,6 +206,57 @@ TEST_F(Pujcovani, DuplicateOfALentRecordIsNotLent) {
   EXPECT_FALSE(db[kopie].Pujceno);
   EXPECT_EQ(db[kopie].IDPujcky, -1);
   EXPECT_TRUE(db[z].Pujceno);
+}
+
+TEST_F(Pujcovani, DeletingALentRecordKeepsItsLoanAndTheOtherRecordsInStep) {
+  const int a = zaznam("Pelíšky");
+  const int b = zaznam("Kolja");
+  ASSERT_EQ(pujc(a, "Eva"), pujcovani::Ulozeni::Ulozeno);
+  ASSERT_EQ(pujc(b, "Jan"), pujcovani::Ulozeni::Ulozeno);
+  const int32_t cisloB = db[b].IDPujcky;
+  const auto idA = db[a].ID;
+  auto radekZaznamu = [&](int zalozka, decltype(idA) id) {
+    db.Zalozka = zalozka;
+    db.Filtry[static_cast<size_t>(zalozka)].Neplatny = true;
+    seznam::SestavSeznam(db, db.Sloupce[static_cast<size_t>(zalozka)], dialogy);
+    for (int r = 0; r < db.Filtry[static_cast<size_t>(zalozka)].Pocet(); ++r) {
+      const int i = prikazy::ZaznamRadku(db, r);
+      if (i >= 0 && db[i].ID == id) return r;
+    }
+    return -1;
+  };
+
+  // Into the deleted records and back: still lent with its loan.
+  prikazy::Vyber v;
+  v.aktualni = radekZaznamu(0, idA);
+  ASSERT_GE(v.aktualni, 0);
+  ASSERT_TRUE(prikazy::Vymazat(db, v));
+  v.aktualni = radekZaznamu(2, idA);
+  ASSERT_GE(v.aktualni, 0);
+  ASSERT_TRUE(prikazy::Obnovit(db, v));
+  ASSERT_TRUE(db[db.NajdiZaznam(idA)].Pujceno);
+  EXPECT_EQ(db.NajdiPujckuZaznamu(db[db.NajdiZaznam(idA)]), 0);
+
+  // Removed for good: the loan stays as history, the other record keeps its own loan,
+  // and the next loan takes a new number.
+  v.aktualni = radekZaznamu(0, idA);
+  ASSERT_TRUE(prikazy::Vymazat(db, v));
+  v.aktualni = radekZaznamu(2, idA);
+  dialogy.odpovedi = {Odpoved::Ano};
+  ASSERT_TRUE(prikazy::Vymazat(db, v));
+  EXPECT_LT(db.NajdiZaznam(idA), 0);
+  EXPECT_EQ(pujcky.Pocet(), 2);
+  ASSERT_EQ(db.Pocet(), 1);
+  const int jiny = 0;
+  EXPECT_TRUE(db[jiny].Pujceno);
+  EXPECT_EQ(db[jiny].IDPujcky, cisloB);
+  pujcovani::UvolniZaznamy(db);
+  EXPECT_TRUE(db[jiny].Pujceno);
+  const int c = zaznam("Obsluhoval jsem anglického krále");
+  ASSERT_EQ(pujc(c, "Ota"), pujcovani::Ulozeni::Ulozeno);
+  EXPECT_EQ(pujcky.Pocet(), 3);
+  EXPECT_NE(db[c].IDPujcky, cisloB);
+  EXPECT_EQ(pujcky[db.NajdiPujckuZaznamu(db[c])].CeleJmeno, TNString("Ota"));
 }
 
 TEST_F(Pujcovani, LoansAndLentFlagsSurviveSavingAndOpening) {

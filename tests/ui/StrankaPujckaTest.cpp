@@ -13,6 +13,7 @@
 #include "loans/Pujcovani.h"
 #include "loans/ui/StrankaPujcka.h"
 #include "users/ui/CiselnePole.h"
+#include "users/ui/NadpisDialogu.h"
 
 namespace {
 
@@ -131,6 +132,8 @@ class StrankaPujckaTest : public QObject {
         [&](TfrmUnidlg& d) {
           StrankaPujcka& s = pujcka(d);
           QCOMPARE(d.windowTitle(), QStringLiteral("Upravit půjčku"));
+          QCOMPARE(d.pNadpis->Podnadpis(),
+                   QStringLiteral("Upravte údaje půjčky, které chcete změnit"));
           QCOMPARE(s.edit21CeleJmeno->text(), QStringLiteral("Eva Malá"));
           s.check21Vraceno->click();
           QVERIFY(s.label21Moralka->isVisible() && s.date21VracenoDne->isEnabled());
@@ -203,6 +206,59 @@ class StrankaPujckaTest : public QObject {
           QCOMPARE(pujcka(d).edit21Pujcovne->text(), QStringLiteral("25"));
         },
         static_cast<int>(l->ID), p.zaznam);
+  }
+
+  void everyAmountBoxNamesItselfWhenOutOfRange() {
+    Pujcovna p;
+    p.otevri(
+        QStringLiteral("Pujcka"),
+        [&](TfrmUnidlg& d) {
+          StrankaPujcka& s = pujcka(d);
+          QCOMPARE(d.pNadpis->Nadpis(), QStringLiteral("Nová půjčka"));
+          QCOMPARE(d.pNadpis->Podnadpis(), QStringLiteral("Vyplňte údaje pro přidání nové půjčky"));
+          d.activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(&d));
+          const struct {
+            CiselnePole* pole;
+            const char* text;
+            const char* vysledek;
+            const char* zprava;
+          } pripady[] = {
+              {s.edit21Pujcovne, "100000", "0",
+               "Hodnota položky Půjčovné musí být mezi 0 a 99999!\nHodnota bude automaticky "
+               "nastavena na 0."},
+              {s.edit21PujcovneHalere, "100", "00",
+               "Hodnota položky Půjčovné - haléře musí být mezi 0 a 99!\nHodnota bude "
+               "automaticky nastavena na 0."},
+              {s.edit21Splaceno, "100000", "0",
+               "Hodnota položky Splaceno musí být mezi 0 a 99999!\nHodnota bude automaticky "
+               "nastavena na 0."},
+              {s.edit21SplacenoHalere, "100", "00",
+               "Hodnota položky Splaceno - haléře musí být mezi 0 a 99!\nHodnota bude "
+               "automaticky nastavena na 0."},
+          };
+          for (const auto& c : pripady) {
+            p.dialogy.zpravy.clear();
+            c.pole->setFocus();
+            c.pole->setText(QString::fromLatin1(c.text));
+            QTest::keyClick(c.pole, Qt::Key_Tab);
+            QCOMPARE(p.dialogy.zpravy.size(), size_t{1});
+            QCOMPARE(p.dialogy.posledni(), c.zprava);
+            QCOMPARE(p.dialogy.zpravy.back().titulek, cz("Chyba"));
+            QCOMPARE(p.dialogy.zpravy.back().ikona, Ikona::Chyba);
+            QCOMPARE(c.pole->text(), QString::fromLatin1(c.vysledek));
+            QVERIFY(d.focusWidget() == c.pole);
+          }
+          // The largest values are taken without a word.
+          p.dialogy.zpravy.clear();
+          s.edit21Pujcovne->setFocus();
+          s.edit21Pujcovne->setText(QStringLiteral("99999"));
+          QTest::keyClick(s.edit21Pujcovne, Qt::Key_Tab);
+          QVERIFY(p.dialogy.zpravy.empty());
+          QCOMPARE(s.edit21Pujcovne->text(), QStringLiteral("99999"));
+          d.btnZavrit->click();
+        },
+        -1, p.zaznam);
   }
 
   void savingWithoutANameOrTitleKeepsThePageOpenAndStoresNothing() {

@@ -14,6 +14,7 @@
 #include "loans/ui/StrankaPujcka.h"
 #include "loans/ui/StrankaPujcky.h"
 #include "users/ui/CiselnePole.h"
+#include "users/ui/NadpisDialogu.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ class StrankaPujckyTest : public QObject {
     p.otevri(QStringLiteral("Pujcky"), [&](TfrmUnidlg& d) {
       StrankaPujcky& s = prehled(d);
       QCOMPARE(d.windowTitle(), QStringLiteral("Přehled půjček"));
+      QCOMPARE(d.pNadpis->Podnadpis(), QStringLiteral("Přehled půjček Vašich médií"));
       QVERIFY(!d.btnUlozit->isVisible());
       QCOMPARE(p.radky(), (QStringList{"Babička", "Kolja", "Pelíšky"}));
       QCOMPARE(s.header17Pujcky->count(), 8);
@@ -176,7 +178,7 @@ class StrankaPujckyTest : public QObject {
     p.otevri(QStringLiteral("Pujcky"), [&](TfrmUnidlg& d) {
       StrankaPujcky& s = prehled(d);
       QVERIFY(!s.btn17Upravit->isEnabled() && !s.btn17Vymazat->isEnabled());
-      QCOMPARE(s.label17Status->text(), QStringLiteral("Položek: 0 | Označených: 0 | Celkem: 0"));
+      QCOMPARE(s.label17Status->text(), QStringLiteral("Nemáte žádné půjčky..."));
       s.VymazatPujcku();
       QCOMPARE(p.dialogy.posledni(), "Není vybrána žádná položka k označení!");
     });

@@ -170,6 +170,10 @@ void StrankaPujcky::nastavTlacitka() {
 }
 
 void StrankaPujcky::zobrazStatus() {
+  if (program_.pujcky.Pocet() == 0) {
+    label17Status->setText(QStringLiteral("Nemáte žádné půjčky..."));
+    return;
+  }
   label17Status->setText(QStringLiteral("Položek: %1 | Označených: %2 | Celkem: %3")
                              .arg(program_.pujcky.Filtr.Pocet())
                              .arg(list17Pujcky->PocetVybranych())
