@@ -175,6 +175,10 @@ class AdresarTest : public QObject {
             s.edit7CeleJmeno->setText(QStringLiteral("Zdena Veselá"));
             s.edit7MobilniTelefon->setText(QStringLiteral("605111222"));
             s.edit7Obec->setText(QStringLiteral("Brno"));
+            // Tab walks the address in reading order: street, postal code, town, district.
+            QVERIFY(s.edit7Ulice->nextInFocusChain() == s.edit7PSC);
+            QVERIFY(s.edit7PSC->nextInFocusChain() == s.edit7Obec);
+            QVERIFY(s.edit7Obec->nextInFocusChain() == s.edit7Okres);
             s.edit7TitulyPred->setText(QStringLiteral("Ing."));
             s.combo7Pohlavi->setCurrentIndex(1);
             s.date7DatumNarozeni->setDate(QDate(1990, 2, 28));

@@ -175,6 +175,10 @@ QWidget* StrankaNovyKontakt::vytvorAdresy() {
   edit7Obec = prvky::Pole("edit7Obec", kKratky, w);
   auto* psc = static_cast<QGridLayout*>(adresa->layout());
   psc->addLayout(radek({edit7PSC, edit7Obec}), 2, 1);
+  // Made after the rows below them: Tab still goes from the street to the postal code.
+  QWidget::setTabOrder(edit7Ulice, edit7PSC);
+  QWidget::setTabOrder(edit7PSC, edit7Obec);
+  QWidget::setTabOrder(edit7Obec, edit7Okres);
 
   edit7InternetFirmy = prvky::Pole("edit7InternetFirmy", kDlouhy, w);
   btn7InternetFirmy = prvky::Tlacitko("btn7InternetFirmy", QStringLiteral(">>>"), w);
