@@ -1,5 +1,6 @@
 #include "JedinaInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,10 +9,13 @@
 
 namespace {
 
+// One running window per user, home folder and program folder: a second home or a
+// portable copy in another folder keeps its own window.
 QString userTag() {
   QString user = qEnvironmentVariable("USER");
   if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
-  return user;
+  return user + QLatin1Char('|') + QDir::homePath() + QLatin1Char('|') +
+         QCoreApplication::applicationDirPath();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "listview/PrikazyDatabaze.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
+#include "loans/ui/StrankaPujcka.h"
 #include "ui/DialogTestSupport.h"
 #include "users/ui/OdkazPopisek.h"
 
@@ -603,6 +604,44 @@ class StrankaZaznamTest : public QObject {
           QVERIFY(!o.btn15UpravitPujcku->isHidden());
         },
         0, db[0].Typ);
+  }
+
+  // "Upravit půjčku" opens the loan page in front of the record dialog; a return saved
+  // there frees the record being edited, and saving the record keeps it free.
+  void theLoanButtonOpensTheLoanPageAndTheRecordFollowsTheReturn() {
+    DialogProstredi p;
+    TNMediaList& db = p.program.databaze;
+    TNMediaPujcky& pujcky = p.program.pujcky;
+    const int n = pujcky.Pridej();
+    pujcky[n].CeleJmeno = cz("Petr Svoboda");
+    pujcky[n].Nazev = db[0].Nazev;
+    pujcky[n].PujcenoDne.NastavDatum(QDate(2024, 3, 1));
+    pujcky[n].MaVratitDne.NastavDatum(QDate(2024, 3, 15));
+    pujcky[n].VracenoDne.NastavDatum(QDate(2024, 3, 10));
+    db[0].Pujceno = true;
+    db[0].IDPujcky = static_cast<int32_t>(pujcky[n].ID);
+    bool stranka_pujcky = false;
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          ListOstatni& o = *stranka(d).tab15Ostatni;
+          vDalsimDialogu([&](TfrmUnidlg& pujcka) {
+            stranka_pujcky = pujcka.TypDialogu == QStringLiteral("Pujcka");
+            auto* s = static_cast<StrankaPujcka*>(pujcka.stranka());
+            QCOMPARE(s->edit21CeleJmeno->text(), QStringLiteral("Petr Svoboda"));
+            s->check21Vraceno->click();
+            QVERIFY(pujcka.btnUlozit->isEnabled());
+            pujcka.btnUlozit->click();
+            QVERIFY(!pujcka.isVisible());
+          });
+          o.btn15UpravitPujcku->click();
+          QCOMPARE(o.edit15Pujceno->text(), QStringLiteral("NE"));
+          d.btnUlozit->click();
+        },
+        0, db[0].Typ);
+    QVERIFY(stranka_pujcky);
+    QVERIFY(pujcky[n].Vraceno);
+    QVERIFY(!db[0].Pujceno);
   }
 
   void theMainWindowShowsAndSelectsTheSavedRecord() {
