@@ -2,6 +2,8 @@
 
 #include "Binary.h"
 
+#include <QLocale>
+
 int TNDatumCas::DnuVMesici(int mesic, int rok) {
   static constexpr int kDny[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (mesic < 1 || mesic > 12) return 31;
@@ -118,4 +120,17 @@ void TNBarva::Uloz(ByteWriter& out) const {
   out.u8(static_cast<uint32_t>(R));
   out.u8(static_cast<uint32_t>(G));
   out.u8(static_cast<uint32_t>(B));
+}
+
+QString KratkyFormatData() {
+  const QLocale system = QLocale::system();
+  if (system.language() == QLocale::C) return QStringLiteral("d.M.yyyy");
+  QString format = system.dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QLatin1String("yyyy")))
+    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  return format;
+}
+
+QString KratkyTextData(const QDate& datum) {
+  return QLocale::system().toString(datum, KratkyFormatData());
 }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <cstdint>
 
 class ByteReader;
@@ -44,6 +45,12 @@ class TNDatumCas {
 
   friend bool operator==(const TNDatumCas&, const TNDatumCas&) = default;
 };
+
+// The system's short date format with a four-digit year; "d.M.yyyy" where the system
+// names no locale (an English month name would look out of place in a Czech program).
+QString KratkyFormatData();
+// A date written in that format.
+QString KratkyTextData(const QDate& datum);
 
 // TNBarva: an RGB colour stored as three U8.
 struct TNBarva {

@@ -1,11 +1,11 @@
 #include "ObsahBunky.h"
 
 #include <QDate>
-#include <QLocale>
 #include <cstdio>
 
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
+#include "core/TNDatumCas.h"
 #include "listview/TNSloupce.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
@@ -21,7 +21,7 @@ TNString format(const char* f, unsigned a, unsigned b, unsigned c) {
 TNString kratkeDatum(const TNDatumCas& d) {
   const QDate datum(d.Rok, d.Mesic, d.Den);
   if (!datum.isValid()) return TextDatumu(d);
-  return tn(QLocale::system().toString(datum, QLocale::ShortFormat));
+  return tn(KratkyTextData(datum));
 }
 
 }  // namespace

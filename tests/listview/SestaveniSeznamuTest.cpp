@@ -91,6 +91,7 @@ TEST_F(Seznam, ASetWithoutSortColumnGetsTheTitle) {
 
 }  // namespace
 
+#include "core/TNDatumCas.h"
 #include "listview/ObsahBunky.h"
 
 namespace {
@@ -133,8 +134,13 @@ TEST_F(Seznam, ALentFlagWithoutItsLoanIsRepairedWhenShown) {
   db[i].IDPujcky = static_cast<int32_t>(pujcky[p].ID);
   const TNSloupce& s = db.Sloupce[2];
   EXPECT_EQ(UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujcujici")]).radek1, cz("Eva Malá"));
-  EXPECT_TRUE(
-      UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujceno")]).radek1.utf8().starts_with("Od: "));
+  pujcky[p].PujcenoDne.NastavDatum(QDate(2026, 3, 4));
+  const std::string od = UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujceno")]).radek1.utf8();
+  ASSERT_TRUE(od.starts_with("Od: "));
+  // Written in the system's short form with the whole year, never with a month's name.
+  const QString datum = QString::fromStdString(od.substr(4));
+  EXPECT_EQ(QDate::fromString(datum, KratkyFormatData()), QDate(2026, 3, 4)) << od;
+  EXPECT_TRUE(datum.contains(QLatin1String("2026"))) << od;
 
   pujcky.Vymaz();  // the loan was deleted in the overview
   EXPECT_EQ(UrciObsahBunky(db, i, s[s.NajdiJmeno("slPujceno")]).radek1, std::string_view("NE"));

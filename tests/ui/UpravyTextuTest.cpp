@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "DialogTestSupport.h"
+#include "core/TNDatumCas.h"
 #include "users/ui/TextovaNabidka.h"
 #include "users/ui/UpravyTextu.h"
 
@@ -134,7 +135,8 @@ class UpravyTextuTest : public QObject {
     const QLocale loc = QLocale::system();
     o.datum->setFocus();
     UpravyKopirovat(&o);
-    QCOMPARE(schranka(), loc.toString(QDate(2024, 3, 5), QLocale::ShortFormat));
+    QCOMPARE(QDate::fromString(schranka(), KratkyFormatData()), QDate(2024, 3, 5));
+    QVERIFY(schranka().contains(QLatin1String("2024")));
     QGuiApplication::clipboard()->setText(QStringLiteral("1.1.2000"));
     UpravyVlozit(&o);
     QCOMPARE(o.datum->date(), QDate(2024, 3, 5));

@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "core/Cp1250.h"
+#include "core/TNDatumCas.h"
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -59,7 +60,7 @@ void StrankaNarozeniny::zobraz() {
   if (i >= 0 && i < program_.kontakty.Pocet())
     label10Jmeno->setText(qs(program_.kontakty[i].CeleJmeno));
   label10Datum->setText(QStringLiteral("Dnes je ") +
-                        QDate::currentDate().toString(prvky::KratkyFormatData()));
+                        QDate::currentDate().toString(KratkyFormatData()));
 }
 
 void StrankaNarozeniny::btn10UpravitKontaktClick() {

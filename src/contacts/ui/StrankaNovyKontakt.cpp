@@ -17,6 +17,7 @@
 #include "contacts/UpravyKontaktu.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "core/TNDatumCas.h"
 #include "online/WebAdresy.h"
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
@@ -88,7 +89,7 @@ QWidget* StrankaNovyKontakt::vytvorObecne() {
   date7DatumNarozeni = new QDateEdit(leva);
   date7DatumNarozeni->setObjectName(QStringLiteral("date7DatumNarozeni"));
   date7DatumNarozeni->setCalendarPopup(true);
-  date7DatumNarozeni->setDisplayFormat(prvky::KratkyFormatData());
+  date7DatumNarozeni->setDisplayFormat(KratkyFormatData());
   date7DatumNarozeni->setMinimumDate(QDate(1753, 1, 1));
   check7Upozornovat = new QCheckBox(QStringLiteral("Upozorňovat na narozeniny"), leva);
   check7Upozornovat->setObjectName(QStringLiteral("check7Upozornovat"));

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -31,15 +30,6 @@ QPushButton* Tlacitko(const char* jmeno, const QString& text, QWidget* rodic) {
   b->setObjectName(QString::fromLatin1(jmeno));
   b->setAutoDefault(false);
   return b;
-}
-
-QString KratkyFormatData() {
-  const QLocale system = QLocale::system();
-  if (system.language() == QLocale::C) return QStringLiteral("d.M.yyyy");
-  QString format = system.dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QLatin1String("yyyy")))
-    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-  return format;
 }
 
 void OmezDelku(QPlainTextEdit* memo, int delka) {

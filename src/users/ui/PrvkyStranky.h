@@ -17,9 +17,6 @@ QLabel* Nadpis(const QString& text, QWidget* rodic = nullptr);
 // A line edit with an object name, holding at most `delka` characters.
 QLineEdit* Pole(const char* jmeno, int delka, QWidget* rodic = nullptr);
 QPushButton* Tlacitko(const char* jmeno, const QString& text, QWidget* rodic = nullptr);
-// The system's short date format with a four-digit year ("d.M.yyyy" where the system
-// names no locale): for date pickers and dates shown as the system writes them.
-QString KratkyFormatData();
 // Keeps a memo to at most `delka` characters, as an edit box's maximum length would.
 void OmezDelku(QPlainTextEdit* memo, int delka);
 

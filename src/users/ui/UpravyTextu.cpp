@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "core/TNDatumCas.h"
 #include "online/WebAdresy.h"
 #include "online/WebKlient.h"
 
@@ -117,7 +118,7 @@ void datum(QDateTimeEdit* d, Prikaz p) {
   if (p != Prikaz::Kopirovat && p != Prikaz::Vyjmout) return;
   const QLocale loc = QLocale::system();
   if (d->displayedSections() & QDateTimeEdit::DateSections_Mask)
-    doSchranky(loc.toString(d->date(), QLocale::ShortFormat));
+    doSchranky(KratkyTextData(d->date()));
   else
     doSchranky(loc.toString(d->time(), QLocale::ShortFormat));
 }
