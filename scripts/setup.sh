@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   libcurl4-openssl-dev libjpeg62-turbo-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  libsqlite3-dev libpq-dev postgresql
   xvfb xauth fonts-liberation2 python3
   qt6-svg-dev libqt6svg6
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin

@@ -105,7 +105,11 @@ TEST_F(Operation, HealthCheckAndSizeLimitsAnswerClearly) {
   EXPECT_EQ(health->status, 200);
   EXPECT_EQ(health->body, "ok\n");
 
-  auto tooLong = c.Get(kLogin + "&x=" + std::string(9000, 'a'));
+  // Uploads are long; a request line past 1 MiB is more than any client of ours sends.
+  auto longest = c.Get(kLogin + "&x=" + std::string(1000000, 'a'));
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->status, 200);
+  auto tooLong = c.Get(kLogin + "&x=" + std::string(1u << 20, 'a'));
   ASSERT_TRUE(tooLong);
   EXPECT_EQ(tooLong->status, 414);
   EXPECT_EQ(item(tooLong->body, "ErrorCode"), "Požadavek je příliš dlouhý.");

@@ -245,6 +245,108 @@ TEST_P(ServerScripts, UploadedRecordsAnswerAutoFill) {
             std::vector<std::string>{"9|1|pelisky"});
 }
 
+// A book with every text at the width its file stores, long category and keyword lists,
+// each byte percent-encoded: about as long as an upload can be (libcurl sends at most
+// 1 MiB). Every key comes back from the auto-fill, found by a title typed in
+// capitals with its accents.
+TEST_P(ServerScripts, LongestRecordGoesThroughWithEveryBookKey) {
+  const auto fill = [](size_t n, std::string_view one) {
+    std::string s;
+    while (s.size() < n)
+      s += one;
+    return s.substr(0, n);
+  };
+  const std::string title = cp1250::fromUtf8("Šťastný konec ") + fill(241, "\xe8");
+  const std::string wide = fill(65535, cp1250::fromUtf8("č"));
+  const std::string narrow = fill(255, cp1250::fromUtf8("ř"));
+  std::vector<std::pair<std::string, std::string>> keys;
+  int n = 0;
+  for (const char* k : {"Nazev",
+                        "PuvodniNazev",
+                        "Interpret",
+                        "DatumVydaniDen",
+                        "DatumVydaniMesic",
+                        "DatumVydaniRok",
+                        "Jazyk",
+                        "ZemePuvodu",
+                        "Poznamka",
+                        "Popis",
+                        "Homepage",
+                        "FanClubHomepage",
+                        "Kategorie",
+                        "Keywords",
+                        "TypKnihy",
+                        "WwwStrankyAutora",
+                        "NarodnostAutora",
+                        "DatumNarozeniAutoraDen",
+                        "DatumNarozeniAutoraMesic",
+                        "DatumNarozeniAutoraRok",
+                        "UdajeOAutorovi",
+                        "JmenoPrekladatele",
+                        "JmenoIlustratora",
+                        "Nakladatelstvi",
+                        "WwwStrankyNakladatelstvi",
+                        "ISBN",
+                        "CisloVydani",
+                        "DatumVydaniOriginaluDen",
+                        "DatumVydaniOriginaluMesic",
+                        "DatumVydaniOriginaluRok",
+                        "FormatKnihy",
+                        "PocetStran",
+                        "Desky",
+                        "Vazba",
+                        "Papir",
+                        "PapirovaObalka",
+                        "Zalozka",
+                        "ViceSvazkovaKniha",
+                        "PocetSvazku",
+                        "ObsahujeObrazky",
+                        "KnihaJeBarevna"}) {
+    const std::string_view key = k;
+    std::string v;
+    if (key == "Nazev")
+      v = title;
+    else if (key == "Poznamka" || key == "Popis" || key == "UdajeOAutorovi" ||
+             key == "WwwStrankyNakladatelstvi")
+      v = wide;
+    else if (key == "Kategorie" || key == "Keywords")
+      v = fill(30000, cp1250::fromUtf8("Žánr;"));
+    else if (key.find("Datum") == 0 || key == "PapirovaObalka" || key == "Zalozka" ||
+             key == "ViceSvazkovaKniha" || key == "KnihaJeBarevna" || key == "TypKnihy" ||
+             key == "CisloVydani" || key.find("Pocet") == 0 || key == "Desky" || key == "Vazba" ||
+             key == "Papir" || key == "ObsahujeObrazky")
+      v = std::to_string(key.find("Rok") != std::string_view::npos ? 2024
+                         : key == "PapirovaObalka" || key == "Zalozka" ||
+                                 key == "ViceSvazkovaKniha" || key == "KnihaJeBarevna"
+                             ? 1
+                             : ++n);
+    else
+      v = narrow;
+    keys.emplace_back(k, v);
+  }
+  std::string q =
+      "uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=5&verze=111&IDZaznamu=%2D1"
+      "&Typ=3";
+  for (const auto& [k, v] : keys)
+    q += "&" + k + "=" + ZakodujUrl(TNString(v)).bytes();
+  ASSERT_GT(q.size(), 900000u);
+  TNWebData d;
+  send(q, d);
+  ASSERT_NE(d.NajdiPolozku("IDZaznamu"), nullptr) << value(d, "ErrorCode");
+  EXPECT_GT(d.NajdiPolozku("IDZaznamu")->Cislo, 0);
+
+  send("automaticky-vyplnit.php?idinst=9&OdPozice=-1&Typ=3&Nazev=" +
+           ZakodujUrl(cz("ŠŤASTNÝ KONEC")).bytes() +
+           "&PuvodniNazev=&Interpret=&appid=4&appprefix=vtln1&idinst=9&verze=111",
+       d);
+  EXPECT_EQ(value(d, "PocetNalezenych"), "1");
+  for (const auto& [k, v] : keys) {
+    const TNWebDataItem* item = d.NajdiPolozku(k);
+    ASSERT_NE(item, nullptr) << k;
+    EXPECT_TRUE(item->Hodnota.bytes() == v) << k;
+  }
+}
+
 TEST_P(ServerScripts, MalformedRecordRequestsAreRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {"uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=5&verze=111&IDZaznamu=1&Typ=5&Nazev=a",
