@@ -108,6 +108,9 @@ TNWeb::Vysledek TNWeb::proved(const TNString& adresa, bool userAgent, std::strin
     curl_easy_setopt(h, CURLOPT_PROXY, "");
   }
   const CURLcode rc = curl_easy_perform(h);
+  long stav = 0;
+  if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &stav) == CURLE_OK)
+    StavHttp = static_cast<int32_t>(stav);
   if (rc == CURLE_OK) return Vysledek::Hotovo;
   if (telo.prilisDlouhe || !jeBezSpojeni(rc)) return Vysledek::Vyjimka;
   return Vysledek::BezSpojeni;

@@ -44,6 +44,7 @@ class TNWeb {
 
   TNString Odpoved;
   std::unique_ptr<TNWebData> Data;
+  int32_t StavHttp = 0;  // the answer's HTTP status, 0 without an answer
   ProxyNastaveni Proxy;
 
   // Sends a GET to the full address. Hotovo: Odpoved is the body, "OK" for an empty

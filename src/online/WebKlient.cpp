@@ -50,13 +50,14 @@ WebKlient::Stav WebKlient::stav() const {
   return stav_;
 }
 
-TNString WebKlient::HttpSend(const TNString& adresa, bool hodiny, bool rozebrat,
-                             TNWebData* polozky) const {
+TNString WebKlient::HttpSend(const TNString& adresa, bool hodiny, bool rozebrat, TNWebData* polozky,
+                             int32_t* stavHttp) const {
   std::optional<PresypaciHodiny> guard;
   if (hodiny) guard.emplace(dialogy_);
   const Stav s = stav();
   TNWeb web(s.proxy, s.limity);
   web.Posli(adresa, rozebrat);
+  if (stavHttp != nullptr) *stavHttp = web.StavHttp;
   if (rozebrat && polozky != nullptr) {
     if (web.Data)
       polozky->Kopiruj(*web.Data);

@@ -30,9 +30,10 @@ class WebKlient {
 
   // Sends one request and returns the answer: empty without a connection, "OK" for an
   // empty body, "Nastala vyjimka..." after an unexpected error. With rozebrat and a
-  // list given, the parsed items are copied into it (it is emptied otherwise).
+  // list given, the parsed items are copied into it (it is emptied otherwise). With
+  // stavHttp given, the answer's HTTP status goes there (0 without an answer).
   TNString HttpSend(const TNString& adresa, bool hodiny, bool rozebrat,
-                    TNWebData* polozky = nullptr) const;
+                    TNWebData* polozky = nullptr, int32_t* stavHttp = nullptr) const;
   // A request answered with "ReturnCode" and "ReturnText": the code, -2 without a
   // connection, -1 when the code is missing. With zpravy the outcome is shown.
   int32_t HttpReturn(const TNString& adresa, bool hodiny, bool zpravy) const;
