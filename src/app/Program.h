@@ -13,6 +13,7 @@
 #include "core/TNString.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
+#include "online/OdesilaniZaznamu.h"
 #include "online/TNFrontaInformaci.h"
 #include "online/WebKlient.h"
 #include "users/HesloDatabaze.h"
@@ -58,6 +59,11 @@ class Program {
   int VybranyTypZaznamu = 0;
   bool ZaznamUlozen = false;
   int UlozenyZaznam = -1;
+  // Internet auto-fill: the summary of the last answer, and whether "Použít" was pressed.
+  TNString SouhrnAutomatickehoZaznamu;
+  bool PouzitAutomatickyZaznam = false;
+  // The background upload of records, stepped by the online thread.
+  OdesilaniZaznamu odesilani{databaze, web, [this] { return ucty.IDInstalace.load(); }};
 
   // The start-up steps that read files, in their order.
   void Spust();

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +31,8 @@
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
 #include "loans/ui/StrankaPujcka.h"
+#include "online/OdesilaniZaznamu.h"
+#include "online/TestServers.h"
 #include "ui/DialogTestSupport.h"
 #include "users/ui/OdkazPopisek.h"
 
@@ -154,7 +157,7 @@ class StrankaZaznamTest : public QObject {
           // The sheets of the editors still to come are there, but disabled.
           for (const char* t : {"Média", "Stopy", "Postavy", "Kapitoly", "Obaly"})
             QVERIFY(!povoleneListy(s).contains(QString::fromUtf8(t)));
-          QVERIFY(!s.horni->btn15AutomatickyVyplnit->isEnabled());
+          QVERIFY(s.horni->btn15AutomatickyVyplnit->isEnabled());
           QCOMPARE(d.btnUlozit->toolTip(), "Uloží provedené změny a zavře okno " + titulek);
           // A new record's date of acquisition is today; it has no release year.
           QCOMPARE(s.tab15ZakladniUdaje->date15DatumPorizeni->date(), QDate::currentDate());
@@ -642,6 +645,64 @@ class StrankaZaznamTest : public QObject {
     QVERIFY(stranka_pujcky);
     QVERIFY(pujcky[n].Vraceno);
     QVERIFY(!db[0].Pujceno);
+  }
+
+  // Another installation's record on the server fills a new record in one click; what
+  // the user typed elsewhere stays.
+  void autoFillFillsANewRecordFromTheServer() {
+    DialogProstredi p;
+    ServerProcess server;
+    QVERIFY(server.start(p.env.tmp.path() + "/server"));
+    TNMediaPujcky pujckyA;
+    TNMediaList a(p.program.kontext, pujckyA);
+    a.SeznamKategorii.NastavVychozi();
+    const int i = a.PridejZaznam(2);
+    a[i].Nazev = cz("Pelíšky");
+    a[i].Interpret = cz("Jan Hřebejk");
+    a[i].Popis = cz("Vánoce roku 1967.");
+    a[i].Kategorie = {a.SeznamKategorii[0].ID};
+    WebKlient webA(p.dialogy);
+    webA.NastavZakladniAdresu(server.base());
+    OdesilaniZaznamu(a, webA, [] { return 1; }).Krok();
+    QVERIFY(a[i].IDZaznamu > 0);
+
+    TNMediaList& db = p.program.databaze;
+    p.program.web.NastavZakladniAdresu(server.base());
+    QString souhrn;
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          StrankaZaznam& s = stranka(d);
+          QVERIFY(s.horni->btn15AutomatickyVyplnit->isEnabled());
+          pis(s.levy->edit15Kod, QStringLiteral("V-7"));
+          pis(s.horni->edit15Nazev, QStringLiteral("PELIŠKY"));
+          s.page15Zaznam->setCurrentWidget(s.tab15Video);
+          p.vDialogu([&](TfrmUnidlg& vnoreny) {
+            QCOMPARE(vnoreny.TypDialogu, QStringLiteral("AutomatickyZaznam"));
+            QCOMPARE(vnoreny.windowTitle(),
+                     QStringLiteral("Byl nalezen záznam v internetové databázi"));
+            QCOMPARE(vnoreny.btnUlozit->text(), QStringLiteral("Použít"));
+            auto* memo = vnoreny.findChild<QPlainTextEdit*>(QStringLiteral("memo22Text"));
+            QVERIFY(memo && memo->isReadOnly());
+            souhrn = memo->toPlainText();
+            vnoreny.btnUlozit->click();
+          });
+          s.horni->btn15AutomatickyVyplnit->click();
+          QCOMPARE(s.horni->edit15Nazev->text(), QStringLiteral("Pelíšky"));
+          QCOMPARE(s.horni->edit15Autor->text(), QStringLiteral("Jan Hřebejk"));
+          QCOMPARE(s.tab15Popis->memo15Popis->toPlainText(), QStringLiteral("Vánoce roku 1967."));
+          QCOMPARE(s.levy->edit15Kod->text(), QStringLiteral("V-7"));
+          QCOMPARE(s.page15Zaznam->currentWidget(), s.tab15ZakladniUdaje);
+          d.btnUlozit->click();
+        },
+        -1, 2);
+    QVERIFY(souhrn.startsWith(QStringLiteral("POZOR, TENTO ZÁZNAM NENÍ SCHVÁLEN!")));
+    QVERIFY(souhrn.contains(QStringLiteral("\nRežie: Jan Hřebejk\n")));
+    const TNMediaItem& z = db[db.Pocet() - 1];
+    QCOMPARE(utf8(z.Popis), std::string("Vánoce roku 1967."));
+    QCOMPARE(utf8(z.Kod), std::string("V-7"));
+    QCOMPARE(z.Kategorie.size(), size_t{1});
+    QVERIFY(p.dialogy.zpravy.empty());
   }
 
   void theMainWindowShowsAndSelectsTheSavedRecord() {

@@ -44,7 +44,6 @@ HorniPasZaznamu::HorniPasZaznamu(KontextZaznamu& k, QWidget* rodic)
       QStringLiteral("Vyhledá název a originální název v internetové databázi a umožní "
                      "automatické vyplnění nalezených údajů."));
   btn15AutomatickyVyplnit->setMinimumHeight(44);
-  btn15AutomatickyVyplnit->setEnabled(false);  // internet auto-fill is not part of this build
   g->addWidget(btn15AutomatickyVyplnit, 0, 2, 2, 1);
   label15VyhledatAutoraGooglem = new OdkazPopisek(QString(), this);
   label15VyhledatAutoraGooglem->setObjectName(QStringLiteral("label15VyhledatAutoraGooglem"));

@@ -128,6 +128,8 @@ void StrankaZaznam::propoj() {
   });
   connect(tab15ZakladniUdaje, &ListZakladniUdaje::obalKliknut, this,
           [this] { VyberList(tab15Obaly); });
+  connect(horni->btn15AutomatickyVyplnit, &QPushButton::clicked, this,
+          &StrankaZaznam::AutomatickyVyplnit);
 }
 
 bool StrankaZaznam::Priprav() {

@@ -40,6 +40,9 @@ class StrankaZaznam : public StrankaDialogu {
 
   // Fills every control from the working record (also after internet auto-fill).
   void ZobrazAktivniZaznamAudioVideoKniha();
+  // Internet auto-fill (the button "Automaticky vyplnit"): asks the server with the typed
+  // texts, shows what it found and, after "Použít", fills the dialog with it.
+  void AutomatickyVyplnit();
   // Checks, stamps and stores the working record; false keeps the dialog open.
   bool UlozAktivniZaznamAudioVideoKniha();
   void ZobrazPujcku();

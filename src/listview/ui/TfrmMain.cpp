@@ -113,6 +113,7 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   connect(&timerStart_, &QTimer::timeout, this, &TfrmMain::zajistiHledani);
   connect(&timerHodiny_, &QTimer::timeout, this, [this] {
     if (hledani_ && hledani_->PotrebujeRestart()) hledani_->Restartuj();
+    p_.odesilani.Tik();
   });
   spravce_ = std::make_unique<SpravceDialogu>(p_, this);
   spravce_->PoZavreniDialogu = [this] { seznam_->setFocus(); };

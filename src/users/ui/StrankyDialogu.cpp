@@ -16,13 +16,14 @@
 #include "StrankaVlastnostiDatabaze.h"
 #include "StrankaZadatHesloDatabaze.h"
 #include "TfrmUnidlg.h"
-#include "editor/ui/StrankaCiselnik.h"
-#include "editor/ui/StrankaPridatZaznam.h"
-#include "editor/ui/StrankaZaznam.h"
 #include "contacts/ui/StrankaAdresar.h"
 #include "contacts/ui/StrankaNarozeniny.h"
 #include "contacts/ui/StrankaNovyKontakt.h"
 #include "contacts/ui/StrankaSkupinyKontaktu.h"
+#include "editor/ui/StrankaAutomatickyZaznam.h"
+#include "editor/ui/StrankaCiselnik.h"
+#include "editor/ui/StrankaPridatZaznam.h"
+#include "editor/ui/StrankaZaznam.h"
 #include "loans/ui/StrankaPujcka.h"
 #include "loans/ui/StrankaPujcky.h"
 
@@ -41,6 +42,7 @@ QHash<QString, TovarnaStranky> vestavene() {
       {QStringLiteral("Sloupce"), Tovarna<StrankaSloupce>()},
       {QStringLiteral("PridatZaznam"), Tovarna<StrankaPridatZaznam>()},
       {QStringLiteral("ZaznamAudioVideoKniha"), Tovarna<StrankaZaznam>()},
+      {QStringLiteral("AutomatickyZaznam"), Tovarna<StrankaAutomatickyZaznam>()},
       {QStringLiteral("KlicovaSlova"), Tovarna<StrankaCiselnik>()},
       {QStringLiteral("Kategorie"), Tovarna<StrankaCiselnik>()},
       {QStringLiteral("SeznamRegionu"), Tovarna<StrankaCiselnik>()},
