@@ -13,6 +13,8 @@ using Argumenty = std::vector<std::string>;
 
 int Dump(Environment& env, const Argumenty& args);
 int Export(Environment& env, const Argumenty& args);
+int Import(Environment& env, const Argumenty& args);
+int Report(Environment& env, const Argumenty& args);
 int List(Environment& env, const Argumenty& args);
 int Search(Environment& env, const Argumenty& args);
 int Generate(Environment& env, const Argumenty& args);

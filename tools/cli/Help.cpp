@@ -16,12 +16,29 @@ constexpr Prikaz kPrikazy[] = {
      "Vypíše datový soubor (databázi .dtb, soubor kontaktů, nastavení, uživatelů nebo\n"
      "      update.dat) jako JSON; druh souboru pozná podle hlavičky."},
     {"export",
-     "export SOUBOR.dtb --format csv|json [--tab 0..3] [--type audio|video|kniha] "
-     "[--heslo TEXT]",
+     "export SOUBOR.dtb --format csv|json [--tab 0..3] [--type audio|video|kniha]\n"
+     "      [--separator ,|;|tab] [--bom] [--output SOUBOR] [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
      "      v pořadí databáze. Bez --tab všechny záznamy, jinak jen záznamy záložky\n"
      "      (0 Databáze, 1 Seznam přání, 2 Smazané, 3 Hledání). Data jsou ve tvaru\n"
-     "      RRRR-MM-DD, částky v haléřích, kategorie a klíčová slova jejich názvy."},
+     "      RRRR-MM-DD, částky v haléřích, kategorie a klíčová slova jejich názvy.\n"
+     "      CSV je v UTF-8 s řádkem záhlaví; --separator zvolí oddělovač, --bom přidá\n"
+     "      značku pořadí bajtů pro tabulkové procesory, --output zapíše do souboru."},
+    {"import",
+     "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
+     "      [--separator ,|;|tab] [--heslo TEXT]",
+     "Přidá záznamy ze souboru CSV (UTF-8 s řádkem záhlaví) nebo ze sbírky Tellico\n"
+     "      (.tc nebo tellico.xml, pozná podle obsahu) do databáze; neexistující\n"
+     "      databázi vytvoří. Sloupce se jmény položek exportu se převezmou samy, jiné\n"
+     "      přiřadí soubor --mapping (řádky \"záhlaví = položka\", \"*typ = kniha\").\n"
+     "      Druh záznamů dá sloupec Typ nebo volba --type. Chybný soubor nepřidá nic."},
+    {"report",
+     "report SOUBOR.dtb VYSTUP.pdf [--tab 0..3] [--columns Nazev,Interpret,...]\n"
+     "      [--no-covers] [--heslo TEXT]",
+     "Zapíše sestavu záznamů do PDF (A4): tabulka zvolených sloupců s náhledy obalů,\n"
+     "      název databáze v záhlaví a čísla stran. Bez --tab všechny záznamy.\n"
+     "      Sloupce: Nazev, PuvodniNazev, Interpret, DatumVydani, Kategorie, Keywords,\n"
+     "      Jazyk, ZemePuvodu, Kod, EAN, PorizovaciCena, Umisteni, Poznamka."},
     {"list",
      "list SOUBOR.dtb [--tab N] [--sort SLOUPEC] [--desc] [--type audio|video|kniha]\n"
      "      [--pujcene 0|1|2] [--heslo TEXT]",

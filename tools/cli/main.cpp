@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, int (*)(Environment&, const Argumenty&)> prikazy = {
       {"dump", cli::Dump},     {"export", cli::Export},     {"list", cli::List},
       {"search", cli::Search}, {"generate", cli::Generate}, {"resave", cli::Resave},
-      {"info", cli::Info},
+      {"info", cli::Info},     {"import", cli::Import},     {"report", cli::Report},
   };
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                     std::strcmp(argv[1], "napoveda") == 0)) {

@@ -1,0 +1,130 @@
+#include "exchange/ImportCsv.h"
+
+namespace vymena {
+namespace {
+
+std::string_view orez(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+int typZNazvu(std::string_view s) {
+  if (s == "audio" || s == "1") return 1;
+  if (s == "video" || s == "2") return 2;
+  if (s == "kniha" || s == "3") return 3;
+  return 0;
+}
+
+std::string uvozene(std::string_view s) {
+  return "„" + std::string(s) + "“";
+}
+
+bool chybaRadku(std::string& chyba, int radek, const std::string& text) {
+  chyba = "Řádek " + std::to_string(radek) + ": " + text;
+  return false;
+}
+
+std::string pocetPoli(size_t n) {
+  return std::to_string(n) + (n >= 1 && n <= 4 ? " pole" : " polí");
+}
+
+}  // namespace
+
+MapovaniCsv VychoziMapovani(const std::vector<std::string>& hlavicka) {
+  MapovaniCsv m;
+  for (const std::string& h : hlavicka) {
+    const PoleZaznamu* p = NajdiPole(orez(h));
+    m.sloupce.push_back(p && p->importovat ? p : nullptr);
+  }
+  return m;
+}
+
+bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka, MapovaniCsv& m,
+                 std::string& chyba) {
+  MapovaniCsv out;
+  out.sloupce.assign(hlavicka.size(), nullptr);
+  int radek = 0;
+  while (!text.empty()) {
+    ++radek;
+    const size_t k = text.find('\n');
+    const std::string_view r = orez(text.substr(0, k));
+    text = k == text.npos ? std::string_view() : text.substr(k + 1);
+    if (r.empty() || r.front() == '#') continue;
+    const size_t rovno = r.find('=');
+    if (rovno == r.npos) return chybaRadku(chyba, radek, "chybí znak „=“.");
+    const std::string_view sloupec = orez(r.substr(0, rovno));
+    const std::string_view pole = orez(r.substr(rovno + 1));
+    if (sloupec == "*typ") {
+      out.typ = typZNazvu(pole);
+      if (out.typ == 0) return chybaRadku(chyba, radek, "neznámý druh " + uvozene(pole) + ".");
+      continue;
+    }
+    size_t s = 0;
+    while (s < hlavicka.size() && orez(hlavicka[s]) != sloupec)
+      ++s;
+    if (s == hlavicka.size())
+      return chybaRadku(chyba, radek, "soubor CSV nemá sloupec " + uvozene(sloupec) + ".");
+    if (pole.empty()) continue;
+    const PoleZaznamu* p = NajdiPole(pole);
+    if (!p || !p->importovat)
+      return chybaRadku(chyba, radek, "neznámá položka záznamu " + uvozene(pole) + ".");
+    out.sloupce[s] = p;
+  }
+  m = std::move(out);
+  return true;
+}
+
+bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, PripravenyImport& out,
+                std::string& chyba) {
+  out.zaznamy.clear();
+  PripravenyImport imp;
+  bool maTyp = m.typ != 0, maNazev = false;
+  for (const PoleZaznamu* p : m.sloupce) {
+    maTyp = maTyp || (p && std::string_view(p->nazev) == "Typ");
+    maNazev = maNazev || (p && std::string_view(p->nazev) == "Nazev");
+  }
+  if (!maNazev) {
+    chyba = "Žádný sloupec není přiřazen k položce Nazev.";
+    return false;
+  }
+  if (!maTyp) {
+    chyba = "Chybí druh záznamů: přiřaďte sloupec k položce Typ nebo zvolte druh.";
+    return false;
+  }
+  for (size_t r = 1; r < radky.size(); ++r) {
+    const RadekCsv& radek = radky[r];
+    if (radek.pole.size() != m.sloupce.size())
+      return chybaRadku(chyba, radek.radek,
+                        "má " + pocetPoli(radek.pole.size()) + ", záhlaví má " +
+                            std::to_string(m.sloupce.size()) + ".");
+    PripravenyZaznam z;
+    z.zaznam.Vymaz();
+    z.zaznam.Zmeneno = z.zaznam.Vytvoreno;
+    z.zaznam.Typ = m.typ;
+    for (size_t s = 0; s < m.sloupce.size(); ++s) {
+      const PoleZaznamu* p = m.sloupce[s];
+      if (!p || (m.typ != 0 && std::string_view(p->nazev) == "Typ")) continue;
+      const std::string& hodnota = radek.pole[s];
+      if (p->druh == DruhPole::Kategorie) {
+        z.kategorie = RozdelNazvy(hodnota);
+      } else if (p->druh == DruhPole::KlicovaSlova) {
+        z.klicovaSlova = RozdelNazvy(hodnota);
+      } else if (!Nastav(z.zaznam, *p, p->druh == DruhPole::Text ? hodnota : orez(hodnota))) {
+        return chybaRadku(chyba, radek.radek,
+                          "hodnota " + uvozene(hodnota) + " nepatří do položky " + p->nazev +
+                              " (sloupec " + std::to_string(s + 1) + ").");
+      }
+    }
+    if (z.zaznam.Nazev.empty()) return chybaRadku(chyba, radek.radek, "záznam nemá název.");
+    const int typ = z.zaznam.Typ;
+    z.zaznam.VytvorCast(typ);
+    imp.zaznamy.push_back(std::move(z));
+  }
+  out = std::move(imp);
+  return true;
+}
+
+}  // namespace vymena

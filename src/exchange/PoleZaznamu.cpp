@@ -1,0 +1,249 @@
+#include "exchange/PoleZaznamu.h"
+
+#include <charconv>
+#include <cstdio>
+#include <variant>
+
+#include "core/Cp1250.h"
+#include "media/TNMediaList.h"
+
+namespace vymena {
+namespace {
+
+using P = TNMediaItemPole;
+using Cislo32 = int32_t P::*;
+using Priznak = bool P::*;
+using Retezec = TNString P::*;
+using Datum = TNDatumCas P::*;
+using Clen = std::variant<Cislo32, Priznak, Retezec, Datum, std::vector<int32_t> P::*>;
+
+struct Radek {
+  PoleZaznamu pole;
+  Clen clen;
+};
+
+constexpr DruhPole C = DruhPole::Cislo, B = DruhPole::Priznak, T = DruhPole::Text,
+                   D = DruhPole::Datum, DC = DruhPole::DatumCas;
+
+const Radek kRadky[] = {
+    {{"ID", C, false}, &P::ID},
+    {{"Smazano", B, true}, &P::Smazano},
+    {{"NaSeznamuPrani", B, true}, &P::NaSeznamuPrani},
+    {{"Vytvoreno", DC, true}, &P::Vytvoreno},
+    {{"Zmeneno", DC, true}, &P::Zmeneno},
+    {{"Typ", C, true}, &P::Typ},
+    {{"MamShlednuto", B, true}, &P::MamShlednuto},
+    {{"Kod", T, true}, &P::Kod},
+    {{"Nazev", T, true}, &P::Nazev},
+    {{"PuvodniNazev", T, true}, &P::PuvodniNazev},
+    {{"Interpret", T, true}, &P::Interpret},
+    {{"DatumPorizeni", D, true}, &P::DatumPorizeni},
+    {{"PorizovaciCena", C, true}, &P::PorizovaciCena},
+    {{"DatumVydani", D, true}, &P::DatumVydani},
+    {{"Jazyk", T, true}, &P::Jazyk},
+    {{"ZemePuvodu", T, true}, &P::ZemePuvodu},
+    {{"Poznamka", T, true}, &P::Poznamka},
+    {{"Popis", T, true}, &P::Popis},
+    {{"EAN", T, true}, &P::EAN},
+    {{"Original", C, true}, &P::Original},
+    {{"PovolitOdeslani", B, true}, &P::PovolitOdeslani},
+    {{"Hodnoceni", C, true}, &P::Hodnoceni},
+    {{"IDZaznamu", C, false}, &P::IDZaznamu},
+    {{"Odeslano", C, false}, &P::Odeslano},
+    {{"Kategorie", DruhPole::Kategorie, true}, &P::Kategorie},
+    {{"Keywords", DruhPole::KlicovaSlova, true}, &P::Keywords},
+    {{"Pujceno", B, false}, &P::Pujceno},
+    {{"IDPujcky", C, false}, &P::IDPujcky},
+    {{"Pujcovne", C, true}, &P::Pujcovne},
+    {{"Homepage", T, true}, &P::Homepage},
+    {{"FanClubHomepage", T, true}, &P::FanClubHomepage},
+    {{"Umisteni", T, true}, &P::Umisteni},
+};
+
+const std::vector<PoleZaznamu> kPole = [] {
+  std::vector<PoleZaznamu> v;
+  for (const Radek& r : kRadky)
+    v.push_back(r.pole);
+  return v;
+}();
+
+const Clen& clen(const PoleZaznamu& p) {
+  for (const Radek& r : kRadky) {
+    if (std::string_view(r.pole.nazev) == p.nazev) return r.clen;
+  }
+  return kRadky[0].clen;
+}
+
+// Ranges a value of each numeric field may take.
+bool vRozsahu(const PoleZaznamu& p, long long v) {
+  const std::string_view n = p.nazev;
+  if (n == "Typ") return v >= 1 && v <= 3;
+  if (n == "Original") return v >= 0 && v <= 2;
+  if (n == "Hodnoceni") return v >= 0 && v <= 100;
+  return v >= INT32_MIN && v <= INT32_MAX;
+}
+
+bool cteniCisla(std::string_view t, long long& v) {
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  const auto [konec, chyba] = std::from_chars(t.data(), t.data() + t.size(), v);
+  return chyba == std::errc() && konec == t.data() + t.size() && !t.empty();
+}
+
+// Reads "RRRR-MM-DD" and, with a time, " HH:MM:SS"; the date must exist.
+bool cteniData(std::string_view t, bool sCasem, TNDatumCas& d) {
+  unsigned r = 0, m = 0, den = 0, h = 12, mi = 0, s = 0;
+  char zbytek = 0;
+  const std::string text(t);
+  int n =
+      std::sscanf(text.c_str(), "%4u-%2u-%2u %2u:%2u:%2u%c", &r, &m, &den, &h, &mi, &s, &zbytek);
+  if (n == 3 && text.size() != 10) return false;
+  if (n != 3 && !(sCasem && n == 6)) return false;
+  if (!QDate::isValid(static_cast<int>(r), static_cast<int>(m), static_cast<int>(den)) || r == 0 ||
+      h > 23 || mi > 59 || s > 59)
+    return false;
+  d = TNDatumCas{};
+  d.Rok = static_cast<uint16_t>(r);
+  d.Mesic = static_cast<uint16_t>(m);
+  d.Den = static_cast<uint16_t>(den);
+  d.Hodina = static_cast<uint16_t>(h);
+  d.Minuta = static_cast<uint16_t>(mi);
+  d.Sekunda = static_cast<uint16_t>(s);
+  return true;
+}
+
+std::string datumCasText(const TNDatumCas& d, bool sCasem) {
+  if (d.Rok == 0) return {};
+  std::string s = DatumText(d.Rok, d.Mesic, d.Den);
+  if (!sCasem) return s;
+  char b[32];
+  std::snprintf(b, sizeof b, " %02u:%02u:%02u", d.Hodina, d.Minuta, d.Sekunda);
+  return s + b;
+}
+
+}  // namespace
+
+std::span<const PoleZaznamu> VsechnaPole() {
+  return kPole;
+}
+
+const PoleZaznamu* NajdiPole(std::string_view nazev) {
+  for (const PoleZaznamu& p : kPole) {
+    if (nazev == p.nazev) return &p;
+  }
+  return nullptr;
+}
+
+std::string DatumText(int rok, int mesic, int den) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02d", rok, mesic, den);
+  return b;
+}
+
+std::vector<std::string> Nazvy(const TNMediaList& db, const TNMediaItem& z, bool kategorie) {
+  const TNCiselnik& seznam =
+      kategorie ? static_cast<const TNCiselnik&>(db.SeznamKategorii) : db.SeznamKlicovychSlov;
+  std::vector<std::string> out;
+  for (int32_t id : kategorie ? z.Kategorie : z.Keywords) {
+    const int i = seznam.IndexID(id);
+    if (i >= 0) out.push_back(cp1250::toUtf8(seznam[i].Nazev.view()));
+  }
+  return out;
+}
+
+long long Cislo(const TNMediaItem& z, const PoleZaznamu& p) {
+  const Clen& c = clen(p);
+  if (const auto* m = std::get_if<Cislo32>(&c)) return z.*(*m);
+  if (const auto* m = std::get_if<Priznak>(&c)) return (z.*(*m)) ? 1 : 0;
+  return 0;
+}
+
+bool MaDatum(const TNMediaItem& z, const PoleZaznamu& p) {
+  const auto* m = std::get_if<Datum>(&clen(p));
+  return m && (z.*(*m)).Rok != 0;
+}
+
+std::string Text(const TNMediaList& db, const TNMediaItem& z, const PoleZaznamu& p) {
+  const Clen& c = clen(p);
+  switch (p.druh) {
+    case DruhPole::Cislo:
+    case DruhPole::Priznak:
+      return std::to_string(Cislo(z, p));
+    case DruhPole::Text:
+      return cp1250::toUtf8((z.*std::get<Retezec>(c)).view());
+    case DruhPole::Datum:
+    case DruhPole::DatumCas:
+      return datumCasText(z.*std::get<Datum>(c), p.druh == DruhPole::DatumCas);
+    case DruhPole::Kategorie:
+    case DruhPole::KlicovaSlova: {
+      std::string s;
+      for (const std::string& n : Nazvy(db, z, p.druh == DruhPole::Kategorie))
+        s += (s.empty() ? "" : "; ") + n;
+      return s;
+    }
+  }
+  return {};
+}
+
+bool Nastav(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
+  const Clen& c = clen(p);
+  switch (p.druh) {
+    case DruhPole::Cislo: {
+      long long v = 0;
+      if (!cteniCisla(text, v) || !vRozsahu(p, v)) return false;
+      z.*std::get<Cislo32>(c) = static_cast<int32_t>(v);
+      return true;
+    }
+    case DruhPole::Priznak:
+      if (text != "0" && text != "1") return false;
+      z.*std::get<Priznak>(c) = text == "1";
+      return true;
+    case DruhPole::Text:
+      z.*std::get<Retezec>(c) = TNString(cp1250::fromUtf8(text));
+      return true;
+    case DruhPole::Datum:
+    case DruhPole::DatumCas: {
+      TNDatumCas d;
+      if (text.empty()) {
+        d.Rok = 0;
+      } else if (!cteniData(text, p.druh == DruhPole::DatumCas, d)) {
+        return false;
+      }
+      z.*std::get<Datum>(c) = d;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+std::vector<std::string> RozdelNazvy(std::string_view text) {
+  std::vector<std::string> out;
+  while (!text.empty()) {
+    const size_t k = text.find(';');
+    std::string_view n = text.substr(0, k);
+    while (!n.empty() && n.front() == ' ')
+      n.remove_prefix(1);
+    while (!n.empty() && n.back() == ' ')
+      n.remove_suffix(1);
+    if (!n.empty()) out.emplace_back(n);
+    if (k == std::string_view::npos) break;
+    text.remove_prefix(k + 1);
+  }
+  return out;
+}
+
+void PriradNazvy(TNMediaList& db, TNMediaItem& z, const std::vector<std::string>& nazvy,
+                 bool kategorie) {
+  std::vector<int32_t>& ids = kategorie ? z.Kategorie : z.Keywords;
+  ids.clear();
+  for (const std::string& n : nazvy) {
+    const TNString nazev(cp1250::fromUtf8(n));
+    const int i = kategorie ? db.SeznamKategorii.NajdiNazev(nazev, true)
+                            : db.SeznamKlicovychSlov.NajdiNazev(nazev, true);
+    if (i < 0) continue;
+    const int32_t id = kategorie ? db.SeznamKategorii[i].ID : db.SeznamKlicovychSlov[i].ID;
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  }
+}
+
+}  // namespace vymena

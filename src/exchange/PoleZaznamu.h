@@ -1,0 +1,54 @@
+// The common fields of a record as named columns, shared by the exports and the CSV
+// import: each field is read as a UTF-8 text and set back from one. Dates are ISO forms
+// (an empty text for none), amounts the stored hundredths of a crown, flags 0 or 1,
+// categories and keywords their names joined by "; ".
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TNMediaList;
+class TNMediaItem;
+
+namespace vymena {
+
+enum class DruhPole { Cislo, Priznak, Text, Datum, DatumCas, Kategorie, KlicovaSlova };
+
+struct PoleZaznamu {
+  const char* nazev;
+  DruhPole druh;
+  // Whether an import takes the value; identity, loans and server state stay the new
+  // record's own.
+  bool importovat;
+};
+
+// Every exported field, in the order of the export's columns.
+std::span<const PoleZaznamu> VsechnaPole();
+// The field of that name, or nullptr.
+const PoleZaznamu* NajdiPole(std::string_view nazev);
+
+// The field's value as UTF-8 text (CSV form).
+std::string Text(const TNMediaList& db, const TNMediaItem& z, const PoleZaznamu& p);
+// The names of the record's categories or keywords.
+std::vector<std::string> Nazvy(const TNMediaList& db, const TNMediaItem& z, bool kategorie);
+// A number, a flag (0 or 1) or a date of the record as stored; only for those kinds.
+long long Cislo(const TNMediaItem& z, const PoleZaznamu& p);
+bool MaDatum(const TNMediaItem& z, const PoleZaznamu& p);
+
+// Sets a field other than categories and keywords from a UTF-8 text. False, the record
+// unchanged, for a text that is not a value of the field (a number with letters, a
+// date that does not exist).
+bool Nastav(TNMediaItem& z, const PoleZaznamu& p, std::string_view text);
+// The names of a "; "-joined text, without empty ones.
+std::vector<std::string> RozdelNazvy(std::string_view text);
+// Gives the record the categories or keywords of those names, adding missing names to
+// the database's list.
+void PriradNazvy(TNMediaList& db, TNMediaItem& z, const std::vector<std::string>& nazvy,
+                 bool kategorie);
+
+// "RRRR-MM-DD" or "RRRR-MM-DD HH:MM:SS"; the year alone is taken as 1 January.
+std::string DatumText(int rok, int mesic, int den);
+
+}  // namespace vymena

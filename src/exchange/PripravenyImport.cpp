@@ -1,0 +1,79 @@
+#include "exchange/PripravenyImport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "core/Dialogy.h"
+#include "core/FileIO.h"
+#include "exchange/PoleZaznamu.h"
+#include "media/Jpeg.h"
+#include "media/SkladObalu.h"
+#include "media/TNMediaList.h"
+
+namespace vymena {
+namespace {
+
+// The cover store takes JPEG files; other pictures Qt can read are turned into one.
+std::string jakoJpeg(const std::string& data) {
+  if (jpeg::RozmerObrazku(data)) return data;
+  QImage obrazek;
+  if (!obrazek.loadFromData(reinterpret_cast<const uchar*>(data.data()),
+                            static_cast<int>(data.size())))
+    return {};
+  QByteArray out;
+  QBuffer buffer(&out);
+  buffer.open(QIODevice::WriteOnly);
+  if (!obrazek.save(&buffer, "JPEG", 90)) return {};
+  return out.toStdString();
+}
+
+// A picture failing to enter the store leaves the record without that cover.
+void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data,
+                const QTemporaryDir& tmp) {
+  const std::string jpg = jakoJpeg(data);
+  const QString soubor = tmp.path() + QStringLiteral("/obal.jpg");
+  if (jpg.empty() || !fileio::writeFileAtomic(soubor, jpg)) return;
+  TNMediaObal obal;
+  if (obaly::VlozObrazek(db, obal, soubor)) {
+    const int i = z.Obaly.Pridej();
+    z.Obaly[i] = obal;
+  }
+}
+
+}  // namespace
+
+std::string PocetZaznamu(int n) {
+  const char* tvar = n == 1 ? "záznam" : n >= 2 && n <= 4 ? "záznamy" : "záznamů";
+  return std::to_string(n) + " " + tvar;
+}
+
+int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp) {
+  const int n = static_cast<int>(imp.zaznamy.size());
+  if (db.Pocet() + n > TNMediaList::kKapacita) return -1;
+  QTemporaryDir tmp;
+  for (PripravenyZaznam& p : imp.zaznamy) {
+    const int i = db.PridejZaznam(p.zaznam.Typ);
+    if (i < 0) return -1;
+    TNMediaItem& z = db[i];
+    z.Kopiruj(p.zaznam, false);
+    PriradNazvy(db, z, p.kategorie, true);
+    PriradNazvy(db, z, p.klicovaSlova, false);
+    if (!p.obrazek.empty() && tmp.isValid()) pridejObal(db, z, p.obrazek, tmp);
+  }
+  if (n > 0) db.OznacZmeny(true, true);
+  return n;
+}
+
+int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp) {
+  const int n = static_cast<int>(imp.zaznamy.size());
+  if (db.Pocet() + n > TNMediaList::kKapacita) {
+    dialogy.Chyba(cz("Záznamy se do databáze nevejdou: databáze pojme nejvýše 100000 záznamů."));
+    return -1;
+  }
+  const std::string otazka = "Přidat " + PocetZaznamu(n) + " do databáze?";
+  if (dialogy.Otazka(cz(otazka), cz("Import"), Tlacitka::AnoNe) != Odpoved::Ano) return 0;
+  return PridejDoDatabaze(db, imp);
+}
+
+}  // namespace vymena

@@ -1,0 +1,32 @@
+// Reading members of a zip archive held in memory, through libzip. A member larger than
+// the limit is refused rather than read, whatever the archive says of its size.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct zip;
+
+namespace vymena {
+
+class ZipArchiv {
+ public:
+  // The archive's bytes must outlive the object.
+  explicit ZipArchiv(std::string_view data);
+  ~ZipArchiv();
+  ZipArchiv(const ZipArchiv&) = delete;
+  ZipArchiv& operator=(const ZipArchiv&) = delete;
+
+  bool otevreny() const { return zip_ != nullptr; }
+  bool obsahuje(const std::string& nazev) const;
+  // The member's bytes; false when it is missing, damaged or larger than `limit`.
+  bool cti(const std::string& nazev, std::string& out, size_t limit) const;
+
+ private:
+  zip* zip_ = nullptr;
+};
+
+// Whether the bytes start like a zip archive.
+bool JeZip(std::string_view data);
+
+}  // namespace vymena

@@ -1,0 +1,161 @@
+#include "exchange/ImportCsv.h"
+
+#include <gtest/gtest.h>
+
+#include "exchange/ExportZaznamu.h"
+#include "support/DatabazeFixture.h"
+
+namespace {
+
+using vymena::RadekCsv;
+
+std::vector<std::vector<std::string>> pole(const std::vector<RadekCsv>& radky) {
+  std::vector<std::vector<std::string>> out;
+  for (const RadekCsv& r : radky)
+    out.push_back(r.pole);
+  return out;
+}
+
+TEST(CteniCsv, QuotesLineBreaksSeparatorsAndBom) {
+  std::vector<RadekCsv> radky;
+  std::string chyba;
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "a;b;c\r\n\"x;y\";\"ř\"\"á\ndek\";\r\n\r\nposlední;;z";
+  EXPECT_EQ(vymena::UhodniOddelovac(text), ';');
+  ASSERT_TRUE(vymena::CtiCsv(text, ';', radky, chyba)) << chyba;
+  EXPECT_EQ(pole(radky), (std::vector<std::vector<std::string>>{
+                             {"a", "b", "c"}, {"x;y", "ř\"á\ndek", ""}, {"poslední", "", "z"}}));
+  EXPECT_EQ(radky[2].radek, 5);  // the quoted line break counts
+  EXPECT_EQ(vymena::UhodniOddelovac("a\tb\tc\n"), '\t');
+  EXPECT_EQ(vymena::UhodniOddelovac("\"a;b\",c\n"), ',');
+}
+
+TEST(CteniCsv, DamagedTextNamesTheLine) {
+  const struct {
+    std::string text;
+    std::string chyba;
+  } pripady[] = {
+      {"a,b\n1,\"neuzavřené\n2,3\n", "Řádek 2: uvozovky nejsou uzavřené."},
+      {"a,b\n1,2\n\"x\"y,3\n", "Řádek 3: za uzavírací uvozovkou pokračuje text."},
+      {"a,b\n\xC8\xE1p,1\n", "Soubor není v kódování UTF-8."},
+  };
+  for (const auto& p : pripady) {
+    std::vector<RadekCsv> radky;
+    std::string chyba;
+    EXPECT_FALSE(vymena::CtiCsv(p.text, ',', radky, chyba));
+    EXPECT_EQ(chyba, p.chyba);
+  }
+}
+
+class ImportCsv : public DatabazeFixture {
+ protected:
+  bool priprav(const std::string& text, vymena::PripravenyImport& imp, std::string& chyba,
+               const std::string& mapovani = {}) {
+    std::vector<RadekCsv> radky;
+    if (!vymena::CtiCsv(text, vymena::UhodniOddelovac(text), radky, chyba)) return false;
+    vymena::MapovaniCsv m = vymena::VychoziMapovani(radky.at(0).pole);
+    if (!mapovani.empty() && !vymena::CtiMapovani(mapovani, radky[0].pole, m, chyba)) return false;
+    return vymena::PripravCsv(radky, m, imp, chyba);
+  }
+};
+
+TEST_F(ImportCsv, ExportThenImportGivesTheSameFields) {
+  const int a = db.PridejZaznam(1);
+  db[a].Nazev = cz("Má vlast; \"Vltava\"");
+  db[a].Interpret = cz("Smetana\nBedřich");
+  db[a].PorizovaciCena = -250;
+  db[a].DatumVydani.Rok = 1990;
+  db[a].Hodnoceni = 80;
+  db[a].Smazano = true;
+  vymena::PriradNazvy(db, db[a], {"Klasika", "Česká hudba"}, true);
+  vymena::PriradNazvy(db, db[a], {"léto"}, false);
+  const int b = db.PridejZaznam(3);
+  db[b].Nazev = cz("Babička");
+  db[b].DatumVydani.Rok = 0;
+  db[b].NaSeznamuPrani = true;
+  db[b].Umisteni = cz("Police 3, vlevo");
+  const int pocet = db.Pocet();
+
+  for (char oddelovac : {',', ';', '\t'}) {
+    std::string csv, chyba;
+    ASSERT_TRUE(vymena::ExportCsv(db, {a, b}, {oddelovac, true}, csv));
+    vymena::PripravenyImport imp;
+    ASSERT_TRUE(priprav(csv, imp, chyba)) << chyba;
+    ASSERT_EQ(vymena::PridejDoDatabaze(db, imp), 2);
+  }
+  ASSERT_EQ(db.Pocet(), pocet + 6);
+  for (int i = pocet; i < db.Pocet(); ++i) {
+    const TNMediaItem& puvodni = db[i % 2 == pocet % 2 ? a : b];
+    for (const vymena::PoleZaznamu& p : vymena::VsechnaPole()) {
+      if (!p.importovat) continue;
+      EXPECT_EQ(vymena::Text(db, db[i], p), vymena::Text(db, puvodni, p)) << p.nazev;
+    }
+    EXPECT_GT(db[i].ID, db[b].ID);
+    EXPECT_EQ(db[i].Typ == 1, db[i].AudioInfo != nullptr);
+    EXPECT_EQ(db[i].Typ == 3, db[i].KnihaInfo != nullptr);
+  }
+  EXPECT_EQ(db.SeznamKategorii.NajdiNazev(cz("Klasika"), false) >= 0, true);
+  EXPECT_TRUE(db.NeulozeneZmeny);
+}
+
+TEST_F(ImportCsv, MappingFileAndTypeForTheWholeFile) {
+  const std::string csv = "Titul,Rok,Cena,Žánr,Nic\nDuna,1965-01-01,199,Sci-fi; Klasika,x\n";
+  const std::string mapovani =
+      "# knihy z tabulky\n*typ = kniha\nTitul = Nazev\nRok = DatumVydani\nCena = "
+      "PorizovaciCena\nŽánr = Kategorie\nNic =\n";
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(priprav(csv, imp, chyba, mapovani)) << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 1u);
+  const TNMediaItem& z = imp.zaznamy[0].zaznam;
+  EXPECT_EQ(z.Typ, 3);
+  EXPECT_NE(z.KnihaInfo, nullptr);
+  EXPECT_EQ(z.Nazev.utf8(), "Duna");
+  EXPECT_EQ(z.DatumVydani.Rok, 1965);
+  EXPECT_EQ(z.PorizovaciCena, 199);
+  EXPECT_EQ(imp.zaznamy[0].kategorie, (std::vector<std::string>{"Sci-fi", "Klasika"}));
+}
+
+TEST_F(ImportCsv, BadInputNamesRowAndAddsNothing) {
+  const struct {
+    std::string csv, mapovani, chyba;
+  } pripady[] = {
+      {"Nazev,Typ\nA,1\nB\n", "", "Řádek 3: má 1 pole, záhlaví má 2."},
+      {"Nazev,Typ\nA,1\nB,7\n", "", "Řádek 3: hodnota „7“ nepatří do položky Typ (sloupec 2)."},
+      {"Nazev,DatumVydani,Typ\nA,2001-02-30,2\n", "",
+       "Řádek 2: hodnota „2001-02-30“ nepatří do položky DatumVydani (sloupec 2)."},
+      {"Nazev\nA\n", "", "Chybí druh záznamů: přiřaďte sloupec k položce Typ nebo zvolte druh."},
+      {"Titul,Typ\nA,1\n", "", "Žádný sloupec není přiřazen k položce Nazev."},
+      {"Nazev,Typ\n,1\n", "", "Řádek 2: záznam nemá název."},
+      {"Nazev,Typ\nA,1\n", "Autor = Interpret\n", "Řádek 1: soubor CSV nemá sloupec „Autor“."},
+      {"Nazev,Typ\nA,1\n", "Nazev = ID\n", "Řádek 1: neznámá položka záznamu „ID“."},
+      {"Nazev,Typ\nA,1\n", "\n*typ = desky\n", "Řádek 2: neznámý druh „desky“."},
+  };
+  for (const auto& p : pripady) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    EXPECT_FALSE(priprav(p.csv, imp, chyba, p.mapovani)) << p.csv;
+    EXPECT_EQ(chyba, p.chyba);
+    EXPECT_TRUE(imp.zaznamy.empty());
+  }
+  EXPECT_EQ(db.Pocet(), 0);
+}
+
+TEST_F(ImportCsv, ConfirmationCountsAndCapacity) {
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(priprav("Nazev,Typ\nA,1\nB,2\n", imp, chyba)) << chyba;
+  dialogy.odpovedi.push_back(Odpoved::Ne);
+  EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp), 0);
+  EXPECT_EQ(dialogy.posledni(), "Přidat 2 záznamy do databáze?");
+  EXPECT_EQ(db.Pocet(), 0);
+  dialogy.odpovedi.push_back(Odpoved::Ano);
+  EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp), 2);
+  EXPECT_EQ(db.Pocet(), 2);
+  EXPECT_EQ(vymena::PocetZaznamu(1), "1 záznam");
+  EXPECT_EQ(vymena::PocetZaznamu(4), "4 záznamy");
+  EXPECT_EQ(vymena::PocetZaznamu(5), "5 záznamů");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+"""vitrolan-cli export forms and import: CSV round trips through the tool, a Tellico
+collection, and inputs that must add nothing."""
+
+import csv
+import io
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+
+import fixtury
+import soubory
+from vzory import spust
+
+DATA = os.path.join(os.path.dirname(__file__), "..", "exchange", "data")
+NEIMPORTOVANE = {"ID", "IDZaznamu", "Odeslano", "Pujceno", "IDPujcky"}
+
+
+class Vymena(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def cesta(self, nazev):
+        return os.path.join(self.tmp.name, nazev)
+
+    def export_json(self, db):
+        rc, out, err = spust("export", db, "--format", "json")
+        self.assertEqual((rc, err), (0, ""))
+        return json.loads(out)
+
+    def test_csv_round_trip_with_every_separator(self):
+        zdroj = self.cesta("zdroj.dtb")
+        self.assertEqual(spust("generate", zdroj, "--records", 60, "--seed", 7)[0], 0)
+        puvodni = self.export_json(zdroj)
+        for i, oddelovac in enumerate([",", ";", "tab"]):
+            with self.subTest(oddelovac=oddelovac):
+                soubor, cil = self.cesta(f"e{i}.csv"), self.cesta(f"cil{i}.dtb")
+                rc, out, err = spust("export", zdroj, "--format", "csv", "--separator",
+                                     oddelovac, "--bom", "--output", soubor)
+                self.assertEqual((rc, out, err), (0, "", ""))
+                with open(soubor, "rb") as f:
+                    self.assertTrue(f.read().startswith(b"\xef\xbb\xbf" + b"ID"))
+                rc, out, err = spust("import", soubor, cil)
+                self.assertEqual((rc, out, err), (0, "Přidáno: 60 záznamů.\n", ""))
+                nove = self.export_json(cil)
+                self.assertEqual(len(nove), len(puvodni))
+                for a, b in zip(puvodni, nove):
+                    for pole in a:
+                        if pole not in NEIMPORTOVANE:
+                            self.assertEqual(a[pole], b[pole], pole)
+
+    def test_tellico_files_add_to_an_existing_database(self):
+        db = self.cesta("sbirka.dtb")
+        self.assertEqual(spust("import", os.path.join(DATA, "knihy.xml"), db),
+                         (0, "Přidáno: 2 záznamy.\n", ""))
+        self.assertEqual(spust("import", os.path.join(DATA, "hudba.xml"), db),
+                         (0, "Přidáno: 1 záznam.\n", ""))
+        zaznamy = self.export_json(db)
+        self.assertEqual([(z["Typ"], z["Nazev"]) for z in zaznamy],
+                         [(3, "Babička"), (3, "Krakatit"), (1, "Kytice")])
+        self.assertEqual(zaznamy[0]["Kategorie"], ["Próza", "Klasika"])
+        self.assertTrue(os.listdir(self.cesta("obaly_sbirka.dtb")))
+
+    def test_mapping_file_and_type_option(self):
+        soubor, mapovani, db = self.cesta("t.csv"), self.cesta("m.txt"), self.cesta("m.dtb")
+        with open(soubor, "w", encoding="utf-8", newline="") as f:
+            f.write("Titul;Autor;Žánr\r\nR.U.R.;Karel Čapek;Drama; Sci-fi\r\n")
+        with open(mapovani, "w", encoding="utf-8") as f:
+            f.write("Titul = Nazev\nAutor = Interpret\n")
+        rc, out, err = spust("import", soubor, db, "--mapping", mapovani, "--type", "kniha")
+        self.assertEqual((rc, err), (1, "Řádek 2: má 4 pole, záhlaví má 3.\n"))
+        with open(soubor, "w", encoding="utf-8", newline="") as f:
+            f.write("Titul;Autor;Žánr\r\nR.U.R.;Karel Čapek;\"Drama; Sci-fi\"\r\n")
+        with open(mapovani, "a", encoding="utf-8") as f:
+            f.write("Žánr = Kategorie\n")
+        rc, out, err = spust("import", soubor, db, "--mapping", mapovani, "--type", "kniha")
+        self.assertEqual((rc, out, err), (0, "Přidáno: 1 záznam.\n", ""))
+        z = self.export_json(db)[0]
+        self.assertEqual((z["Typ"], z["Nazev"], z["Interpret"], z["Kategorie"]),
+                         (3, "R.U.R.", "Karel Čapek", ["Drama", "Sci-Fi"]))  # a built-in one
+
+    def test_bad_input_writes_nothing(self):
+        vadna = self.cesta("v2.dtb")
+        with open(vadna, "wb") as f:
+            f.write(soubory.databaze(fixtury.databaze_v2()))
+        soubor, db = self.cesta("v2.csv"), self.cesta("nova.dtb")
+        self.assertEqual(spust("export", vadna, "--format", "csv", "--output", soubor)[0], 0)
+        # The fixture keeps a date that does not exist; the import refuses it whole.
+        rc, out, err = spust("import", soubor, db)
+        self.assertEqual((rc, out), (1, ""))
+        self.assertEqual(err, "Řádek 2: hodnota „2001-02-31“ nepatří do položky DatumPorizeni "
+                              "(sloupec 12).\n")
+        self.assertFalse(os.path.exists(db))
+        with open(os.path.join(DATA, "knihy.xml"), "rb") as f:
+            xml = f.read()
+        poskozeny = self.cesta("poskozeny.xml")
+        with open(poskozeny, "wb") as f:
+            f.write(xml[:len(xml) // 2])
+        rc, out, err = spust("import", poskozeny, db)
+        self.assertEqual(rc, 1)
+        self.assertTrue(err.startswith("Chyba XML na řádku "), err)
+        self.assertFalse(os.path.exists(db))
+
+    def test_report_pages_and_text(self):
+        db, pdf = self.cesta("r.dtb"), self.cesta("r.pdf")
+        self.assertEqual(spust("generate", db, "--records", 60, "--seed", 3, "--covers")[0], 0)
+        self.assertEqual(spust("report", db, pdf), (0, "Stran: 4, záznamů: 60.\n", ""))
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True)
+        self.assertIn("Pages:           4", info.stdout)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                              check=True).stdout
+        self.assertIn("Strana 4 z 4", text)
+        prvni = self.export_json(db)[0]["Nazev"]
+        self.assertIn(prvni.split()[0], text)
+        rc, out, err = spust("report", db, pdf, "--columns", "Nazev,Cena")
+        self.assertEqual(rc, 2)
+        self.assertTrue(err.startswith('Neznámý sloupec sestavy "Cena".'), err)
+        rc, out, _ = spust("report", db, pdf, "--tab", 0, "--no-covers",
+                           "--columns", "Nazev,PorizovaciCena")
+        self.assertEqual(rc, 0)
+        self.assertIn("Kč", subprocess.run(["pdftotext", pdf, "-"], capture_output=True,
+                                           text=True, check=True).stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,95 @@
+// import: records of a CSV file (by the header's field names or a mapping file) or of a
+// Tellico collection (.tc or tellico.xml, told apart by content) added to a database,
+// which is created when it does not exist. Nothing is written unless the whole input
+// was read.
+#include <QFileInfo>
+#include <cstdio>
+
+#include "Args.h"
+#include "Commands.h"
+#include "Environment.h"
+#include "core/Cp1250.h"
+#include "core/FileIO.h"
+#include "exchange/ImportCsv.h"
+#include "exchange/ImportTellico.h"
+#include "media/TNMediaList.h"
+
+namespace cli {
+namespace {
+
+struct ChybaVstupu {
+  std::string message;
+};
+
+std::string nactiSoubor(const std::string& cesta) {
+  std::string data;
+  if (!fileio::readWholeFile(Cesta(cesta), data))
+    throw ChybaVstupu{"Soubor " + cesta + " nelze přečíst."};
+  return data;
+}
+
+int druhZVolby(const Args& a) {
+  const std::optional<std::string> d = a.choice("type", {"audio", "video", "kniha"});
+  if (!d) return 0;
+  return *d == "audio" ? 1 : *d == "video" ? 2 : 3;
+}
+
+vymena::PripravenyImport csv(const Args& a, const std::string& data) {
+  const std::optional<std::string> volba = a.choice("separator", {",", ";", "tab"});
+  const char oddelovac = !volba            ? vymena::UhodniOddelovac(data)
+                         : *volba == "tab" ? '\t'
+                                           : (*volba)[0];
+  std::vector<vymena::RadekCsv> radky;
+  std::string chyba;
+  if (!vymena::CtiCsv(data, oddelovac, radky, chyba)) throw ChybaVstupu{chyba};
+  if (radky.empty()) throw ChybaVstupu{"Soubor CSV je prázdný."};
+  vymena::MapovaniCsv m = vymena::VychoziMapovani(radky[0].pole);
+  if (const std::optional<std::string> mapovani = a.value("mapping")) {
+    if (!vymena::CtiMapovani(nactiSoubor(*mapovani), radky[0].pole, m, chyba))
+      throw ChybaVstupu{*mapovani + ": " + chyba};
+  }
+  if (const int typ = druhZVolby(a)) m.typ = typ;
+  vymena::PripravenyImport imp;
+  if (!vymena::PripravCsv(radky, m, imp, chyba)) throw ChybaVstupu{chyba};
+  return imp;
+}
+
+}  // namespace
+
+int Import(Environment& env, const Argumenty& args) {
+  const Args a(args, {"heslo", "mapping", "type", "separator"}, {});
+  a.expectPositional(2);
+  const std::string& vstup = a.positional()[0];
+  const QString vystup = Cesta(a.positional()[1]);
+  vymena::PripravenyImport imp;
+  try {
+    const std::string data = nactiSoubor(vstup);
+    if (vymena::JeTellico(data)) {
+      std::string chyba;
+      if (!vymena::PripravTellico(data, imp, chyba)) throw ChybaVstupu{chyba};
+    } else {
+      imp = csv(a, data);
+    }
+  } catch (const ChybaVstupu& e) {
+    std::fprintf(stderr, "%s\n", e.message.c_str());
+    return kOdmitnuto;
+  }
+  TNMediaList& db = env.db();
+  if (QFileInfo::exists(vystup)) {
+    if (!env.OtevriDatabazi(vystup, Heslo(a.value("heslo")))) return kOdmitnuto;
+  } else {
+    db.NovaDatabaze();
+  }
+  // Bound to the output file, so that the covers go straight into its covers folder.
+  db.CestaSouboru = tn(QFileInfo(vystup).absoluteFilePath());
+  const int pridano = vymena::PridejDoDatabaze(db, imp);
+  if (pridano < 0) {
+    std::fprintf(stderr, "Záznamy se do databáze nevejdou.\n");
+    return kOdmitnuto;
+  }
+  if (!db.UlozDatabazi(QFileInfo(vystup).absoluteFilePath(), true, true)) return kOdmitnuto;
+  std::printf("Přidáno: %s.\n", vymena::PocetZaznamu(pridano).c_str());
+  return kUspech;
+}
+
+}  // namespace cli
