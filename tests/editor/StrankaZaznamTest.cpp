@@ -154,9 +154,8 @@ class StrankaZaznamTest : public QObject {
           QCOMPARE(viditelneListy(s), listy);
           QCOMPARE(s.page15Zaznam->currentWidget(), s.tab15ZakladniUdaje);
           QCOMPARE(d.focusWidget(), s.horni->edit15Nazev);
-          // The sheets of the editors still to come are there, but disabled.
-          for (const char* t : {"Média", "Stopy", "Postavy", "Kapitoly", "Obaly"})
-            QVERIFY(!povoleneListy(s).contains(QString::fromUtf8(t)));
+          // Every sheet of the type can be used.
+          QCOMPARE(povoleneListy(s), listy);
           QVERIFY(s.horni->btn15AutomatickyVyplnit->isEnabled());
           QCOMPARE(d.btnUlozit->toolTip(), "Uloží provedené změny a zavře okno " + titulek);
           // A new record's date of acquisition is today; it has no release year.

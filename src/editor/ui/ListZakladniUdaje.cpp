@@ -11,14 +11,13 @@
 #include <QPushButton>
 
 #include "CiselnaEdit.h"
+#include "ListObaly.h"
 #include "MemoSLimitem.h"
 #include "Ovladace.h"
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
 #include "editor/EditorZaznamu.h"
-#include "listview/ui/Ikony.h"
-#include "media/Jpeg.h"
 #include "media/TNMediaItem.h"
 
 using namespace ovladace;
@@ -159,17 +158,10 @@ void ListZakladniUdaje::Zobraz() {
 }
 
 void ListZakladniUdaje::ZobrazObal() {
-  QPixmap obr = ikony::BezObalu();
-  const TNMediaItem& z = zaznam();
   // A thumbnail that cannot be decoded shows as no cover: the record list has already
   // reported it.
-  if (z.Obaly.Pocet() > 0 && !z.Obaly[0].Nahled.empty()) {
-    if (const auto o = jpeg::Dekoduj(z.Obaly[0].Nahled.view())) {
-      const QImage img(reinterpret_cast<const uchar*>(o->rgb.data()), o->sirka, o->vyska,
-                       o->sirka * 3, QImage::Format_RGB888);
-      obr = QPixmap::fromImage(img.copy());
-    }
-  }
+  const TNMediaItem& z = zaznam();
+  const QPixmap obr = ListObaly::Nahled(z.Obaly.Pocet() > 0 ? &z.Obaly[0] : nullptr);
   img15Obal->setPixmap(
       obr.scaled(img15Obal->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

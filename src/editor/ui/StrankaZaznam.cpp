@@ -11,10 +11,13 @@
 #include "LevySloupecZaznamu.h"
 #include "ListAudioPopis.h"
 #include "ListFilm.h"
+#include "ListKapitoly.h"
 #include "ListKlicovaSlova.h"
 #include "ListKniha.h"
+#include "ListObaly.h"
 #include "ListOstatni.h"
 #include "ListPopis.h"
+#include "ListPostavy.h"
 #include "ListZakladniUdaje.h"
 #include "ListZvuk.h"
 #include "Ovladace.h"
@@ -45,24 +48,19 @@ StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
   // only, so the other types' sheets are never built.
   const int bit = 1 << std::clamp<int>(okno.VariantaDialogu, 0, 3);
   const auto ma = [bit](int typy) { return (typy & bit) != 0; };
-  const auto prazdny = [&](const char* jmeno, int typy) {
-    return ma(typy) ? new CastZaznamu(kontext_, jmeno, this) : nullptr;
-  };
   tab15ZakladniUdaje = new ListZakladniUdaje(kontext_, this);
   tab15Popis = ma(kVideo | kKniha) ? new ListPopis(kontext_, this) : nullptr;
   tab15AudioPopis = ma(kAudio) ? new ListAudioPopis(kontext_, this) : nullptr;
   tab15Video = ma(kVideo) ? new ListFilm(kontext_, this) : nullptr;
   tab15Kniha = ma(kKniha) ? new ListKniha(kontext_, this) : nullptr;
   tab15VideoZvuk = ma(kVideo) ? new ListZvuk(kontext_, this) : nullptr;
-  // Empty, disabled sheets until their editors come: cast, media and tracks, chapters,
-  // covers. An editor takes its line here and overrides Hotova.
-  tab15VideoPostavy = prazdny("tab15VideoPostavy", kVideo);
-  tab15AudioMedia = prazdny("tab15AudioMedia", kAudio);
-  tab15AudioStopy = prazdny("tab15AudioStopy", kAudio);
-  tab15VideoMedia = prazdny("tab15VideoMedia", kVideo);
-  tab15VideoStopy = prazdny("tab15VideoStopy", kVideo);
-  tab15KnihaKapitoly = prazdny("tab15KnihaKapitoly", kKniha);
-  tab15Obaly = prazdny("tab15Obaly", kVsechny);
+  tab15VideoPostavy = ma(kVideo) ? new ListPostavy(kontext_, this) : nullptr;
+  tab15AudioMedia = ma(kAudio) ? new ListAudioMedia(kontext_, this) : nullptr;
+  tab15AudioStopy = ma(kAudio) ? new ListAudioStopy(kontext_, *tab15AudioMedia, this) : nullptr;
+  tab15VideoMedia = ma(kVideo) ? new ListVideoMedia(kontext_, this) : nullptr;
+  tab15VideoStopy = ma(kVideo) ? new ListVideoStopy(kontext_, *tab15VideoMedia, this) : nullptr;
+  tab15KnihaKapitoly = ma(kKniha) ? new ListKapitoly(kontext_, this) : nullptr;
+  tab15Obaly = new ListObaly(kontext_, this);
   tab15KlicovaSlova = new ListKlicovaSlova(kontext_, this);
   tab15Ostatni = new ListOstatni(kontext_, this);
   pridejList(tab15ZakladniUdaje, "Základní údaje", kVsechny);
@@ -97,7 +95,11 @@ StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
   propoj();
 }
 
-StrankaZaznam::~StrankaZaznam() = default;
+StrankaZaznam::~StrankaZaznam() {
+  // Saved or not, the pictures put in while the dialog was open that no stored record
+  // names now are of no use.
+  tab15Obaly->Editor().Uklid();
+}
 
 void StrankaZaznam::pridejList(CastZaznamu* cast, const char* titulek, int typy) {
   if (!cast) return;
@@ -130,6 +132,16 @@ void StrankaZaznam::propoj() {
           [this] { VyberList(tab15Obaly); });
   connect(horni->btn15AutomatickyVyplnit, &QPushButton::clicked, this,
           &StrankaZaznam::AutomatickyVyplnit);
+  tab15Obaly->naPrvniObal = [this] { tab15ZakladniUdaje->ZobrazObal(); };
+  // The tracks and the media of one type share their editor and their picked medium.
+  if (tab15AudioMedia) {
+    tab15AudioMedia->NastavStopy(tab15AudioStopy);
+    tab15AudioStopy->naMedia = [this] { VyberList(tab15AudioMedia); };
+  }
+  if (tab15VideoMedia) {
+    tab15VideoMedia->NastavStopy(tab15VideoStopy);
+    tab15VideoStopy->naMedia = [this] { VyberList(tab15VideoMedia); };
+  }
 }
 
 bool StrankaZaznam::Priprav() {

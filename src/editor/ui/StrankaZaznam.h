@@ -4,14 +4,18 @@
 // controls into it and it into the database. Closing without saving drops it.
 //
 // Only the sheets of the requested record type are built (the others stay nullptr). The
-// tab sheets of the media and tracks, cast, chapters and covers editors are bare parts
-// for now (CastZaznamu): shown for their types, disabled.
+// sub-list editors (cast, media and tracks, chapters, covers) work on the working
+// record's lists too, so closing without saving drops their changes as well; pictures
+// the covers editor put into the covers folder that no stored record names are deleted
+// when the page goes.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "CastZaznamu.h"
+#include "ListMedia.h"
+#include "ListStopy.h"
 #include "editor/EditorZaznamu.h"
 #include "users/ui/StrankaDialogu.h"
 
@@ -19,10 +23,13 @@ class HorniPasZaznamu;
 class LevySloupecZaznamu;
 class ListAudioPopis;
 class ListFilm;
+class ListKapitoly;
 class ListKlicovaSlova;
 class ListKniha;
+class ListObaly;
 class ListOstatni;
 class ListPopis;
+class ListPostavy;
 class ListZakladniUdaje;
 class ListZvuk;
 class QTabWidget;
@@ -61,13 +68,13 @@ class StrankaZaznam : public StrankaDialogu {
   ListFilm* tab15Video;
   ListKniha* tab15Kniha;
   ListZvuk* tab15VideoZvuk;
-  CastZaznamu* tab15VideoPostavy;
-  CastZaznamu* tab15AudioMedia;
-  CastZaznamu* tab15AudioStopy;
-  CastZaznamu* tab15VideoMedia;
-  CastZaznamu* tab15VideoStopy;
-  CastZaznamu* tab15KnihaKapitoly;
-  CastZaznamu* tab15Obaly;
+  ListPostavy* tab15VideoPostavy;
+  ListAudioMedia* tab15AudioMedia;
+  ListAudioStopy* tab15AudioStopy;
+  ListVideoMedia* tab15VideoMedia;
+  ListVideoStopy* tab15VideoStopy;
+  ListKapitoly* tab15KnihaKapitoly;
+  ListObaly* tab15Obaly;
   ListKlicovaSlova* tab15KlicovaSlova;
   ListOstatni* tab15Ostatni;
 
