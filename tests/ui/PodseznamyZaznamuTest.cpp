@@ -253,6 +253,15 @@ class PodseznamyZaznamuTest : public QObject {
           QVERIFY(k.btn15KnihaKapitolyVys->isEnabled());
           QVERIFY(!k.btn15KnihaKapitolyNiz->isEnabled());
           pis(k.edit15KnihaKapitolyNazev, QStringLiteral("Na Starém bělidle"));
+          // A number the file cannot hold is refused at save, as when the field is left.
+          pis(k.edit15KnihaKapitolyCislo, QStringLiteral("70000"));
+          d.btnUlozit->click();
+          QVERIFY(d.isVisible());
+          QCOMPARE(p.dialogy.posledni(),
+                   std::string("Hodnota položky Číslo kapitoly musí být mezi 0 a 65535!\n"
+                               "Hodnota bude automaticky nastavena na 0."));
+          QCOMPARE(k.edit15KnihaKapitolyCislo->text(), QStringLiteral("0"));
+          QCOMPARE(p.program.databaze.AktivniZaznam.KnihaInfo->Kapitoly[1].Cislo, 0);
           // Letters are refused: 12, x, 3 gives 123.
           pis(k.edit15KnihaKapitolyCislo, QStringLiteral("12x3"));
           QCOMPARE(k.edit15KnihaKapitolyCislo->text(), QStringLiteral("123"));

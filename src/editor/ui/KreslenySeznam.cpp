@@ -108,5 +108,6 @@ QHeaderView* PevnaHlavicka(QWidget* rodic, const char* jmeno,
   h->setSectionsClickable(false);
   h->setStretchLastSection(false);
   h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  h->setFixedHeight(h->fontMetrics().height() + 8);
   return h;
 }

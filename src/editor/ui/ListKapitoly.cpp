@@ -87,27 +87,22 @@ void ListKapitoly::postav() {
   g->addWidget(Nadpis(this, " Upravit kapitolu:"), r++, 1, 1, 2);
   const auto radek = [&](const char* popisek, QWidget* w) {
     g->addWidget(Popisek(this, popisek), r, 1);
-    g->addWidget(w, r++, 2);
+    g->addWidget(w, r++, 2, Qt::AlignLeft);
   };
   radek("Název:", edit15KnihaKapitolyNazev);
-  auto* cisla = new QHBoxLayout;
-  cisla->addWidget(edit15KnihaKapitolyCislo);
-  cisla->addWidget(Popisek(this, "Od stránky:"));
-  cisla->addWidget(edit15KnihaKapitolyOdStranky);
-  cisla->addWidget(Popisek(this, "Počet stran:"));
-  cisla->addWidget(edit15KnihaKapitolyPocetStran);
-  cisla->addStretch(1);
-  g->addWidget(Popisek(this, "Číslo:"), r, 1);
-  g->addLayout(cisla, r++, 2);
+  // One number a row, so that the labels keep their whole text in a narrow dialog.
+  radek("Číslo:", edit15KnihaKapitolyCislo);
+  radek("Od stránky:", edit15KnihaKapitolyOdStranky);
+  radek("Počet stran:", edit15KnihaKapitolyPocetStran);
   g->addWidget(Popisek(this, "Popis:"), r, 1, Qt::AlignTop);
   g->addWidget(memo15KnihaKapitolyPopis, r, 2);
   g->setRowStretch(r++, 1);
   g->addWidget(Nadpis(this, " Další možnosti:"), r++, 1, 1, 2);
-  auto* tlacitka = new QHBoxLayout;
-  for (QPushButton* b : {label15KnihaKapitolyPridat, btn15KnihaKapitolySmazat,
-                         btn15KnihaKapitolyVys, btn15KnihaKapitolyNiz})
-    tlacitka->addWidget(b);
-  tlacitka->addStretch(1);
+  auto* tlacitka = new QGridLayout;
+  tlacitka->addWidget(label15KnihaKapitolyPridat, 0, 0);
+  tlacitka->addWidget(btn15KnihaKapitolySmazat, 0, 1);
+  tlacitka->addWidget(btn15KnihaKapitolyVys, 1, 0);
+  tlacitka->addWidget(btn15KnihaKapitolyNiz, 1, 1);
   g->addLayout(tlacitka, r++, 1, 1, 2);
   g->setColumnStretch(2, 1);
   setTabOrder(edit15KnihaKapitolyNazev, edit15KnihaKapitolyCislo);

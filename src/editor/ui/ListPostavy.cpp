@@ -76,6 +76,14 @@ void ListPostavy::postav() {
   list15VideoPostavy->setFixedWidth(300);
   seznam->addWidget(header15VideoPostavy);
   seznam->addWidget(list15VideoPostavy, 1);
+  // Sorting sits under the list, which leaves the right side narrow enough for the
+  // dialog's width.
+  auto* radit = new QHBoxLayout;
+  radit->setContentsMargins(0, 4, 0, 0);
+  radit->addWidget(Popisek(this, "Seřadit abecedně podle:"));
+  radit->addWidget(btn15SeraditHerce);
+  radit->addWidget(btn15SeraditPostavy);
+  seznam->addLayout(radit);
   g->addLayout(seznam, 0, 0, 12, 1);
   int r = 0;
   g->addWidget(Nadpis(this, " Upravit postavu:"), r++, 1, 1, 2);
@@ -89,12 +97,6 @@ void ListPostavy::postav() {
   g->addWidget(Nadpis(this, " Další možnosti:"), r++, 1, 1, 2);
   for (QPushButton* b : {btn15PridatPostavu, btn15VymazatPostavu, btn15PostavaVys, btn15PostavaNiz})
     g->addWidget(b, r++, 1, 1, 2);
-  auto* radit = new QHBoxLayout;
-  radit->addWidget(Popisek(this, "Seřadit abecedně podle:"));
-  radit->addWidget(btn15SeraditHerce);
-  radit->addWidget(btn15SeraditPostavy);
-  radit->addStretch(1);
-  g->addLayout(radit, r++, 1, 1, 2);
   g->setRowStretch(r, 1);
   g->setColumnStretch(2, 1);
 }

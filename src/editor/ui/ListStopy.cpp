@@ -91,20 +91,28 @@ void poleStopy(VazbyPoli<TNMediaAudioStopa>& pole_, Dialogy& d, QWidget* w, QGri
   h->addWidget(sekundy);
   h->addStretch(1);
   int r = 0;
-  const auto radek = [&](const char* popisek, QWidget* w) {
+  const auto radek = [&](const char* popisek, QWidget* pole) {
     g->addWidget(Popisek(w, popisek), r, 0);
-    g->addWidget(w, r++, 1);
+    g->addWidget(pole, r++, 1);
   };
+  // Two numbers share a row, which leaves the description room in a small dialog.
+  cis->setParent(delka);
+  h->insertWidget(0, cis);
+  h->insertWidget(1, Popisek(delka, "Délka:"));
   radek("Typ stopy:", typ);
-  radek("Číslo stopy:", sJednotkou(w, cis, nullptr));
+  radek("Číslo stopy:", delka);
   radek("Název:", nazev);
   radek("Interpret:", interpret);
   radek("Hudba:", hudba);
   radek("Text:", text);
   radek("Komprese:", komprese);
-  radek("Datový tok:", sJednotkou(w, tok, "kbps"));
-  radek("Délka:", delka);
-  radek("Velikost souboru:", sJednotkou(w, velikost, "MB"));
+  QWidget* tokVelikost = sJednotkou(w, tok, "kbps");
+  auto* hv = static_cast<QHBoxLayout*>(tokVelikost->layout());
+  velikost->setParent(tokVelikost);
+  hv->insertWidget(2, Popisek(tokVelikost, "Velikost souboru:"));
+  hv->insertWidget(3, velikost);
+  hv->insertWidget(4, Popisek(tokVelikost, "MB"));
+  radek("Datový tok:", tokVelikost);
   g->addWidget(Popisek(w, "Popis:"), r, 0, Qt::AlignTop);
   g->addWidget(popis, r, 1);
   g->setRowStretch(r, 1);
@@ -139,9 +147,9 @@ void poleStopy(VazbyPoli<TNMediaVideoStopa>& pole_, Dialogy& d, QWidget* w, QGri
   pole_.Text(rozliseni, &S::Rozliseni);
   pole_.Memo(popis, &S::Popis);
   int r = 0;
-  const auto radek = [&](const char* popisek, QWidget* w) {
+  const auto radek = [&](const char* popisek, QWidget* pole) {
     g->addWidget(Popisek(w, popisek), r, 0);
-    g->addWidget(w, r++, 1);
+    g->addWidget(pole, r++, 1);
   };
   radek("Typ:", typ);
   radek("Délka:", sJednotkou(w, delka, "minut"));
