@@ -85,9 +85,10 @@ void ListKapitoly::postav() {
   g->addLayout(seznam, 0, 0, 12, 1);
   int r = 0;
   g->addWidget(Nadpis(this, " Upravit kapitolu:"), r++, 1, 1, 2);
+  // The numbers keep their width; the name takes the whole row.
   const auto radek = [&](const char* popisek, QWidget* w) {
     g->addWidget(Popisek(this, popisek), r, 1);
-    g->addWidget(w, r++, 2, Qt::AlignLeft);
+    g->addWidget(w, r++, 2, w == edit15KnihaKapitolyNazev ? Qt::Alignment() : Qt::AlignLeft);
   };
   radek("Název:", edit15KnihaKapitolyNazev);
   // One number a row, so that the labels keep their whole text in a narrow dialog.

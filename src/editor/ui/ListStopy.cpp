@@ -151,13 +151,26 @@ void poleStopy(VazbyPoli<TNMediaVideoStopa>& pole_, Dialogy& d, QWidget* w, QGri
     g->addWidget(Popisek(w, popisek), r, 0);
     g->addWidget(pole, r++, 1);
   };
+  // A text and a number share a row, which leaves the description room.
+  const auto aCislo = [w](QWidget* vlevo, const char* popisek, QWidget* cislo,
+                          const char* jednotka) {
+    auto* radekPoli = new QWidget(w);
+    auto* h = new QHBoxLayout(radekPoli);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    vlevo->setParent(radekPoli);
+    cislo->setParent(radekPoli);
+    h->addWidget(vlevo, 1);
+    h->addWidget(Popisek(radekPoli, popisek));
+    h->addWidget(cislo);
+    h->addWidget(Popisek(radekPoli, jednotka));
+    return radekPoli;
+  };
   radek("Typ:", typ);
   radek("Délka:", sJednotkou(w, delka, "minut"));
   radek("Název:", nazev);
-  radek("Komprese:", komprese);
-  radek("Datový tok:", sJednotkou(w, tok, "kbps"));
-  radek("Komprese zvuku:", kompreseZvuku);
-  radek("Datový tok:", sJednotkou(w, tokZvuku, "kbps"));
+  radek("Komprese:", aCislo(komprese, "Datový tok:", tok, "kbps"));
+  radek("Komprese zvuku:", aCislo(kompreseZvuku, "Datový tok:", tokZvuku, "kbps"));
   radek("Velikost souboru:", sJednotkou(w, velikost, "MBytů"));
   radek("Formát obrazu:", format);
   auto* rozl = new QWidget(w);
