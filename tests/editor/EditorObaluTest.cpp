@@ -140,6 +140,16 @@ TEST_F(Obaly, TheCleanUpDeletesOnlyPicturesNoStoredRecordNames) {
   EXPECT_EQ(slozka(), QStringList{qs(prvni)});
 }
 
+TEST_F(Obaly, ACoversFolderTheEditorMadeGoesWhenItIsEmptyAgain) {
+  const QString f = file("obaly_db.dtb");
+  ASSERT_FALSE(QDir(f).exists());
+  e.Pridej();
+  ASSERT_TRUE(e.VlozSoubor(ulozObrazek("a.png", "PNG")));
+  EXPECT_TRUE(QDir(f).exists());
+  e.Uklid();
+  EXPECT_FALSE(QDir(f).exists());
+}
+
 }  // namespace
 
 namespace {

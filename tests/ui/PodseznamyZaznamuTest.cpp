@@ -374,6 +374,31 @@ class PodseznamyZaznamuTest : public QObject {
     QCOMPARE(readBytes(soubor), bajty);
   }
 
+  void aThumbnailThatDoesNotDecodeShowsAsNoCoverWithoutAMessage() {
+    DialogProstredi p;
+    TNMediaList& db = p.program.databaze;
+    TNMediaObal& obal = db[0].Obaly[db[0].Obaly.Pridej()];
+    obal.Nazev = TNString("Poškozený");
+    obal.Nahled = TNString(std::string("\xFF\xD8\xFF\xE0 damaged", 12));
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          StrankaZaznam& s = stranka(d);
+          ListObaly& o = *s.tab15Obaly;
+          s.page15Zaznam->setCurrentWidget(&o);
+          QCOMPARE(o.list15Obaly->count(), 1);
+          QCOMPARE(
+              o.img15ObalNahled->pixmap().toImage(),
+              ListObaly::Nahled(nullptr)
+                  .scaled(o.img15ObalNahled->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  .toImage());
+          QVERIFY(o.btn15VlozitObalZDisku->isEnabled());
+          o.grab();
+        },
+        0, db[0].Typ);
+    QVERIFY(p.dialogy.zpravy.empty());
+  }
+
   void aDroppedFileAndAPastedPictureBecomeCovers() {
     DialogProstredi p;
     TNMediaList& db = p.program.databaze;
@@ -428,6 +453,11 @@ class PodseznamyZaznamuTest : public QObject {
           vlozit->trigger();
           QCOMPARE(p.dialogy.posledni(), std::string("Ve schránce není žádný obrázek."));
           QCOMPARE(o.list15Obaly->count(), 2);
+          // A click on the preview opens the full picture with the system's program.
+          o.list15Obaly->setCurrentRow(0);
+          QTest::mouseClick(o.img15ObalNahled, Qt::LeftButton);
+          QCOMPARE(p.dialogy.adresy.size(), 1);
+          QCOMPARE(p.dialogy.adresy[0], QUrl::fromLocalFile(o.Editor().CestaObrazku()).toString());
           pis(s.horni->edit15Nazev, QStringLiteral("S obaly"));
           d.btnUlozit->click();
         },
