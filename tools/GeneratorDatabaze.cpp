@@ -3,6 +3,7 @@
 #include "PoskozenaData.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -36,7 +37,7 @@ constexpr std::array kZeme = {"Česká republika", "USA", "Velká Británie", "F
 
 class Nahoda {
  public:
-  explicit Nahoda(uint32_t seed) : g_(seed) {}
+  Nahoda(uint32_t seed, int nasobekTextu) : nasobek(nasobekTextu), g_(seed) {}
   // Portable: the same seed gives the same numbers with every standard library.
   uint32_t cislo(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(g_() % n); }
   bool sance(int procent) { return cislo(100) < static_cast<uint32_t>(procent); }
@@ -44,6 +45,8 @@ class Nahoda {
   const char* z(const A& pole) {
     return pole[cislo(static_cast<uint32_t>(pole.size()))];
   }
+  // How many times the usual length a text has.
+  int nasobek;
 
  private:
   std::mt19937 g_;
@@ -63,8 +66,12 @@ std::string velke(std::string s) {
 }
 
 TNString nazev(Nahoda& n) {
-  std::string s = velke(n.z(kPridavna)) + " " + n.z(kSlova);
-  if (n.sance(30)) s += std::string(" a ") + n.z(kSlova);
+  std::string s;
+  for (int k = 0; k < n.nasobek; ++k) {
+    if (k > 0) s += " ";
+    s += velke(n.z(kPridavna)) + " " + n.z(kSlova);
+    if (n.sance(30)) s += std::string(" a ") + n.z(kSlova);
+  }
   return cz(s);
 }
 
@@ -75,7 +82,7 @@ TNString osoba(Nahoda& n, bool obracene = false) {
 
 TNString veta(Nahoda& n, int slov) {
   std::string s = velke(n.z(kPridavna));
-  for (int i = 0; i < slov; ++i)
+  for (int i = 0; i < slov * n.nasobek; ++i)
     s += std::string(" ") + (i % 2 ? n.z(kPridavna) : n.z(kSlova));
   return cz(s + ".");
 }
@@ -150,7 +157,7 @@ std::string obrazek(Nahoda& n) {
 }  // namespace
 
 void GenerujDatabazi(TNMediaList& db, const VolbyGeneratoru& volby) {
-  Nahoda n(volby.seed);
+  Nahoda n(volby.seed, std::max(1, volby.nasobekTextu));
   for (int k = 0; k < 40; ++k)
     db.SeznamKlicovychSlov.Pridej(cz(n.z(kSlova)) + TNString(std::to_string(k)));
   const QString slozka =

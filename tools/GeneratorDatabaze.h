@@ -13,6 +13,9 @@ struct VolbyGeneratoru {
   // Covers with thumbnails; their picture files go into the covers folder when the
   // database is bound to a file.
   bool obaly = false;
+  // Texts this many times as long (titles, descriptions, notes, track and chapter
+  // names), for measuring larger files; 1 keeps the seed's usual database.
+  int nasobekTextu = 1;
 
   // Damaged and unusual data, for trials of robustness (PoskozenaData.h).
   // The percentage of records whose first cover gets a thumbnail that does not decode:

@@ -72,6 +72,7 @@ class TNMediaList {
   TNMediaItem& operator[](int i) { return zaznamy_[static_cast<size_t>(i)]; }
   const TNMediaItem& operator[](int i) const { return zaznamy_[static_cast<size_t>(i)]; }
   TNMediaPujcky& Pujcky() { return pujcky_; }
+  const TNMediaPujcky& Pujcky() const { return pujcky_; }
   Kontext& kontext() { return k_; }
 
   void NovaDatabaze();

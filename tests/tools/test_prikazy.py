@@ -129,6 +129,19 @@ class Generovani(Fixture):
         self.assertTrue(pujcene)
         self.assertEqual(sorted(pujcene), sorted(pujcky))
 
+    def test_text_factor_makes_texts_about_twice_as_long(self):
+        jedna = self.generuj("t1.dtb", "--records", 300, "--seed", 5)
+        dve = self.generuj("t2.dtb", "--records", 300, "--seed", 5, "--text-factor", 2)
+
+        def delka(cesta, pole):
+            return sum(len(z[pole]) for z in dump(cesta)["Polozky"])
+        for pole in ["Nazev", "Popis"]:
+            pomer = delka(dve, pole) / delka(jedna, pole)
+            self.assertTrue(1.7 < pomer < 2.3, f"{pole}: {pomer}")
+        self.assertGreater(os.path.getsize(dve), 1.3 * os.path.getsize(jedna))
+        rc, _, err = spust("generate", self.cesta("t5.dtb"), "--records", 1, "--text-factor", 5)
+        self.assertEqual(rc, 2, err)
+
     def test_covers_with_pictures_beside_the_database(self):
         cesta = self.generuj("obaly.dtb", "--records", 40, "--seed", 3, "--covers")
         obaly = [o for z in dump(cesta)["Polozky"] for o in z["Obaly"]]
@@ -444,8 +457,8 @@ class InfoAChyby(Fixture):
             (["neznamy"], "Neznámý příkaz \"neznamy\"."),
             (["dump"], "Chybí povinný argument."),
             (["dump", db, db], "Nadbytečný argument"),
-            (["export", db], "Chybí volba --format csv|json."),
-            (["export", db, "--format", "xml"], "Volba --format přijímá jen hodnoty: csv, json."),
+            (["export", db], "Chybí volba --format csv|json|sqlite."),
+            (["export", db, "--format", "xml"], "Volba --format přijímá jen hodnoty: csv, json, sqlite."),
             (["list", db, "--tab", 4], "Volba --tab vyžaduje celé číslo od 0 do 3."),
             (["list", db, "--sort", "slNeni"], "Sloupec \"slNeni\" neexistuje"),
             (["list", db, "--bogus"], "Neznámá volba --bogus."),

@@ -5,6 +5,7 @@ import csv
 import io
 import json
 import os
+import sqlite3
 import subprocess
 import tempfile
 import unittest
@@ -52,6 +53,59 @@ class Vymena(unittest.TestCase):
                     for pole in a:
                         if pole not in NEIMPORTOVANE:
                             self.assertEqual(a[pole], b[pole], pole)
+
+    def test_sqlite_export_holds_records_parts_names_and_loans(self):
+        zdroj, cil = self.cesta("zdroj.dtb"), self.cesta("sbirka.sqlite")
+        self.assertEqual(spust("generate", zdroj, "--records", 80, "--seed", 11)[0], 0)
+        zaznamy = self.export_json(zdroj)
+        rc, out, err = spust("dump", zdroj)
+        self.assertEqual(rc, 0, err)
+        dump = json.loads(out)
+        # Twice: the second export replaces the first file instead of adding to it.
+        for _ in range(2):
+            self.assertEqual(spust("export", zdroj, "--format", "sqlite", cil), (0, "", ""))
+        with sqlite3.connect(cil) as db:
+            def jeden(sql, *arg):
+                return db.execute(sql, arg).fetchone()[0]
+            self.assertEqual(jeden("SELECT count(*) FROM zaznamy"), 80)
+            for tabulka, typ in [("audio", 1), ("video", 2), ("kniha", 3)]:
+                self.assertEqual(jeden(f"SELECT count(*) FROM {tabulka}"),
+                                 sum(z["Typ"] == typ for z in zaznamy), tabulka)
+            for i, z in enumerate(zaznamy):
+                radek = db.execute("SELECT * FROM zaznamy WHERE poradi = ?", (i,))
+                hodnoty = dict(zip([d[0] for d in radek.description], radek.fetchone()))
+                for pole in ["ID", "Nazev", "Interpret", "Popis", "PorizovaciCena", "Smazano"]:
+                    self.assertEqual(hodnoty[pole], z[pole], pole)
+                self.assertEqual(hodnoty["DatumVydani"], z["DatumVydani"] or None)
+                for tabulka, klic in [("kategorie", "Kategorie"), ("klicova_slova", "Keywords")]:
+                    nazvy = [r[0] for r in db.execute(
+                        f"SELECT nazev FROM {tabulka} WHERE poradi = ? ORDER BY rowid", (i,))]
+                    self.assertEqual(nazvy, z[klic], klic)
+            # Czech texts come back as the same UTF-8.
+            ceske = jeden("SELECT count(*) FROM zaznamy WHERE Nazev GLOB '*[ěščřžýáíéůú]*'")
+            self.assertGreater(ceske, 0)
+            prvni = next(i for i, z in enumerate(zaznamy) if z["Typ"] == 1)
+            self.assertEqual(jeden("SELECT Vydavatel FROM audio WHERE poradi = ?", prvni),
+                             dump["Polozky"][prvni]["AudioInfo"]["Vydavatel"])
+            pujcky = dump["Pujcky"]["Polozky"]
+            self.assertGreater(len(pujcky), 0)
+            self.assertEqual(jeden("SELECT count(*) FROM pujcky"), len(pujcky))
+            self.assertEqual(db.execute("SELECT ID, CeleJmeno FROM pujcky WHERE poradi = 0")
+                             .fetchone(), (pujcky[0]["ID"], pujcky[0]["CeleJmeno"]))
+
+    def test_sqlite_export_that_cannot_be_written_keeps_the_old_file(self):
+        zdroj, cil = self.cesta("zdroj.dtb"), self.cesta("stary.sqlite")
+        self.assertEqual(spust("generate", zdroj, "--records", 5)[0], 0)
+        with open(cil, "wb") as f:
+            f.write(b"puvodni")
+        # A folder where the export writes its new file before the rename makes it fail.
+        os.makedirs(cil + ".novy/x")
+        rc, out, err = spust("export", zdroj, "--format", "sqlite", cil)
+        self.assertEqual((rc, out, err), (1, "", f"Soubor {cil} nelze zapsat.\n"))
+        with open(cil, "rb") as f:
+            self.assertEqual(f.read(), b"puvodni")
+        rc, out, err = spust("export", zdroj, "--format", "sqlite")
+        self.assertEqual(rc, 2)
 
     def test_tellico_files_add_to_an_existing_database(self):
         db = self.cesta("sbirka.dtb")

@@ -1,5 +1,6 @@
 // export: the common fields of the records, one row (CSV) or object (JSON) per record,
-// in database order, written by the program's own export (exchange/ExportZaznamu).
+// in database order, written by the program's own export (exchange/ExportZaznamu); or
+// the records with their parts, names and loans as a SQLite file (exchange/SqliteExport).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Environment.h"
 #include "core/FileIO.h"
 #include "exchange/ExportZaznamu.h"
+#include "exchange/SqliteExport.h"
 #include "listview/SestaveniSeznamu.h"
 #include "media/TNMediaList.h"
 
@@ -30,13 +32,21 @@ char oddelovac(const Args& a) {
   return *o == "tab" ? '\t' : (*o)[0];
 }
 
+int zapisSqlite(const TNMediaList& db, const std::vector<int>& vyber, const std::string& soubor) {
+  if (vymena::ExportSqlite(Cesta(soubor), db, vyber) == vymena::Vysledek::Hotovo) return kUspech;
+  std::fprintf(stderr, "Soubor %s nelze zapsat.\n", soubor.c_str());
+  return kOdmitnuto;
+}
+
 }  // namespace
 
 int Export(Environment& env, const Argumenty& args) {
   const Args a(args, {"heslo", "format", "tab", "type", "separator", "output"}, {"bom"});
-  a.expectPositional(1);
-  const std::optional<std::string> format = a.choice("format", {"csv", "json"});
-  if (!format) throw UsageError{"Chybí volba --format csv|json."};
+  const std::optional<std::string> format = a.choice("format", {"csv", "json", "sqlite"});
+  if (!format) throw UsageError{"Chybí volba --format csv|json|sqlite."};
+  // SQLite goes to a file: the second argument or --output.
+  const bool sqlite = *format == "sqlite";
+  a.expectPositional(sqlite && !a.has("output") ? 2 : 1);
   const int tab = static_cast<int>(a.integer("tab", 0, 3).value_or(-1));
   const std::optional<std::string> druh = a.choice("type", {"audio", "video", "kniha"});
   const vymena::MoznostiCsv moznosti{oddelovac(a), a.has("bom")};
@@ -47,6 +57,7 @@ int Export(Environment& env, const Argumenty& args) {
   for (int i = 0; i < db.Pocet(); ++i) {
     if (patriDoVyberu(db, i, tab, druh)) vyber.push_back(i);
   }
+  if (sqlite) return zapisSqlite(db, vyber, a.value("output").value_or(a.positional().back()));
   std::string out;
   if (*format == "csv")
     vymena::ExportCsv(db, vyber, moznosti, out);

@@ -49,7 +49,7 @@ bool prepisUlozeno(const QString& soubor, const TNDatumCas& cas) {
 }  // namespace
 
 int Generate(Environment& env, const Argumenty& args) {
-  const Args a(args, {"records", "seed", "damaged-covers", "lookup-entries"},
+  const Args a(args, {"records", "seed", "damaged-covers", "lookup-entries", "text-factor"},
                {"covers", "extreme-texts", "odd-columns"});
   a.expectPositional(1);
   const std::optional<int64_t> pocet = a.integer("records", 0, TNMediaList::kKapacita);
@@ -62,6 +62,7 @@ int Generate(Environment& env, const Argumenty& args) {
   // Bound to its file from the start, the database keeps its cover pictures beside it.
   db.CestaSouboru = tn(soubor);
   VolbyGeneratoru volby{static_cast<int>(*pocet), seed, a.has("covers")};
+  volby.nasobekTextu = static_cast<int>(a.integer("text-factor", 1, 4).value_or(1));
   volby.vadneNahledy = static_cast<int>(a.integer("damaged-covers", 0, 100).value_or(0));
   volby.extremniTexty = a.has("extreme-texts");
   volby.divneSloupce = a.has("odd-columns");

@@ -16,14 +16,17 @@ constexpr Prikaz kPrikazy[] = {
      "Vypíše datový soubor (databázi .dtb, soubor kontaktů, nastavení, uživatelů nebo\n"
      "      update.dat) jako JSON; druh souboru pozná podle hlavičky."},
     {"export",
-     "export SOUBOR.dtb --format csv|json [--tab 0..3] [--type audio|video|kniha]\n"
-     "      [--separator ,|;|tab] [--bom] [--output SOUBOR] [--heslo TEXT]",
+     "export SOUBOR.dtb --format csv|json|sqlite [VYSTUP] [--tab 0..3]\n"
+     "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--output SOUBOR]\n"
+     "      [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
      "      v pořadí databáze. Bez --tab všechny záznamy, jinak jen záznamy záložky\n"
      "      (0 Databáze, 1 Seznam přání, 2 Smazané, 3 Hledání). Data jsou ve tvaru\n"
      "      RRRR-MM-DD, částky v haléřích, kategorie a klíčová slova jejich názvy.\n"
      "      CSV je v UTF-8 s řádkem záhlaví; --separator zvolí oddělovač, --bom přidá\n"
-     "      značku pořadí bajtů pro tabulkové procesory, --output zapíše do souboru."},
+     "      značku pořadí bajtů pro tabulkové procesory, --output zapíše do souboru.\n"
+     "      --format sqlite zapíše do souboru VYSTUP databázi SQLite: záznamy s částmi\n"
+     "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README)."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
      "      [--separator ,|;|tab] [--heslo TEXT]",
@@ -52,10 +55,11 @@ constexpr Prikaz kPrikazy[] = {
      "      6 jazyk, 7 země původu. Velikost písmen se nerozlišuje jen u A-Z."},
     {"generate",
      "generate VYSTUP.dtb --records N [--seed S] [--covers] [--damaged-covers P]\n"
-     "      [--extreme-texts] [--odd-columns] [--lookup-entries M]",
+     "      [--extreme-texts] [--odd-columns] [--lookup-entries M] [--text-factor K]",
      "Vytvoří databázi s N záznamy (audio, video, knihy, seznamy, kategorie, klíčová\n"
      "      slova, výpůjčky) pro zkoušky a měření; stejné semínko dá stejný soubor.\n"
      "      --covers přidá obaly s obrázky ve složce obaly_ vedle databáze.\n"
+     "      --text-factor K (1 až 4) dá K-krát delší texty, pro měření větších souborů.\n"
      "      Poškozená a neobvyklá data pro zkoušky odolnosti: --damaged-covers P dá P %\n"
      "      záznamů obal s náhledem, který nelze dekódovat; --extreme-texts texty krajních\n"
      "      délek a texty podobné značkám; --odd-columns sloupce nezvyklých šířek;\n"
