@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QSaveFile>
 
 #include "core/Cp1250.h"
@@ -19,6 +20,7 @@ namespace {
 // Row heights in millimetres, with and without cover thumbnails.
 constexpr double kMmRadkuSObalem = 14.0;
 constexpr double kMmRadku = 6.0;
+constexpr double kMmZahlavi = 8.0;  // the row of column captions
 
 // The displayed value of a cell: the release date as its year, the rest as exported.
 QString bunka(const TNMediaList& db, const TNMediaItem& z, const SloupecSestavy& s) {
@@ -45,6 +47,7 @@ QImage obalZaznamu(const TNMediaItem& z) {
 struct Rozvrh {
   QRectF tabulka;
   double radek = 0;
+  double zahlavi = 0;
   double obal = 0;
   int naStranu = 1;
 };
@@ -54,8 +57,9 @@ Rozvrh rozvrh(const QPagedPaintDevice& d, const Sestava& s) {
   Rozvrh r;
   r.tabulka = QRectF(15 * mm, 25 * mm, d.width() - 30 * mm, d.height() - 40 * mm);
   r.radek = (s.obaly ? kMmRadkuSObalem : kMmRadku) * mm;
+  r.zahlavi = kMmZahlavi * mm;
   r.obal = s.obaly ? 12 * mm : 0;
-  r.naStranu = std::max(1, static_cast<int>((r.tabulka.height() - r.radek) / r.radek));
+  r.naStranu = std::max(1, static_cast<int>((r.tabulka.height() - r.zahlavi) / r.radek));
   return r;
 }
 
@@ -75,23 +79,24 @@ void zahlavi(QPainter& p, const QPagedPaintDevice& d, const QString& nazev, int 
   p.drawText(dole, Qt::AlignCenter, QStringLiteral("Strana %1 z %2").arg(strana).arg(stran));
 }
 
-void radekTabulky(QPainter& p, const Rozvrh& r, double y, const std::vector<QString>& texty,
-                  const std::vector<SloupecSestavy>& sloupce, const QImage& obal) {
+void radekTabulky(QPainter& p, const Rozvrh& r, double y, double vyska,
+                  const std::vector<QString>& texty, const std::vector<SloupecSestavy>& sloupce,
+                  const QImage& obal) {
   int soucet = 0;
   for (const SloupecSestavy& s : sloupce)
     soucet += s.podil;
   double x = r.tabulka.left();
   if (r.obal > 0) {
     if (!obal.isNull()) {
-      const QSizeF v = QSizeF(obal.size()).scaled(r.obal, r.radek * 0.9, Qt::KeepAspectRatio);
-      p.drawImage(QRectF(x, y + (r.radek - v.height()) / 2, v.width(), v.height()), obal);
+      const QSizeF v = QSizeF(obal.size()).scaled(r.obal, vyska * 0.9, Qt::KeepAspectRatio);
+      p.drawImage(QRectF(x, y + (vyska - v.height()) / 2, v.width(), v.height()), obal);
     }
     x += r.obal + r.obal / 6;
   }
   const double sirka = r.tabulka.right() - x;
   for (size_t i = 0; i < sloupce.size(); ++i) {
     const double w = sirka * sloupce[i].podil / std::max(soucet, 1);
-    const QRectF bunka(x, y, w - 4, r.radek);
+    const QRectF bunka(x, y, w - 4, vyska);
     p.drawText(bunka, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                p.fontMetrics().elidedText(texty[i], Qt::ElideRight, static_cast<int>(w - 4)));
     x += w;
@@ -146,20 +151,25 @@ int KresliSestavu(QPagedPaintDevice& d, const TNMediaList& db, const Sestava& s)
     QFont f(QStringLiteral("Liberation Sans"), 9, QFont::Bold);
     p.setFont(f);
     double y = r.tabulka.top();
-    radekTabulky(p, r, y, titulky, s.sloupce, {});
-    p.drawLine(QPointF(r.tabulka.left(), y + r.radek), QPointF(r.tabulka.right(), y + r.radek));
+    radekTabulky(p, r, y, r.zahlavi, titulky, s.sloupce, {});
+    y += r.zahlavi;
+    p.drawLine(QPointF(r.tabulka.left(), y), QPointF(r.tabulka.right(), y));
     f.setBold(false);
     p.setFont(f);
+    const QPen pero = p.pen();
     const int od = (strana - 1) * r.naStranu;
-    for (int k = od; k < std::min(pocet, od + r.naStranu); ++k) {
-      y += r.radek;
+    for (int k = od; k < std::min(pocet, od + r.naStranu); ++k, y += r.radek) {
+      // A light line between rows keeps long rows readable.
+      p.setPen(QColor(200, 200, 200));
+      if (k > od) p.drawLine(QPointF(r.tabulka.left(), y), QPointF(r.tabulka.right(), y));
+      p.setPen(pero);
       const int i = s.zaznamy[static_cast<size_t>(k)];
       if (i < 0 || i >= db.Pocet()) continue;
       const TNMediaItem& z = db[i];
       std::vector<QString> texty;
       for (const SloupecSestavy& c : s.sloupce)
         texty.push_back(bunka(db, z, c));
-      radekTabulky(p, r, y, texty, s.sloupce, s.obaly ? obalZaznamu(z) : QImage());
+      radekTabulky(p, r, y, r.radek, texty, s.sloupce, s.obaly ? obalZaznamu(z) : QImage());
     }
   }
   return p.end() ? stran : 0;

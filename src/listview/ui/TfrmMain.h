@@ -82,6 +82,7 @@ class TfrmMain : public QMainWindow {
  private:
   // Layout.
   void vytvorMenu();
+  void vytvorMenuVymeny(QMenu* soubor, QMenu* databaze);
   void vytvorNastroje();
   QWidget* vytvorSidebar();
   QWidget* vytvorPlochu();

@@ -122,6 +122,7 @@ void TfrmMain::vytvorMenu() {
           [this] { otevriDialog(QStringLiteral("KlicovaSlova")); });
   db->addAction(
       akce("mnuDBVlastnosti", u("Vlastnosti..."), QKeySequence(Qt::ALT | Qt::Key_Return)));
+  vytvorMenuVymeny(soubor, db);
 
   QMenu* zobrazit = m->addMenu(u("Zobrazit"));
   rezimy_ = new QActionGroup(this);

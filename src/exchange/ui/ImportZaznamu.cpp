@@ -1,0 +1,60 @@
+#include "exchange/ui/ImportZaznamu.h"
+
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "core/FileIO.h"
+#include "core/Kontext.h"
+#include "core/VyberSouboru.h"
+#include "exchange/ImportTellico.h"
+#include "exchange/ui/StrankaMapovaniCsv.h"
+#include "media/TNMediaList.h"
+
+namespace {
+
+bool pripravCsv(QWidget* rodic, Kontext& k, std::string data, vymena::PripravenyImport& imp) {
+  StrankaMapovaniCsv stranka(rodic, std::move(data));
+  for (;;) {
+    if (stranka.exec() != QDialog::Accepted) return false;
+    std::string chyba;
+    if (stranka.radky().empty()) {
+      k.dialogy.Chyba(cz("Soubor CSV je prázdný nebo jej nelze přečíst."));
+      continue;
+    }
+    if (vymena::PripravCsv(stranka.radky(), stranka.mapovani(), imp, chyba)) return true;
+    k.dialogy.Chyba(cz(chyba));
+  }
+}
+
+}  // namespace
+
+bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db) {
+  const auto soubor = VyberSouborOtevreni(
+      k, cz("Import"), cz("CSV a sbírky Tellico|*.csv;*.tc;*.xml|Všechny soubory|*"), true, {});
+  if (!soubor) return false;
+  std::string data;
+  if (!fileio::readWholeFile(*soubor, data)) {
+    k.dialogy.Chyba(cz("Soubor ") + tn(*soubor) + cz(" nelze přečíst."));
+    return false;
+  }
+  vymena::PripravenyImport imp;
+  if (vymena::JeTellico(data)) {
+    std::string chyba;
+    bool ok = false;
+    {
+      PresypaciHodiny hodiny(k.dialogy);
+      ok = vymena::PripravTellico(data, imp, chyba);
+    }
+    if (!ok) {
+      k.dialogy.Chyba(cz(chyba));
+      return false;
+    }
+  } else if (!pripravCsv(rodic, k, std::move(data), imp)) {
+    return false;
+  }
+  if (imp.zaznamy.empty()) {
+    k.dialogy.Zprava(cz("Soubor neobsahuje žádné záznamy, které lze převzít."), cz("Import"),
+                     Ikona::Informace);
+    return false;
+  }
+  return vymena::PotvrdAPridej(db, k.dialogy, imp) > 0;
+}

@@ -1,0 +1,79 @@
+#include "exchange/ui/OknoExportu.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/Cp1250.h"
+#include "core/Dialogy.h"
+#include "core/Kontext.h"
+#include "core/VyberSouboru.h"
+#include "exchange/ExportZaznamu.h"
+#include "media/TNMediaList.h"
+
+namespace {
+QString u(const char* t) {
+  return QString::fromUtf8(t);
+}
+}  // namespace
+
+OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
+    : QDialog(rodic), k_(kontext), db_(db) {
+  setWindowTitle(u("Export"));
+  auto* rozlozeni = new QVBoxLayout(this);
+  auto* zalozka = new QRadioButton(u("Aktuální záložka (její filtry a řazení)"), this);
+  celaDatabaze = new QRadioButton(u("Celá databáze"), this);
+  zalozka->setChecked(true);
+  rozlozeni->addWidget(zalozka);
+  rozlozeni->addWidget(celaDatabaze);
+  auto* formular = new QFormLayout;
+  format = new QComboBox(this);
+  format->addItems({u("CSV pro tabulkové procesory (UTF-8)"), u("JSON")});
+  oddelovac = new QComboBox(this);
+  oddelovac->addItems({u("Středník"), u("Čárka"), u("Tabulátor")});
+  formular->addRow(u("Formát:"), format);
+  formular->addRow(u("Oddělovač:"), oddelovac);
+  rozlozeni->addLayout(formular);
+  connect(format, &QComboBox::currentIndexChanged, this,
+          [this](int i) { oddelovac->setEnabled(i == 0); });
+  auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  tlacitka->button(QDialogButtonBox::Ok)->setText(u("Exportovat..."));
+  tlacitka->button(QDialogButtonBox::Cancel)->setText(u("Zrušit"));
+  rozlozeni->addWidget(tlacitka);
+  connect(tlacitka, &QDialogButtonBox::accepted, this, [this] {
+    if (Exportuj()) accept();
+  });
+  connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+bool OknoExportu::Exportuj() {
+  const bool json = format->currentIndex() == 1;
+  const auto soubor = VyberSouborUlozeni(
+      k_, cz("Export"), cz(json ? "JSON|*.json" : "CSV|*.csv"), true,
+      json ? QStringLiteral("export.json") : QStringLiteral("export.csv"), json ? "json" : "csv");
+  if (!soubor) return false;
+  const std::vector<int> zaznamy = celaDatabaze->isChecked()
+                                       ? vymena::VsechnyZaznamy(db_)
+                                       : vymena::ZaznamyZalozky(db_, db_.Zalozka);
+  const char oddelovace[] = {';', ',', '\t'};
+  const vymena::MoznostiCsv m{oddelovace[std::clamp(oddelovac->currentIndex(), 0, 2)], true};
+  QProgressDialog prubeh(u("Export záznamů..."), u("Zrušit"), 0,
+                         std::max(1, static_cast<int>(zaznamy.size())), this);
+  prubeh.setWindowModality(Qt::WindowModal);
+  prubeh.setMinimumDuration(300);
+  const auto hlaseni = [&prubeh](int hotovo, int) {
+    prubeh.setValue(hotovo);
+    return !prubeh.wasCanceled();
+  };
+  const vymena::Vysledek v = vymena::UlozExport(*soubor, json, db_, zaznamy, m, hlaseni);
+  prubeh.reset();
+  if (v == vymena::Vysledek::ChybaZapisu) {
+    k_.dialogy.Chyba(cz("Soubor ") + tn(*soubor) + cz(" nelze zapsat."));
+    return false;
+  }
+  return v == vymena::Vysledek::Hotovo;
+}

@@ -1,0 +1,101 @@
+#include "exchange/ui/StrankaMapovaniCsv.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString u(const char* t) {
+  return QString::fromUtf8(t);
+}
+constexpr int kRadkuNahledu = 10;
+constexpr char kOddelovace[] = {',', ';', '\t'};
+
+}  // namespace
+
+StrankaMapovaniCsv::StrankaMapovaniCsv(QWidget* rodic, std::string data)
+    : QDialog(rodic), data_(std::move(data)) {
+  setWindowTitle(u("Import CSV"));
+  resize(760, 420);
+  auto* rozlozeni = new QVBoxLayout(this);
+  auto* formular = new QFormLayout;
+  oddelovac = new QComboBox(this);
+  oddelovac->addItems({u("Čárka"), u("Středník"), u("Tabulátor")});
+  const char uhodnuty = vymena::UhodniOddelovac(data_);
+  oddelovac->setCurrentIndex(uhodnuty == ';' ? 1 : uhodnuty == '\t' ? 2 : 0);
+  druh = new QComboBox(this);
+  druh->addItems({u("Podle sloupce Typ"), u("Audio"), u("Video"), u("Kniha")});
+  formular->addRow(u("Oddělovač:"), oddelovac);
+  formular->addRow(u("Druh záznamů:"), druh);
+  rozlozeni->addLayout(formular);
+  rozlozeni->addWidget(new QLabel(u("Nad každým sloupcem zvolte položku záznamu:"), this));
+  nahled = new QTableWidget(this);
+  nahled->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  rozlozeni->addWidget(nahled, 1);
+  chyba_ = new QLabel(this);
+  chyba_->setStyleSheet(QStringLiteral("color: #b00000"));
+  chyba_->setWordWrap(true);
+  rozlozeni->addWidget(chyba_);
+  auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  tlacitka->button(QDialogButtonBox::Ok)->setText(u("Importovat"));
+  tlacitka->button(QDialogButtonBox::Cancel)->setText(u("Zrušit"));
+  rozlozeni->addWidget(tlacitka);
+  connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(oddelovac, &QComboBox::currentIndexChanged, this, [this] { nactiRadky(); });
+  nactiRadky();
+}
+
+void StrankaMapovaniCsv::nactiRadky() {
+  std::string chyba;
+  radky_.clear();
+  const char o = kOddelovace[std::clamp(oddelovac->currentIndex(), 0, 2)];
+  const bool ok = vymena::CtiCsv(data_, o, radky_, chyba);
+  chyba_->setText(ok ? QString() : QString::fromStdString(chyba));
+  if (!ok) radky_.clear();
+  const std::vector<std::string> hlavicka =
+      radky_.empty() ? std::vector<std::string>() : radky_[0].pole;
+  const vymena::MapovaniCsv vychozi = vymena::VychoziMapovani(hlavicka);
+  const int sirka = static_cast<int>(hlavicka.size());
+  const int vyska = std::min(kRadkuNahledu, std::max(0, static_cast<int>(radky_.size()) - 1));
+  nahled->clear();
+  nahled->setColumnCount(sirka);
+  nahled->setRowCount(vyska + 1);
+  sloupce.clear();
+  for (int s = 0; s < sirka; ++s) {
+    nahled->setHorizontalHeaderItem(
+        s, new QTableWidgetItem(QString::fromStdString(hlavicka[static_cast<size_t>(s)])));
+    auto* volba = new QComboBox(nahled);
+    volba->addItem(u("(nepřevzít)"));
+    for (const vymena::PoleZaznamu& p : vymena::VsechnaPole()) {
+      if (p.importovat) volba->addItem(QString::fromLatin1(p.nazev));
+    }
+    if (const vymena::PoleZaznamu* p = vychozi.sloupce[static_cast<size_t>(s)])
+      volba->setCurrentText(QString::fromLatin1(p->nazev));
+    nahled->setCellWidget(0, s, volba);
+    sloupce.push_back(volba);
+    for (int r = 0; r < vyska; ++r) {
+      const auto& pole = radky_[static_cast<size_t>(r + 1)].pole;
+      const QString text = static_cast<size_t>(s) < pole.size()
+                               ? QString::fromStdString(pole[static_cast<size_t>(s)])
+                               : QString();
+      nahled->setItem(r + 1, s, new QTableWidgetItem(text));
+    }
+  }
+  nahled->resizeColumnsToContents();
+}
+
+vymena::MapovaniCsv StrankaMapovaniCsv::mapovani() const {
+  vymena::MapovaniCsv m;
+  for (const QComboBox* c : sloupce)
+    m.sloupce.push_back(c->currentIndex() == 0 ? nullptr
+                                               : vymena::NajdiPole(c->currentText().toStdString()));
+  m.typ = druh->currentIndex();
+  return m;
+}

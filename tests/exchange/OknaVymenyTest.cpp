@@ -1,0 +1,196 @@
+// The import, export, statistics and report windows used as a user would, on the main
+// window of a real program with scripted file dialogs and answers.
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPieSeries>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/Program.h"
+#include "core/Cp1250.h"
+#include "core/FileIO.h"
+#include "core/TNCommon.h"
+#include "exchange/PoleZaznamu.h"
+#include "exchange/ui/OknoExportu.h"
+#include "exchange/ui/OknoSestavy.h"
+#include "exchange/ui/OknoStatistiky.h"
+#include "exchange/ui/StrankaMapovaniCsv.h"
+#include "listview/SestaveniSeznamu.h"
+#include "listview/ui/TfrmMain.h"
+#include "support/FakeDialogy.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+struct Okno {
+  TestProstredi env;
+  FakeDialogy dialogy;
+  Program program{dialogy, {env.program, env.appData, env.keyFile}};
+  TfrmMain okno{program};
+  TNMediaList& db = program.databaze;
+
+  Okno() {
+    okno.Spust();
+    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
+    db.NovaDatabaze();
+    const char* nazvy[] = {"Žluťoučký kůň", "Alenka", "Babička"};
+    for (int i = 0; i < 3; ++i) {
+      const int k = db.PridejZaznam(1 + i);
+      db[k].Nazev = cz(nazvy[i]);
+      db[k].DatumVydani.Rok = static_cast<uint16_t>(1965 + 10 * i);
+      db[k].PorizovaciCena = 10000 * (i + 1);
+      vymena::PriradNazvy(db, db[k], {"Rock"}, true);
+    }
+    db[2].NaSeznamuPrani = true;
+    okno.ObnovSeznam();
+  }
+  ~Okno() { TNCommon::instance().NastavSlozkuProgramu({}); }
+  QString soubor(const QString& nazev) const { return env.tmp.path() + "/" + nazev; }
+  QStringList menu(const QString& titulek) {
+    QStringList out;
+    for (QAction* a : okno.menuBar()->actions()) {
+      if (a->text() != titulek) continue;
+      for (QAction* p : a->menu()->actions())
+        out << p->text();
+    }
+    return out;
+  }
+};
+
+std::string precti(const QString& cesta) {
+  std::string data;
+  fileio::readWholeFile(cesta, data);
+  return data;
+}
+
+}  // namespace
+
+class OknaVymenyTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void menuItemsSitInFileAndDatabaseMenus() {
+    Okno o;
+    const QStringList soubor = o.menu(QStringLiteral("Soubor"));
+    const qsizetype import = soubor.indexOf(QStringLiteral("Import..."));
+    QVERIFY(import > 0);
+    QCOMPARE(soubor.at(import + 1), QStringLiteral("Export..."));
+    QCOMPARE(soubor.last(), QStringLiteral("Konec"));
+    const QStringList databaze = o.menu(QString::fromUtf8("Databáze"));
+    QVERIFY(databaze.contains(QStringLiteral("Statistika...")));
+    QVERIFY(databaze.contains(QStringLiteral("Tisk / sestava...")));
+  }
+
+  void exportOfTheTabAndOfTheWholeDatabase() {
+    Okno o;
+    OknoExportu okno(&o.okno, o.program.kontext, o.db);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("zalozka.csv"))};
+    QVERIFY(okno.Exportuj());
+    const std::string csv = precti(o.soubor(QStringLiteral("zalozka.csv")));
+    QVERIFY(csv.rfind("\xEF\xBB\xBFID;Smazano;", 0) == 0);  // semicolons for spreadsheets
+    QVERIFY(csv.find("Alenka") < csv.find("Žluťoučký"));    // the tab's order by title
+    QVERIFY(csv.find("Babička") == std::string::npos);      // on the wish list
+    okno.celaDatabaze->setChecked(true);
+    okno.format->setCurrentIndex(1);
+    QVERIFY(!okno.oddelovac->isEnabled());
+    o.dialogy.soubory = {o.soubor(QStringLiteral("vse"))};
+    QVERIFY(okno.Exportuj());
+    QVERIFY(precti(o.soubor(QStringLiteral("vse.json"))).find("Babička") != std::string::npos);
+    o.dialogy.soubory = {QString()};  // cancelled file dialog
+    QVERIFY(!okno.Exportuj());
+  }
+
+  void mappingPageShowsRowsAndTakesTheChosenFields() {
+    StrankaMapovaniCsv stranka(nullptr, "Titul;Nazev;Rok\nDuna;x;1965-01-01\nR.U.R.;y;\n");
+    QCOMPARE(stranka.oddelovac->currentIndex(), 1);  // the semicolon was recognised
+    QCOMPARE(stranka.nahled->columnCount(), 3);
+    QCOMPARE(stranka.nahled->rowCount(), 3);  // the choices and two rows
+    QCOMPARE(stranka.nahled->item(1, 0)->text(), QStringLiteral("Duna"));
+    QCOMPARE(stranka.sloupce[0]->currentIndex(), 0);  // unknown header: not taken
+    QCOMPARE(stranka.sloupce[1]->currentText(), QStringLiteral("Nazev"));
+    stranka.sloupce[0]->setCurrentText(QStringLiteral("Nazev"));
+    stranka.sloupce[1]->setCurrentIndex(0);
+    stranka.sloupce[2]->setCurrentText(QStringLiteral("DatumVydani"));
+    stranka.druh->setCurrentIndex(3);
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    QVERIFY(vymena::PripravCsv(stranka.radky(), stranka.mapovani(), imp, chyba));
+    QCOMPARE(imp.zaznamy.size(), size_t{2});
+    QCOMPARE(imp.zaznamy[0].zaznam.Nazev.utf8(), std::string("Duna"));
+    QCOMPARE(imp.zaznamy[1].zaznam.Typ, 3);
+    stranka.oddelovac->setCurrentIndex(0);  // commas: one column only
+    QCOMPARE(stranka.nahled->columnCount(), 1);
+  }
+
+  void tellicoImportThroughTheMenuAsksFirst() {
+    Okno o;
+    const int pred = o.db.Pocet();
+    QAction* import = o.okno.Akce(QStringLiteral("mnuImport"));
+    o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
+    o.dialogy.odpovedi = {Odpoved::Ne};
+    import->trigger();
+    QCOMPARE(o.dialogy.posledni(), std::string("Přidat 2 záznamy do databáze?"));
+    QCOMPARE(o.db.Pocet(), pred);
+    o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
+    o.dialogy.odpovedi = {Odpoved::Ano};
+    import->trigger();
+    QCOMPARE(o.db.Pocet(), pred + 2);
+    QVERIFY(o.db.NeulozeneZmeny);
+    QCOMPARE(o.db.Filtry[0].Pocet(), 4);  // the list shows them
+    const std::string vadny = "<tellico><collection type=\"1\"><entry><title>A</title>";
+    writeBytes(o.soubor(QStringLiteral("vadny.xml")), vadny);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("vadny.xml"))};
+    import->trigger();
+    QVERIFY(o.dialogy.posledni().rfind("Chyba XML na řádku 1", 0) == 0);
+    QCOMPARE(o.db.Pocet(), pred + 2);
+  }
+
+  void statisticsChartsAndPngExport() {
+    Okno o;
+    OknoStatistiky okno(&o.okno, o.program.kontext, o.db, o.program.pujcky);
+    QCOMPARE(okno.grafy->count(), 6);
+    auto* druhy = qobject_cast<QChartView*>(okno.grafy->widget(0));
+    auto* kolac = qobject_cast<QPieSeries*>(druhy->chart()->series().at(0));
+    QCOMPARE(kolac->count(), 2);  // audio and video; the book is on the wish list
+    auto* ceny = qobject_cast<QChartView*>(okno.grafy->widget(3));
+    auto* sloupce = qobject_cast<QBarSeries*>(ceny->chart()->series().at(0));
+    QCOMPARE(sloupce->barSets().at(0)->count(), 1);    // every purchase in one year
+    QCOMPARE(sloupce->barSets().at(0)->at(0), 300.0);  // 100 + 200 Kč
+    okno.resize(800, 500);
+    okno.grafy->setCurrentIndex(1);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("graf"))};
+    QVERIFY(okno.UlozGraf());
+    const QImage png(o.soubor(QStringLiteral("graf.png")));
+    QVERIFY(!png.isNull());
+    QVERIFY(png.width() > 100);
+  }
+
+  void reportWindowSavesThePdfOfTheChosenColumns() {
+    Okno o;
+    OknoSestavy okno(&o.okno, o.program.kontext, o.db);
+    vymena::Sestava s = okno.Sestava();
+    QCOMPARE(s.zaznamy.size(), size_t{2});  // the database tab
+    QCOMPARE(s.sloupce.size(), size_t{5});
+    for (int i = 0; i < okno.sloupce->count(); ++i)
+      okno.sloupce->item(i)->setCheckState(Qt::Unchecked);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("s.pdf"))};
+    QCOMPARE(okno.UlozPdf(), 0);
+    QCOMPARE(o.dialogy.posledni(), std::string("Zvolte alespoň jeden sloupec sestavy."));
+    okno.sloupce->item(0)->setCheckState(Qt::Checked);
+    okno.celaDatabaze->setChecked(true);
+    QCOMPARE(okno.Sestava().zaznamy.size(), size_t{3});
+    QCOMPARE(okno.UlozPdf(), 1);
+    QVERIFY(precti(o.soubor(QStringLiteral("s.pdf"))).rfind("%PDF", 0) == 0);
+  }
+};
+
+QTEST_MAIN(OknaVymenyTest)
+#include "OknaVymenyTest.moc"
