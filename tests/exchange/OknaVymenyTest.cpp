@@ -104,6 +104,10 @@ class OknaVymenyTest : public QObject {
     o.dialogy.soubory = {o.soubor(QStringLiteral("vse"))};
     QVERIFY(okno.Exportuj());
     QVERIFY(precti(o.soubor(QStringLiteral("vse.json"))).find("Babička") != std::string::npos);
+    okno.format->setCurrentIndex(2);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("vse"))};
+    QVERIFY(okno.Exportuj());
+    QVERIFY(precti(o.soubor(QStringLiteral("vse.sqlite"))).rfind("SQLite format 3", 0) == 0);
     o.dialogy.soubory = {QString()};  // cancelled file dialog
     QVERIFY(!okno.Exportuj());
   }

@@ -13,6 +13,7 @@
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
 #include "exchange/ExportZaznamu.h"
+#include "exchange/SqliteExport.h"
 #include "media/TNMediaList.h"
 
 namespace {
@@ -32,7 +33,7 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
   rozlozeni->addWidget(celaDatabaze);
   auto* formular = new QFormLayout;
   format = new QComboBox(this);
-  format->addItems({u("CSV pro tabulkové procesory (UTF-8)"), u("JSON")});
+  format->addItems({u("CSV pro tabulkové procesory (UTF-8)"), u("JSON"), u("SQLite")});
   oddelovac = new QComboBox(this);
   oddelovac->addItems({u("Středník"), u("Čárka"), u("Tabulátor")});
   formular->addRow(u("Formát:"), format);
@@ -50,11 +51,26 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
+namespace {
+
+struct Format {
+  const char* filtr;
+  const char* nazev;
+  const char* pripona;
+};
+constexpr Format kFormaty[] = {
+    {"CSV|*.csv", "export.csv", "csv"},
+    {"JSON|*.json", "export.json", "json"},
+    {"SQLite|*.sqlite;*.db", "export.sqlite", "sqlite"},
+};
+
+}  // namespace
+
 bool OknoExportu::Exportuj() {
-  const bool json = format->currentIndex() == 1;
-  const auto soubor = VyberSouborUlozeni(
-      k_, cz("Export"), cz(json ? "JSON|*.json" : "CSV|*.csv"), true,
-      json ? QStringLiteral("export.json") : QStringLiteral("export.csv"), json ? "json" : "csv");
+  const int druh = std::clamp(format->currentIndex(), 0, 2);
+  const Format& f = kFormaty[druh];
+  const auto soubor = VyberSouborUlozeni(k_, cz("Export"), cz(f.filtr), true,
+                                         QString::fromLatin1(f.nazev), f.pripona);
   if (!soubor) return false;
   const std::vector<int> zaznamy = celaDatabaze->isChecked()
                                        ? vymena::VsechnyZaznamy(db_)
@@ -69,7 +85,9 @@ bool OknoExportu::Exportuj() {
     prubeh.setValue(hotovo);
     return !prubeh.wasCanceled();
   };
-  const vymena::Vysledek v = vymena::UlozExport(*soubor, json, db_, zaznamy, m, hlaseni);
+  const vymena::Vysledek v = druh == 2
+                                 ? vymena::ExportSqlite(*soubor, db_, zaznamy, hlaseni)
+                                 : vymena::UlozExport(*soubor, druh == 1, db_, zaznamy, m, hlaseni);
   prubeh.reset();
   if (v == vymena::Vysledek::ChybaZapisu) {
     k_.dialogy.Chyba(cz("Soubor ") + tn(*soubor) + cz(" nelze zapsat."));

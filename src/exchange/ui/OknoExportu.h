@@ -1,6 +1,6 @@
 // The export window: the current tab (its filters and order) or the whole
-// database to a CSV file for spreadsheets or to JSON, with a progress bar that
-// can cancel.
+// database to a CSV file for spreadsheets, to JSON or to a SQLite file, with a
+// progress bar that can cancel.
 #pragma once
 
 #include <QDialog>
