@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,6 +72,9 @@ class ThreadedServer {
     port = server.bind_to_any_port("127.0.0.1");
     // The socket listens from the bind on, so requests may come before the thread runs.
     thread_ = std::thread([this] { server.listen_after_bind(); });
+    // A stop() before the loop runs would be lost and join() would wait for ever.
+    while (!server.is_running())
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void stop() {
     if (!thread_.joinable()) return;
