@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli/UpdateState.h"
+#include "online/TNUpdateStav.h"
 
 #define VTLN_FUZZ_PLATI(podminka)      \
   do {                                 \
@@ -11,10 +11,10 @@
   } while (0)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  cli::UpdateState s;
+  TNUpdateStav s;
   if (!s.Nacti(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
   const std::string zapsano = s.Uloz();
-  cli::UpdateState s2;
+  TNUpdateStav s2;
   VTLN_FUZZ_PLATI(s2.Nacti(zapsano));
   VTLN_FUZZ_PLATI(s2.Uloz() == zapsano);
   return 0;

@@ -31,6 +31,10 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
   slozky.NastavAplikacniData(volby.aplikacniData);
   slozky.NastavUcty(&ucty);
   setup.NastavOchranu(&ochrana);
+  // Closing stops the background threads' requests at once.
+  CasoveLimity limity;
+  limity.konec = &spojeni.Zavirani;
+  web.NastavCasoveLimity(limity);
 }
 
 void Program::Spust() {

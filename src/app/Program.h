@@ -14,6 +14,7 @@
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
 #include "online/OdesilaniZaznamu.h"
+#include "online/SpojeniSeServerem.h"
 #include "online/TNFrontaInformaci.h"
 #include "online/WebKlient.h"
 #include "users/HesloDatabaze.h"
@@ -43,6 +44,8 @@ class Program {
   TNKontakty kontakty;
   TNMediaPujcky pujcky;
   TNMediaList databaze;
+  // The connection with the vendor's server and the program-wide closing flag.
+  SpojeniSeServerem spojeni;
   WebKlient web;
   // The open that waits for the database password, and what the prompt opens again.
   heslo_db::CekaniNaHeslo cekaniNaHeslo;

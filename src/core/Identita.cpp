@@ -1,5 +1,7 @@
 #include "Identita.h"
 
+#include "HostServeru.h"
+
 namespace identita {
 
 namespace {
@@ -41,6 +43,25 @@ QString DomovskaStranka(const QString& host) {
 
 QString SouborDat(std::string_view name) {
   return Prefix() + QLatin1Char('.') + str(name);
+}
+
+}  // namespace identita
+
+namespace identita {
+
+namespace {
+QString& hostServeru() {
+  static QString host = str(VychoziServer);
+  return host;
+}
+}  // namespace
+
+QString HostServeru() {
+  return hostServeru();
+}
+
+void NastavHostServeru(const QString& host) {
+  hostServeru() = host;
 }
 
 }  // namespace identita

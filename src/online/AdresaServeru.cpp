@@ -1,6 +1,7 @@
 #include "AdresaServeru.h"
 
 #include "core/Cp1250.h"
+#include "core/HostServeru.h"
 #include "core/Identita.h"
 #include "core/TNSetup.h"
 
@@ -9,9 +10,7 @@ constexpr std::string_view kKlic = "AdresaServeru";
 }
 
 TNString VychoziAdresaServeru() {
-  const std::string_view host = identita::VychoziServer;
-  return tn(identita::ZakladniAdresa(
-      QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size()))));
+  return tn(identita::ZakladniAdresa(identita::HostServeru()));
 }
 
 TNString AdresaServeru(const TNSetup& setup) {

@@ -42,6 +42,10 @@ size_t zapis(char* ptr, size_t size, size_t n, void* userdata) {
   return len;
 }
 
+int prubeh(void* konec, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(konec)->load() ? 1 : 0;
+}
+
 // Port text as a number; 0 when it is none (curl then keeps its default).
 long cisloPortu(const TNString& port) {
   long n = 0;
@@ -93,6 +97,11 @@ TNWeb::Vysledek TNWeb::proved(const TNString& adresa, bool userAgent, std::strin
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(limity_.celkem.count()));
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, zapis);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &telo);
+  if (limity_.konec != nullptr) {
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, prubeh);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, limity_.konec);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  }
   if (userAgent) curl_easy_setopt(h, CURLOPT_USERAGENT, kUserAgent.data());
   // Only the proxy the settings name: none from the environment, no host exempted.
   curl_easy_setopt(h, CURLOPT_NOPROXY, "");
@@ -112,6 +121,7 @@ TNWeb::Vysledek TNWeb::proved(const TNString& adresa, bool userAgent, std::strin
   if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &stav) == CURLE_OK)
     StavHttp = static_cast<int32_t>(stav);
   if (rc == CURLE_OK) return Vysledek::Hotovo;
+  if (rc == CURLE_ABORTED_BY_CALLBACK) return Vysledek::BezSpojeni;
   if (telo.prilisDlouhe || !jeBezSpojeni(rc)) return Vysledek::Vyjimka;
   return Vysledek::BezSpojeni;
 }

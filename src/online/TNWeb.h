@@ -4,6 +4,7 @@
 // a dead server from holding a thread for ever.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string_view>
@@ -28,6 +29,9 @@ struct ProxyNastaveni {
 struct CasoveLimity {
   std::chrono::milliseconds spojeni{15000};  // connecting, proxy included
   std::chrono::milliseconds celkem{60000};   // the whole exchange
+  // When set (the program is closing), a request in progress stops at once and counts
+  // as one without a connection.
+  const std::atomic<bool>* konec = nullptr;
 };
 
 class TNWeb {

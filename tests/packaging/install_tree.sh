@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # Each file at its place, and nothing of the build's tests and tools among the programs.
 expected=(
   bin/vitrolan bin/vitrolan-cli bin/vitrolan-server
-  share/vitrolan/znaky.dat
+  share/vitrolan/znaky.dat share/vitrolan/aktualizace.pub
   share/applications/cz.halvorsk.vitrolan.desktop
   share/metainfo/cz.halvorsk.vitrolan.metainfo.xml
   share/mime/packages/halvorsk-vitrolan.xml

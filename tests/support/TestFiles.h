@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "core/HostServeru.h"
+
 inline std::string readBytes(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -40,5 +42,7 @@ struct TestProstredi {
     QDir().mkpath(appData);
     QFile::copy(QStringLiteral(VTLN_RESOURCE_DIR "/znaky.dat"), program + "znaky.dat");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, registry);
+    // A started window's online thread logs in: never to the vendor's host from a test.
+    identita::NastavHostServeru(QStringLiteral("127.0.0.1:1"));
   }
 };

@@ -7,12 +7,12 @@
 #include "DumpKinds.h"
 #include "Environment.h"
 #include "Messages.h"
-#include "UpdateState.h"
 #include "contacts/TNKontakty.h"
 #include "core/Binary.h"
 #include "core/FileIO.h"
 #include "core/TNSetup.h"
 #include "media/TNMediaList.h"
+#include "online/TNUpdateStav.h"
 #include "users/TNUzivatele.h"
 
 namespace cli {
@@ -26,7 +26,7 @@ Druh DruhSouboru(std::string_view data) {
   if (nazev == TNKontakty::kHlavicka) return Druh::Kontakty;
   if (nazev == TNSetup::kHlavicka) return Druh::Nastaveni;
   if (nazev == TNUzivatele::kHlavicka) return Druh::Uzivatele;
-  if (nazev == UpdateState::kHlavicka) return Druh::Aktualizace;
+  if (nazev == TNUpdateStav::kHlavicka) return Druh::Aktualizace;
   return Druh::Neznamy;
 }
 

@@ -1,11 +1,11 @@
 #include "DumpKinds.h"
 #include "Messages.h"
-#include "UpdateState.h"
+#include "online/TNUpdateStav.h"
 
 namespace cli::dump {
 
 Odmitnuti Aktualizace(const Vstup& vstup, JsonWriter& w) {
-  UpdateState s;
+  TNUpdateStav s;
   if (!s.Nacti(vstup.data)) return messages::UpdateInvalid(vstup.cesta);
   w.beginObject();
   w.key("format").utf8("update");
@@ -17,7 +17,7 @@ Odmitnuti Aktualizace(const Vstup& vstup, JsonWriter& w) {
   w.key("SeznamSouboru").text(s.SeznamSouboru);
   w.key("SeznamSlozek").text(s.SeznamSlozek);
   w.key("Soubory").beginArray();
-  for (const UpdateEntry& e : s.Soubory) {
+  for (const TNSouborAktualizace& e : s.Soubory) {
     w.beginObject();
     w.key("Stazen").boolean(e.Stazen);
     w.key("Nainstalovan").boolean(e.Nainstalovan);

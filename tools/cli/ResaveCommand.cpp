@@ -9,13 +9,13 @@
 #include "Commands.h"
 #include "Environment.h"
 #include "Messages.h"
-#include "UpdateState.h"
 #include "contacts/TNKontakty.h"
 #include "core/FileIO.h"
 #include "core/Identita.h"
 #include "core/TNSetup.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
+#include "online/TNUpdateStav.h"
 #include "users/TNUzivatele.h"
 
 namespace cli {
@@ -113,7 +113,7 @@ int uzivatele(Environment& env, const QString& z, const QString& do_, const std:
 }
 
 int aktualizace(const QString& z, const QString& do_, const std::string& data) {
-  UpdateState s;
+  TNUpdateStav s;
   if (!s.Nacti(data)) {
     PrintMessage(messages::UpdateInvalid(z));
     return kOdmitnuto;

@@ -22,6 +22,7 @@
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/Identita.h"
+#include "core/Instalace.h"
 #include "listview/PrikazyDatabaze.h"
 #include "listview/THledani.h"
 #include "listview/ui/HlavickaSeznamu.h"
@@ -30,6 +31,10 @@
 #include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/ObrazkyObalu.h"
 #include "listview/ui/SeznamZaznamu.h"
+#include "online/TAktualizace.h"
+#include "online/TNUpdate.h"
+#include "online/TOnline.h"
+#include "online/TZvuk.h"
 #include "online/ui/InformacniPruh.h"
 #include "users/ui/SpravceDialogu.h"
 #include "users/ui/StrankaDialogu.h"
@@ -91,6 +96,7 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   ol->addWidget(hlavniSplitter_);
   setCentralWidget(okraj);
   vytvorStatus();
+  vytvorOnline();
   NastavTitulky();
   // Every text-entry control carries the shared text popup menu; it focuses first.
   popupText_ = new TextovaNabidka(p_, this);
@@ -110,10 +116,19 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   timerStart_.setSingleShot(true);
   timerStart_.setInterval(5);
   timerHodiny_.setInterval(1000);
-  connect(&timerStart_, &QTimer::timeout, this, &TfrmMain::zajistiHledani);
+  connect(&timerStart_, &QTimer::timeout, this, [this] {
+    spustZvuk();
+    spustOnline();
+    zajistiHledani();
+  });
   connect(&timerHodiny_, &QTimer::timeout, this, [this] {
     if (hledani_ && hledani_->PotrebujeRestart()) hledani_->Restartuj();
     p_.odesilani.Tik();
+    // A thread that ended after an error is replaced by one new thread.
+    if (p_.spojeni.RestartOnline.exchange(false)) {
+      online_.reset();
+      spustOnline();
+    }
   });
   spravce_ = std::make_unique<SpravceDialogu>(p_, this);
   spravce_->PoZavreniDialogu = [this] { seznam_->setFocus(); };
@@ -157,6 +172,7 @@ void TfrmMain::zajistiHledani() {
 }
 
 TfrmMain::~TfrmMain() {
+  zastavOnline();
   if (hledani_) hledani_->Zastav();
 }
 
@@ -330,8 +346,11 @@ QWidget* TfrmMain::vytvorPlochu() {
   connect(zalozky_, &QTabBar::currentChanged, this, [this](int z) {
     if (!zmenaZalozkySvou_) ZobrazZalozku(z);
   });
-  doporucit_ = new QLabel(QStringLiteral("Doporučit program známému"));
-  doporucit_->setFixedWidth(154);
+  doporucit_ =
+      new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue;\">Doporučit program "
+                                "známému</a>"));
+  doporucit_->setObjectName(QStringLiteral("label2doporucit"));
+  doporucit_->setMinimumWidth(154);  // the whole link, whatever the font
   doporucit_->setStyleSheet(
       QStringLiteral("color: blue; text-decoration: underline; background: qlineargradient(x1:0, "
                      "y1:0, x2:1, y2:0, stop:0 #FFFDB9, "
@@ -418,6 +437,7 @@ void TfrmMain::AktivujNastaveni() {
   if (s.JeZapnuto("Maximalizovano")) setWindowState(windowState() | Qt::WindowMaximized);
   nastavSidebar(s.Cislo("PoziceSidebaru2"));
   doporucit_->setVisible(s.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu"));
+  Akce("mnuZobrDoporucit")->setChecked(s.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu"));
   NastavTitulky();
   nastavRezimZobrazeni(s.Cislo("TypZobrazeniSloupcu"));
   nastavNahled();
@@ -426,6 +446,10 @@ void TfrmMain::AktivujNastaveni() {
   filtr_->setCurrentIndex(0);
   filtrPujcene_->setCurrentIndex(0);
   nastavZnackyZalohovani();
+  nastavZvuk();
+  Akce("mnuPovolitAutomatickouAktualizaci")
+      ->setChecked(s.JeZapnuto("PovolitAutomatickouAktualizaci") &&
+                   instalace::AutomatickaAktualizaceMozna(p_.slozky.SlozkaProgramu()));
 }
 
 void TfrmMain::nastavNahled() {
@@ -471,9 +495,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   }
   if (!p_.setup.JeZapnuto("NezobrazovatViteZe")) otevriDialog(QStringLiteral("ViteZe"));
   ukonceno_ = true;
+  zastavOnline();
   if (hledani_) hledani_->Zastav();
   timerHodiny_.stop();
   UlozHodnotyNastaveni();
   p_.Ukonci();
+  dokonciAktualizaci();
   event->accept();
 }

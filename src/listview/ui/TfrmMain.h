@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 
+#include "online/TOnline.h"
+
 class HlavickaSeznamu;
 class InformacniPruh;
 class NahledZaznamu;
@@ -31,6 +33,10 @@ class SeznamZaznamu;
 class SpravceDialogu;
 class TextovaNabidka;
 class THledani;
+class TAktualizace;
+class TNUpdate;
+class TZvuk;
+class PrehravacZvuku;
 class TNSloupce;
 
 class TfrmMain : public QMainWindow {
@@ -64,6 +70,15 @@ class TfrmMain : public QMainWindow {
   SeznamZaznamu* Seznam() const { return seznam_; }
   InformacniPruh* Informace() const { return info_; }
   QLabel* PoTerminu() const { return statusPoTerminu_; }
+  QLabel* StavOnline() const { return statusOnline_; }
+  QLabel* StavAkce() const { return statusAkce_; }
+  TOnline* Online() const { return online_.get(); }
+  QLabel* StavAktualizace() const { return statusUpdate_; }
+  TAktualizace* Aktualizace() const { return aktualizace_.get(); }
+  TZvuk* Zvuk() const { return zvuk_.get(); }
+  PrehravacZvuku* Prehravac() const { return prehravac_; }
+  // The one-shot timer that asks the online thread to log in again.
+  QTimer& TimerLogin() { return timerLogin_; }
   HlavickaSeznamu* Hlavicka() const { return hlavicka_; }
   QTabBar* Zalozky() const { return zalozky_; }
   QAction* Akce(const QString& jmeno) const;
@@ -143,8 +158,30 @@ class TfrmMain : public QMainWindow {
   void prepniAutomatickeZalohovani(int index);
   void obnovitDB();
 
+  // The online thread (TfrmMainOnline.cpp).
+  void vytvorOnline();
+  void spustOnline();
+  void zastavOnline();
+  void timerLoginTimer();
+  // The update thread for a newer version, and the finishing step at exit.
+  void spustAktualizaci();
+  TOnline::Kroky krokyOnline(bool aktualizaceMozna);
+  TOnline::NaUI naUI();
+  void dokonciAktualizaci();
+  void mnuPovolitAutomatickouAktualizaciClick();
+  // The sound thread, started before the online thread, and its menu switch.
+  void spustZvuk();
+  void mnuPovolitZvukClick();
+  void nastavZvuk();
+
   Program& p_;
   std::unique_ptr<THledani> hledani_;
+  std::unique_ptr<TOnline> online_;
+  std::unique_ptr<TNUpdate> update_;
+  std::unique_ptr<TAktualizace> aktualizace_;
+  std::unique_ptr<TZvuk> zvuk_;
+  PrehravacZvuku* prehravac_ = nullptr;
+  QTimer timerLogin_;
   QTimer timerStart_;
   QTimer timerHodiny_;
   QTimer timerHeslo_;
@@ -179,6 +216,8 @@ class TfrmMain : public QMainWindow {
   QLabel* statusText_ = nullptr;
   QLabel* statusVerze_ = nullptr;
   QLabel* statusOnline_ = nullptr;
+  QLabel* statusAkce_ = nullptr;
+  QLabel* statusUpdate_ = nullptr;
   QLabel* statusPoTerminu_ = nullptr;
   InformacniPruh* info_ = nullptr;
   QMenu* popupSeznam_ = nullptr;

@@ -214,13 +214,17 @@ void TfrmMain::vytvorMenu() {
   nastaveni->addAction(akce("mnuPovolitZvuk", u("Povolit zvuk")));
   QAction* aktualizace =
       akce("mnuPovolitAutomatickouAktualizaci", u("Povolit automatickou aktualizaci"));
+  aktualizace->setCheckable(true);
   nastaveni->addAction(aktualizace);
+  connect(aktualizace, &QAction::triggered, this,
+          &TfrmMain::mnuPovolitAutomatickouAktualizaciClick);
   // The package manager updates an installed program: automatic update stays off there
   // whatever the setting says (instalace::AutomatickaAktualizaceMozna), and the item
   // tells why.
   if (!instalace::AutomatickaAktualizaceMozna(p_.slozky.SlozkaProgramu())) {
     aktualizace->setToolTip(u("Tuto instalaci aktualizuje správce balíčků systému."));
     aktualizace->setStatusTip(aktualizace->toolTip());
+    aktualizace->setEnabled(false);
     nastaveni->setToolTipsVisible(true);
   }
   QAction* odkaz = akce("mnuZobrDoporucit", u("Zobrazovat odkaz Doporučit program známému"));
@@ -241,7 +245,8 @@ void TfrmMain::vytvorMenu() {
   connect(pridej(napoveda,
                  akce("mnuOProgramu", u("O programu..."), QKeySequence(Qt::SHIFT | Qt::Key_F1))),
           &QAction::triggered, this, [this] { otevriDialog(QStringLiteral("OProgramu")); });
-  napoveda->addAction(akce("mnuDoporucit", u("Doporučit program známému...")));
+  connect(pridej(napoveda, akce("mnuDoporucit", u("Doporučit program známému..."))),
+          &QAction::triggered, this, [this] { otevriDialog(QStringLiteral("DoporucitProgram")); });
 
   popupSeznam_ = new QMenu(this);
   popupSeznam_->addAction(Akce("mnuDBNovyZaznam"));
@@ -324,9 +329,7 @@ void TfrmMain::NastavDialogy(OtevritDialog otevrit, std::function<bool(const QSt
     if (QAction* a = Akce(jmeno))
       a->setEnabled(dialogExistuje_ && dialogExistuje_(QString::fromLatin1(druh)));
   }
-  for (const char* jmeno : {"mnuPovolitZvuk", "mnuPovolitAutomatickouAktualizaci", "mnuPrirucka"}) {
-    Akce(jmeno)->setEnabled(false);
-  }
+  Akce("mnuPrirucka")->setEnabled(false);
   for (int typ = 1; typ <= 3; ++typ)
     Akce(QStringLiteral("mnuDBPrimo%1").arg(typ))->setEnabled(Akce("mnuDBNovyZaznam")->isEnabled());
   for (int i = 0; i < 3; ++i)

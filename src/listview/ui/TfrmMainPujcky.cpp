@@ -56,6 +56,12 @@ void TfrmMain::vytvorPujcky() {
       case TNFrontaInformaci::kNovinky:
         p_.web.OtevriWeb(p_.setup.Text("Novinky_Odkaz"), true, true);
         break;
+      case TNFrontaInformaci::kAktualizace:
+        p_.dialogy.Zprava(cz("Program Orbenta Vitrolan právě dokončil stahování souborů nové "
+                             "verze.\nPo ukončení programu bude provedena aktualizace souborů a "
+                             "příště již spustíte novou verzi."),
+                          cz("Automatická aktualizace"), Ikona::Informace);
+        break;
       default:
         break;
     }

@@ -57,6 +57,7 @@ void InformacniPruh::ZobrazInformaci(int index) {
   tag_ = index;
   labelInfo->setText(qs(i->Nadpis));
   labelInfo->setToolTip(qs(i->Napoveda));
+  emit zobrazeno();
   if (height() >= kVyska) return;  // already open
   krok_ = 1;
   timerAnimace_.start();

@@ -34,6 +34,8 @@ class InformacniPruh : public QWidget {
  signals:
   // The entry's action is the window's business (open a dialog, a web page...).
   void kliknuto(const TNInformace& informace);
+  // An entry was shown: the information sound plays.
+  void zobrazeno();
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* udalost) override;

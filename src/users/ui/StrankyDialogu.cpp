@@ -26,6 +26,7 @@
 #include "editor/ui/StrankaZaznam.h"
 #include "loans/ui/StrankaPujcka.h"
 #include "loans/ui/StrankaPujcky.h"
+#include "online/ui/StrankaDoporucitProgram.h"
 
 StrankaDialogu::StrankaDialogu(TfrmUnidlg& okno)
     : QWidget(&okno), okno_(okno), program_(okno.program()) {}
@@ -56,6 +57,7 @@ QHash<QString, TovarnaStranky> vestavene() {
       {QStringLiteral("ZadatHesloDatabaze"), Tovarna<StrankaZadatHesloDatabaze>()},
       {QStringLiteral("AutomatickeZalohovani"), Tovarna<StrankaAutomatickeZalohovani>()},
       {QStringLiteral("Proxy"), Tovarna<StrankaProxy>()},
+      {QStringLiteral("DoporucitProgram"), Tovarna<StrankaDoporucitProgram>()},
       {QStringLiteral("Pujcka"), Tovarna<StrankaPujcka>()},
       {QStringLiteral("Pujcky"), Tovarna<StrankaPujcky>()},
       {QStringLiteral("Adresar"), Tovarna<StrankaAdresar>()},

@@ -1,9 +1,8 @@
-#include "UpdateState.h"
+#include "TNUpdateStav.h"
 
 #include "core/Binary.h"
 #include "core/TNCommon.h"
 
-namespace cli {
 namespace {
 
 constexpr size_t kNejkratsiZaznam = 14;  // two flags, two empty Str16, two U32
@@ -14,9 +13,9 @@ bool text(ByteReader& in, TNString& s, int bits) {
 
 }  // namespace
 
-bool UpdateState::Nacti(std::string_view data) {
+bool TNUpdateStav::Nacti(std::string_view data) {
   ByteReader in(data);
-  UpdateState s;
+  TNUpdateStav s;
   int32_t pocet = 0;
   if (TNCommon::NactiHlavicku(in, kHlavicka) != 1 || !in.u32(s.Verze) || !in.bool8(s.Pripraveno) ||
       !in.bool8(s.Dokonceno) || !text(in, s.Adresa, 32) || !text(in, s.SeznamSouboru, 32) ||
@@ -24,7 +23,7 @@ bool UpdateState::Nacti(std::string_view data) {
     return false;
   }
   s.Soubory.resize(static_cast<size_t>(pocet));
-  for (UpdateEntry& e : s.Soubory) {
+  for (TNSouborAktualizace& e : s.Soubory) {
     if (!in.bool8(e.Stazen) || !in.bool8(e.Nainstalovan) || !text(in, e.Nazev, 16) ||
         !text(in, e.Slozka, 16) || !in.u32(e.Velikost) || !in.u32(e.StazenoBajtu)) {
       return false;
@@ -34,7 +33,7 @@ bool UpdateState::Nacti(std::string_view data) {
   return true;
 }
 
-std::string UpdateState::Uloz() const {
+std::string TNUpdateStav::Uloz() const {
   ByteWriter out;
   TNCommon::UlozHlavicku(out, kHlavicka, 1);
   out.i32(Verze);
@@ -44,7 +43,7 @@ std::string UpdateState::Uloz() const {
   SeznamSouboru.Uloz(out, true, 32, true, true);
   SeznamSlozek.Uloz(out, true, 32, true, true);
   out.u32(static_cast<uint32_t>(Soubory.size()));
-  for (const UpdateEntry& e : Soubory) {
+  for (const TNSouborAktualizace& e : Soubory) {
     out.bool8(e.Stazen);
     out.bool8(e.Nainstalovan);
     e.Nazev.Uloz(out, true, 16, true, true);
@@ -54,5 +53,3 @@ std::string UpdateState::Uloz() const {
   }
   return out.take();
 }
-
-}  // namespace cli

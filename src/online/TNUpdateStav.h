@@ -1,6 +1,6 @@
 // The update state file "update.dat" (header "Qalx_AutoUpdate", version 1, no
 // application id): the version being downloaded, the server's lists and one entry per
-// file. A plain reader and writer for the tool; the download itself is not here.
+// file. The reader and writer shared by the update (TNUpdate) and the command-line tool.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,7 @@
 
 #include "core/TNString.h"
 
-class ByteReader;
-class ByteWriter;
-
-namespace cli {
-
-struct UpdateEntry {
+struct TNSouborAktualizace {
   bool Stazen = false;
   bool Nainstalovan = false;
   TNString Nazev;
@@ -24,7 +19,7 @@ struct UpdateEntry {
   int32_t StazenoBajtu = 0;
 };
 
-struct UpdateState {
+struct TNUpdateStav {
   static constexpr std::string_view kHlavicka = "Qalx_AutoUpdate";
 
   int32_t Verze = 0;
@@ -33,12 +28,10 @@ struct UpdateState {
   TNString Adresa;
   TNString SeznamSouboru;
   TNString SeznamSlozek;
-  std::vector<UpdateEntry> Soubory;
+  std::vector<TNSouborAktualizace> Soubory;
 
   // False (and this state unchanged) for another header, another version, a file cut
   // short or a count the remaining bytes cannot hold.
   bool Nacti(std::string_view data);
   std::string Uloz() const;
 };
-
-}  // namespace cli
