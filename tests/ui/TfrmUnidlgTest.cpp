@@ -160,7 +160,7 @@ class TfrmUnidlgTest : public QObject {
   void aKindWithoutAPageOpensNothing() {
     DialogProstredi p;
     // No dialog is driven here: a window would block the test in its modal loop.
-    for (const char* typ : {"DoporucitProgram", "sloupce", "Nic"}) {
+    for (const char* typ : {"sloupce", "Nic", ""}) {
       p.spravce.UniDialog(QString::fromLatin1(typ), nullptr, 0, 0);
       QCOMPARE(p.spravce.PocetOtevrenychDialogu, 0);
     }
