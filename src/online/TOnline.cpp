@@ -180,8 +180,8 @@ bool TOnline::NactiNovinky() {
     if (p == nullptr) continue;
     ++pocet;
     *hodnota = p->Cislo;  // a retry in this run asks from the news just received
-    posli([u = udalosti_.nastavCislo, klic, c = p->Cislo] {
-      if (u) u(klic, c, typ::U32);
+    posli([u = udalosti_.nastavCislo, k = klic, c = p->Cislo] {
+      if (u) u(k, c, typ::U32);
     });
   }
   TNString texty[3];
