@@ -1,12 +1,5 @@
 #include "Binary.h"
 
-bool ByteReader::take(size_t n, const char*& p) {
-  if (!ok_ || n > remaining()) return fail();
-  p = data_.data() + pos_;
-  pos_ += n;
-  return true;
-}
-
 bool ByteReader::seek(size_t pos) {
   if (!ok_ || pos > data_.size()) return fail();
   pos_ = pos;
@@ -21,16 +14,6 @@ bool ByteReader::skip(size_t n) {
 bool ByteReader::fits(int64_t n, size_t itemSize) {
   if (!ok_ || n < 0) return fail();
   if (itemSize != 0 && static_cast<uint64_t>(n) > remaining() / itemSize) return fail();
-  return true;
-}
-
-bool ByteReader::uint(int bytes, uint32_t& v) {
-  const char* p = nullptr;
-  if (bytes < 1 || bytes > 4 || !take(static_cast<size_t>(bytes), p)) return fail();
-  uint32_t r = 0;
-  for (int i = bytes - 1; i >= 0; --i)
-    r = (r << 8) | static_cast<unsigned char>(p[i]);
-  v = r;
   return true;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class TextArena;
+
 class ByteReader {
  public:
   explicit ByteReader(std::string_view data) : data_(data) {}
@@ -34,15 +36,33 @@ class ByteReader {
   bool u32(uint32_t& v);
   bool bool8(bool& v);
   // Unsigned integer of 1..4 bytes.
-  bool uint(int bytes, uint32_t& v);
+  bool uint(int bytes, uint32_t& v) {
+    const char* p = nullptr;
+    if (bytes < 1 || bytes > 4 || !take(static_cast<size_t>(bytes), p)) return fail();
+    uint32_t r = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+      r = (r << 8) | static_cast<unsigned char>(p[i]);
+    v = r;
+    return true;
+  }
   bool bytes(size_t n, std::string& out);
+  // The next n bytes, in place.
+  bool take(size_t n, const char*& p) {
+    if (!ok_ || n > remaining()) return fail();
+    p = data_.data() + pos_;
+    pos_ += n;
+    return true;
+  }
+
+  // Where texts read from here are kept (none: each text owns its bytes).
+  TextArena* texts() const { return texts_; }
+  void setTexts(TextArena* arena) { texts_ = arena; }
 
  private:
-  bool take(size_t n, const char*& p);
-
   std::string_view data_;
   size_t pos_ = 0;
   bool ok_ = true;
+  TextArena* texts_ = nullptr;
 };
 
 class ByteWriter {

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <ostream>
+#include <utility>
 
 #include "Binary.h"
 #include "Cp1250.h"
+#include "TextArena.h"
 
 namespace {
 
@@ -35,34 +40,131 @@ unsigned char foldAscii(unsigned char c) {
 
 }  // namespace
 
+TNString::TNString(TNString&& o) noexcept
+    : p_(o.p_), n_(o.n_), kapacita_(o.kapacita_), nalezeno_(o.nalezeno_) {
+  o.p_ = nullptr;
+  o.n_ = 0;
+  o.kapacita_ = 0;
+}
+
+TNString& TNString::operator=(const TNString& o) {
+  if (this != &o) {
+    prirad(o.view());
+    nalezeno_ = o.nalezeno_;
+  }
+  return *this;
+}
+
+TNString& TNString::operator=(TNString&& o) noexcept {
+  if (this != &o) {
+    uvolni();
+    p_ = std::exchange(o.p_, nullptr);
+    n_ = std::exchange(o.n_, 0);
+    kapacita_ = o.kapacita_;
+    nalezeno_ = o.nalezeno_;
+    o.kapacita_ = 0;
+  }
+  return *this;
+}
+
+void TNString::uvolni() {
+  if (kapacita_ != 0) std::free(p_);
+  p_ = nullptr;
+  n_ = 0;
+  kapacita_ = 0;
+}
+
+char* TNString::vlastni(uint32_t capacity) {
+  if (kapacita_ != 0 && capacity <= kapacita_) return p_;
+  if (capacity >= (1u << 31) - 1) throw std::bad_alloc();
+  char* novy = nullptr;
+  if (kapacita_ != 0) {
+    novy = static_cast<char*>(std::realloc(p_, capacity + 1));
+  } else {
+    novy = static_cast<char*>(std::malloc(capacity + 1));
+    if (novy != nullptr && n_ > 0) std::memcpy(novy, p_, n_);
+  }
+  if (novy == nullptr) throw std::bad_alloc();
+  novy[n_] = '\0';
+  p_ = novy;
+  kapacita_ = capacity;
+  return p_;
+}
+
+void TNString::prirad(std::string_view bytes) {
+  if (bytes.empty()) {
+    // Keeps an owned buffer for reuse; a borrowed text is just let go.
+    if (kapacita_ == 0) p_ = nullptr;
+    n_ = 0;
+    if (p_ != nullptr) p_[0] = '\0';
+    return;
+  }
+  if (kapacita_ == 0 || kapacita_ < bytes.size()) {
+    uvolni();
+    vlastni(static_cast<uint32_t>(std::min<size_t>(bytes.size(), 0xFFFFFFFFu)));
+  }
+  std::memmove(p_, bytes.data(), bytes.size());
+  n_ = static_cast<uint32_t>(bytes.size());
+  p_[n_] = '\0';
+}
+
+char* TNString::Data() {
+  static char prazdny[1] = {'\0'};
+  if (n_ == 0 && kapacita_ == 0) return prazdny;
+  return vlastni(std::max<uint32_t>(n_, 1));
+}
+
+TNString& TNString::operator+=(std::string_view o) {
+  if (o.empty()) return *this;
+  const size_t n = static_cast<size_t>(n_) + o.size();
+  if (n >= (1u << 31) - 1) throw std::bad_alloc();
+  if (kapacita_ == 0 || n > kapacita_) {
+    // o may lie in this string's own bytes: keep it readable until copied.
+    const size_t od = (o.data() >= p_ && o.data() < p_ + n_) ? o.data() - p_ : SIZE_MAX;
+    vlastni(static_cast<uint32_t>(std::max<size_t>(n, 2 * static_cast<size_t>(kapacita_))));
+    if (od != SIZE_MAX) o = std::string_view(p_ + od, o.size());
+  }
+  std::memmove(p_ + n_, o.data(), o.size());
+  n_ = static_cast<uint32_t>(n);
+  p_[n_] = '\0';
+  return *this;
+}
+
 TNString TNString::zUtf8(std::string_view utf8) {
   return TNString(cp1250::fromUtf8(utf8));
 }
 
 std::string TNString::utf8() const {
-  return cp1250::toUtf8(data_);
+  return cp1250::toUtf8(view());
 }
 
 void TNString::Inicializuj() {
-  data_.clear();
-  data_.shrink_to_fit();
+  uvolni();
   nalezeno_ = false;
 }
 
 bool TNString::ZmenDelku(int32_t n) {
   if (n < 0) return false;
-  data_.resize(static_cast<size_t>(n), '\0');
+  const auto m = static_cast<uint32_t>(n);
+  if (m == 0) {
+    uvolni();
+    return true;
+  }
+  vlastni(std::max(m, n_));
+  if (m > n_) std::memset(p_ + n_, 0, m - n_);
+  n_ = m;
+  p_[n_] = '\0';
   return true;
 }
 
 bool TNString::Prirad(const char* text) {
   if (text == nullptr) return false;
-  data_.assign(text);
+  prirad(text);
   return true;
 }
 
 bool TNString::Kopiruj(const TNString& other) {
-  data_ = other.data_;
+  prirad(other.view());
   return true;
 }
 
@@ -72,19 +174,26 @@ bool TNString::Nacti(ByteReader& in, bool prefixed, int width, bool complemented
     int bytes = 0;
     if (!widthBytes(width, bytes) || !in.uint(bytes, n)) return in.fail();
   }
-  std::string raw;
-  if (!in.bytes(n, raw)) return false;
-  if (complemented) {
-    for (char& c : raw)
-      c = static_cast<char>(255 - static_cast<unsigned char>(c));
+  const char* p = nullptr;
+  if (!in.take(n, p)) return false;
+  if (n >= (1u << 31) - 1) return in.fail();
+  if (TextArena* arena = in.texts(); arena != nullptr && n > 0) {
+    uvolni();
+    p_ = const_cast<char*>(arena->store(p, n, complemented));
+    n_ = n;
+    return true;
   }
-  data_ = std::move(raw);
+  prirad(std::string_view(p, n));
+  if (complemented) {
+    for (uint32_t i = 0; i < n; ++i)
+      p_[i] = static_cast<char>(~static_cast<unsigned char>(p_[i]));
+  }
   return true;
 }
 
 bool TNString::Uloz(ByteWriter& out, bool prefixed, int width, bool whole, bool complemented,
                     int32_t maxLength) const {
-  size_t n = data_.size();
+  size_t n = n_;
   int bytes = 4;
   if (prefixed) {
     if (!widthBytes(width, bytes)) return false;
@@ -95,10 +204,10 @@ bool TNString::Uloz(ByteWriter& out, bool prefixed, int width, bool whole, bool 
     out.uint(bytes, static_cast<uint32_t>(n));
   }
   if (!complemented) {
-    out.bytes(std::string_view(data_).substr(0, n));
+    out.bytes(view().substr(0, n));
     return true;
   }
-  std::string c(data_, 0, n);
+  std::string c(view().substr(0, n));
   for (char& ch : c)
     ch = static_cast<char>(255 - static_cast<unsigned char>(ch));
   out.bytes(c);
@@ -107,21 +216,22 @@ bool TNString::Uloz(ByteWriter& out, bool prefixed, int width, bool whole, bool 
 
 int32_t TNString::Najdi(std::string_view text, int32_t from, bool returnEnd, bool caseSensitive) {
   nalezeno_ = false;
-  if (text.empty() || from < 0 || static_cast<size_t>(from) > data_.size() ||
-      text.size() > data_.size() - static_cast<size_t>(from)) {
+  const std::string_view data = view();
+  if (text.empty() || from < 0 || static_cast<size_t>(from) > data.size() ||
+      text.size() > data.size() - static_cast<size_t>(from)) {
     return 0;
   }
-  size_t pos = std::string::npos;
+  size_t pos = std::string_view::npos;
   if (caseSensitive) {
-    pos = data_.find(text, static_cast<size_t>(from));
+    pos = data.find(text, static_cast<size_t>(from));
   } else {
     auto eq = [](char a, char b) {
       return foldAscii(static_cast<unsigned char>(a)) == foldAscii(static_cast<unsigned char>(b));
     };
-    auto it = std::search(data_.begin() + from, data_.end(), text.begin(), text.end(), eq);
-    if (it != data_.end()) pos = static_cast<size_t>(it - data_.begin());
+    auto it = std::search(data.begin() + from, data.end(), text.begin(), text.end(), eq);
+    if (it != data.end()) pos = static_cast<size_t>(it - data.begin());
   }
-  if (pos == std::string::npos) return 0;
+  if (pos == std::string_view::npos) return 0;
   nalezeno_ = true;
   return static_cast<int32_t>(returnEnd ? pos + text.size() : pos);
 }
@@ -143,8 +253,10 @@ void TNString::OdstranDiakritiku() {
       t[p[0]] = p[1];
     return t;
   }();
-  for (char& c : data_)
-    c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+  if (empty()) return;
+  char* p = Data();
+  for (uint32_t i = 0; i < n_; ++i)
+    p[i] = static_cast<char>(table[static_cast<unsigned char>(p[i])]);
 }
 
 void PrintTo(const TNString& s, std::ostream* os) {

@@ -1,6 +1,11 @@
-// TNString: a growable byte string holding Windows-1250 text or binary data.
-// Zero bytes are allowed (cover thumbnails live in one). Text operations treat the
-// content as Windows-1250. Not thread-safe; copy it to hand it to another thread.
+// TNString: a byte string holding Windows-1250 text or binary data. Zero bytes are
+// allowed (cover thumbnails live in one); the bytes are always followed by a zero byte.
+// Text operations treat the content as Windows-1250. Not thread-safe; copy it to hand
+// it to another thread.
+//
+// A string either owns its bytes or borrows them from a TextArena (the texts of an
+// open database): a copy always owns its bytes, a change first takes a copy, so only
+// the string the reader filled (or one it was moved to) depends on the arena.
 #pragma once
 
 #include <cstdint>
@@ -16,22 +21,26 @@ class TNString {
   TNString() = default;
   // Windows-1250 bytes taken as they are.
   TNString(const char* bytes) { Prirad(bytes); }  // NOLINT(google-explicit-constructor)
-  explicit TNString(std::string_view bytes) : data_(bytes) {}
+  explicit TNString(std::string_view bytes) { prirad(bytes); }
+  TNString(const TNString& o) : nalezeno_(o.nalezeno_) { prirad(o.view()); }
+  TNString(TNString&& o) noexcept;
+  TNString& operator=(const TNString& o);
+  TNString& operator=(TNString&& o) noexcept;
+  ~TNString() { uvolni(); }
 
   // Converts a UTF-8 text (a Czech literal in our sources) to Windows-1250.
   static TNString zUtf8(std::string_view utf8);
   std::string utf8() const;
 
-  const char* Data() const { return data_.c_str(); }
-  char* Data() { return data_.data(); }
-  int32_t Delka() const { return static_cast<int32_t>(data_.size()); }
+  const char* Data() const { return p_ != nullptr ? p_ : ""; }
+  // Writable bytes; a borrowed text is copied first. Empty: a zero byte, not to change.
+  char* Data();
+  int32_t Delka() const { return static_cast<int32_t>(n_); }
   bool Nalezeno() const { return nalezeno_; }
-  bool empty() const { return data_.empty(); }
-  std::string_view view() const { return data_; }
-  const std::string& bytes() const { return data_; }
-  unsigned char at(int32_t i) const {
-    return static_cast<unsigned char>(data_[static_cast<size_t>(i)]);
-  }
+  bool empty() const { return n_ == 0; }
+  std::string_view view() const { return {Data(), n_}; }
+  std::string bytes() const { return std::string(view()); }
+  unsigned char at(int32_t i) const { return static_cast<unsigned char>(p_[i]); }
 
   void Inicializuj();
   void Uvolni() { Inicializuj(); }
@@ -42,7 +51,8 @@ class TNString {
 
   // Reads the text: when prefixed, its length first as an unsigned integer of `width`
   // bits (8, 16, 24 or 32), else `length` bytes. Fails without reading when the
-  // width is unknown or the bytes run past the end of the data.
+  // width is unknown or the bytes run past the end of the data. A reader with a text
+  // arena puts the bytes there and the string borrows them.
   bool Nacti(ByteReader& in, bool prefixed, int width, bool complemented, int32_t length = 0);
   // Writes the text; a prefixed text is cut to what its prefix can count.
   bool Uloz(ByteWriter& out, bool prefixed, int width, bool whole, bool complemented,
@@ -54,25 +64,23 @@ class TNString {
   // Replaces the 30 Czech accented letters by their base letters.
   void OdstranDiakritiku();
 
-  TNString& operator+=(const TNString& o) {
-    data_ += o.data_;
-    return *this;
-  }
-  TNString& operator+=(std::string_view o) {
-    data_ += o;
-    return *this;
-  }
-  TNString& operator+=(const char* o) {
-    data_ += o;
-    return *this;
-  }
+  TNString& operator+=(const TNString& o) { return *this += o.view(); }
+  TNString& operator+=(std::string_view o);
+  TNString& operator+=(const char* o) { return *this += std::string_view(o); }
   friend TNString operator+(TNString a, const TNString& b) { return a += b; }
-  friend bool operator==(const TNString& a, const TNString& b) { return a.data_ == b.data_; }
-  friend bool operator==(const TNString& a, std::string_view b) { return a.data_ == b; }
+  friend bool operator==(const TNString& a, const TNString& b) { return a.view() == b.view(); }
+  friend bool operator==(const TNString& a, std::string_view b) { return a.view() == b; }
 
  private:
-  std::string data_;
-  bool nalezeno_ = false;
+  void prirad(std::string_view bytes);
+  // Makes the bytes this string's own, with room for `capacity` bytes and the zero.
+  char* vlastni(uint32_t capacity);
+  void uvolni();
+
+  char* p_ = nullptr;  // null when empty
+  uint32_t n_ = 0;
+  uint32_t kapacita_ : 31 = 0;  // 0: nothing owned (empty or borrowed)
+  uint32_t nalezeno_ : 1 = 0;
 };
 
 // A Czech UTF-8 literal as Windows-1250 text.

@@ -19,6 +19,7 @@ void TNMediaList::NovaDatabaze() {
     std::lock_guard lock(Zamek);
     zaznamy_.clear();
     zaznamy_.shrink_to_fit();
+    texty_.clear();  // after the records that borrow from it
     // A new database numbers the built-in entries from 1 again.
     for (TNCiselnik* c :
          {static_cast<TNCiselnik*>(&SeznamKategorii),

@@ -15,6 +15,7 @@
 
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
+#include "core/TextArena.h"
 #include "listview/TNFiltr.h"
 #include "listview/TNSloupce.h"
 #include "media/TNCiselnik.h"
@@ -114,6 +115,8 @@ class TNMediaList {
 
   Kontext& k_;
   TNMediaPujcky& pujcky_;
+  // The texts of the records read from the file; the records borrow them.
+  TextArena texty_;
   std::vector<TNMediaItem> zaznamy_;
   std::vector<TNString> odebraneObaly_;
 };

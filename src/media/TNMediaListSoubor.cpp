@@ -159,12 +159,19 @@ bool TNMediaList::nactiObsah(Cteni& c) {
       (!SeznamRegionu.Nacti(in) || !SeznamZvuku.Nacti(in) || !SeznamTitulku.Nacti(in)))
     return false;
   if (!in.fits(c.pocet, minDelkaZaznamu(c.verze)) || c.pocet > kKapacita) return false;
+  // The records' texts go to one arena: the texts are at most the bytes that remain.
+  TextArena texty(in.remaining());
   std::vector<TNMediaItem> zaznamy(static_cast<size_t>(c.pocet));
-  for (TNMediaItem& z : zaznamy) {
-    z.Inicializuj();
-    if (!z.Nacti(in, c.verze)) return false;
+  in.setTexts(&texty);
+  bool ok = true;
+  for (size_t i = 0; ok && i < zaznamy.size(); ++i) {
+    zaznamy[i].Inicializuj();
+    ok = zaznamy[i].Nacti(in, c.verze);
   }
+  in.setTexts(nullptr);
+  if (!ok) return false;
   zaznamy_ = std::move(zaznamy);
+  texty_ = std::move(texty);
   return true;
 }
 
@@ -179,7 +186,9 @@ bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool sv
   ByteWriter out;
   // The last file's size is a good guess of the new one's.
   if (!CestaSouboru.empty()) {
-    out.reserve(static_cast<size_t>(std::max<int64_t>(TNCommon::VelikostSouboru(qs(CestaSouboru)), 0)) + 4096);
+    out.reserve(
+        static_cast<size_t>(std::max<int64_t>(TNCommon::VelikostSouboru(qs(CestaSouboru)), 0)) +
+        4096);
   }
   TNCommon::UlozHlavicku(out, kHlavicka, kVerze, identita::IDAplikace);
   bool ok = true;
