@@ -54,15 +54,22 @@ class ByteReader {
     return true;
   }
 
-  // Where texts read from here are kept (none: each text owns its bytes).
+  // Where texts read from here are kept (none: each text owns its bytes). Lists that
+  // may wait keep their stored form there too, and are decoded when first used.
   TextArena* texts() const { return texts_; }
   void setTexts(TextArena* arena) { texts_ = arena; }
+  // Checking only: texts and lists are read past and their bounds checked, nothing kept.
+  bool checkOnly() const { return checkOnly_; }
+  void setCheckOnly(bool on) { checkOnly_ = on; }
+  // The bytes read since position from.
+  std::string_view since(size_t from) const { return data_.substr(from, pos_ - from); }
 
  private:
   std::string_view data_;
   size_t pos_ = 0;
   bool ok_ = true;
   TextArena* texts_ = nullptr;
+  bool checkOnly_ = false;
 };
 
 class ByteWriter {

@@ -9,6 +9,28 @@
 namespace fileio {
 
 bool readWholeFile(const QString& path, std::string& out);
+
+// The bytes of a whole file in memory of their own that goes back to the system when
+// they are dropped: a database is read once and decoded, and tens of megabytes kept on
+// the heap afterwards would only raise the program's footprint.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { release(); }
+
+  bool read(const QString& path);
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  bool reserve(size_t capacity);
+  void release();
+
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
 bool writeFileAtomic(const QString& path, std::string_view data);
 
 // Tests make the next writes fail on purpose, as a full disk would.

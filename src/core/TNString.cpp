@@ -177,6 +177,7 @@ bool TNString::Nacti(ByteReader& in, bool prefixed, int width, bool complemented
   const char* p = nullptr;
   if (!in.take(n, p)) return false;
   if (n >= (1u << 31) - 1) return in.fail();
+  if (in.checkOnly()) return true;
   if (TextArena* arena = in.texts(); arena != nullptr && n > 0) {
     uvolni();
     p_ = const_cast<char*>(arena->store(p, n, complemented));

@@ -64,7 +64,7 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
     pujcky_.Vymaz();
   };
 
-  std::string data;
+  fileio::FileBytes data;
   if (soubor.size() <= 3 || !QFileInfo(soubor).isFile()) {
     if (k_.setup.JeZapnuto("PrvniSouborMediaListUspesneOtevren")) {
       k_.dialogy.Zprava(
@@ -78,7 +78,7 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
     OznacZmeny(true, true);
     return false;
   }
-  if (!fileio::readWholeFile(soubor, data)) {
+  if (!data.read(soubor)) {
     k_.dialogy.Zprava(zprava("Soubor ", cesta,
                              " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do složky.\n"
                              "Databázi můžete otevřít také přes menu Soubor."),
@@ -86,7 +86,7 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
     prazdna();
     return hotovo(false);
   }
-  ByteReader in(data);
+  ByteReader in(data.view());
   int idAplikace = 0;  // any writer's id is accepted
   const int verze = TNCommon::NactiHlavicku(in, kHlavicka, &idAplikace);
   if (verze != 1 && verze != 2) {

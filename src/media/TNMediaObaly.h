@@ -9,6 +9,7 @@
 struct TNMediaObal {
   static constexpr size_t kMinBajtu = 10;
   static constexpr bool kPridejSNazvem = false;
+  static constexpr bool kCistHned = true;
 
   TNString Soubor;  // picture file name; empty when the cover has no picture
   TNString Nahled;  // thumbnail JPEG bytes

@@ -33,7 +33,8 @@ void TNMediaVideoPostavy::SeradPodle(int druh, Dialogy* dialogy) {
   const auto klic = [druh](const TNMediaVideoPostava& p) -> const TNString& {
     return druh == kPodleHerce ? p.Herec : p.Postava;
   };
-  std::stable_sort(polozky_.begin(), polozky_.end(),
+  std::vector<TNMediaVideoPostava>& v = polozky();
+  std::stable_sort(v.begin(), v.end(),
                    [&](const TNMediaVideoPostava& a, const TNMediaVideoPostava& b) {
                      return common.PorovnejAbecedne(klic(a), klic(b)) < 0;
                    });
