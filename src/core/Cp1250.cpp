@@ -71,11 +71,14 @@ char fromUnicode(char32_t ch) {
 std::string toUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (char b : bytes) appendCodePoint(out, toUnicode(static_cast<unsigned char>(b)));
+  for (char b : bytes)
+    appendCodePoint(out, toUnicode(static_cast<unsigned char>(b)));
   return out;
 }
 
-void appendUtf8(std::string& out, unsigned char byte) { appendCodePoint(out, toUnicode(byte)); }
+void appendUtf8(std::string& out, unsigned char byte) {
+  appendCodePoint(out, toUnicode(byte));
+}
 
 std::string fromUtf8(std::string_view utf8) {
   std::string out;

@@ -1,6 +1,5 @@
 #include "FileIO.h"
 
-#include <sys/mman.h>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -35,31 +34,15 @@ bool readWholeFile(const QString& path, std::string& out) {
   return f.error() == QFileDevice::NoError;
 }
 
-bool FileBytes::reserve(size_t capacity) {
-  void* p = data_ == nullptr ? ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
-                                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0)
-                             : ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
-  if (p == MAP_FAILED) return false;
-  data_ = static_cast<char*>(p);
-  capacity_ = capacity;
-  return true;
-}
-
-void FileBytes::release() {
-  if (data_ != nullptr) ::munmap(data_, capacity_);
-  data_ = nullptr;
-  size_ = capacity_ = 0;
-}
-
 bool FileBytes::read(const QString& path) {
-  release();
+  size_ = 0;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   // One byte more than the size shows a file that grew while being read.
-  if (!reserve(static_cast<size_t>(std::max<qint64>(f.size(), 0)) + 1)) return false;
+  if (!buffer_.allocate(static_cast<size_t>(std::max<qint64>(f.size(), 0)) + 1)) return false;
   for (;;) {
-    if (size_ == capacity_ && !reserve(2 * capacity_)) return false;
-    const qint64 n = f.read(data_ + size_, static_cast<qint64>(capacity_ - size_));
+    if (size_ == buffer_.size() && !buffer_.grow(2 * buffer_.size())) return false;
+    const qint64 n = f.read(buffer_.data() + size_, static_cast<qint64>(buffer_.size() - size_));
     if (n < 0) return false;
     if (n == 0) break;
     size_ += static_cast<size_t>(n);

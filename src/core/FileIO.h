@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "LargeBuffer.h"
+
 namespace fileio {
 
 bool readWholeFile(const QString& path, std::string& out);
@@ -16,20 +18,12 @@ bool readWholeFile(const QString& path, std::string& out);
 class FileBytes {
  public:
   FileBytes() = default;
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-  ~FileBytes() { release(); }
-
   bool read(const QString& path);
-  std::string_view view() const { return {data_, size_}; }
+  std::string_view view() const { return {buffer_.data(), size_}; }
 
  private:
-  bool reserve(size_t capacity);
-  void release();
-
-  char* data_ = nullptr;
+  LargeBuffer buffer_;
   size_t size_ = 0;
-  size_t capacity_ = 0;
 };
 bool writeFileAtomic(const QString& path, std::string_view data);
 

@@ -40,38 +40,12 @@ unsigned char foldAscii(unsigned char c) {
 
 }  // namespace
 
-TNString::TNString(TNString&& o) noexcept
-    : p_(o.p_), n_(o.n_), kapacita_(o.kapacita_), nalezeno_(o.nalezeno_) {
-  o.p_ = nullptr;
-  o.n_ = 0;
-  o.kapacita_ = 0;
-}
-
 TNString& TNString::operator=(const TNString& o) {
   if (this != &o) {
     prirad(o.view());
     nalezeno_ = o.nalezeno_;
   }
   return *this;
-}
-
-TNString& TNString::operator=(TNString&& o) noexcept {
-  if (this != &o) {
-    uvolni();
-    p_ = std::exchange(o.p_, nullptr);
-    n_ = std::exchange(o.n_, 0);
-    kapacita_ = o.kapacita_;
-    nalezeno_ = o.nalezeno_;
-    o.kapacita_ = 0;
-  }
-  return *this;
-}
-
-void TNString::uvolni() {
-  if (kapacita_ != 0) std::free(p_);
-  p_ = nullptr;
-  n_ = 0;
-  kapacita_ = 0;
 }
 
 char* TNString::vlastni(uint32_t capacity) {

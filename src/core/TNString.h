@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -23,9 +24,26 @@ class TNString {
   TNString(const char* bytes) { Prirad(bytes); }  // NOLINT(google-explicit-constructor)
   explicit TNString(std::string_view bytes) { prirad(bytes); }
   TNString(const TNString& o) : nalezeno_(o.nalezeno_) { prirad(o.view()); }
-  TNString(TNString&& o) noexcept;
+  TNString(TNString&& o) noexcept
+      : p_(o.p_), n_(o.n_), kapacita_(o.kapacita_), nalezeno_(o.nalezeno_) {
+    o.p_ = nullptr;
+    o.n_ = 0;
+    o.kapacita_ = 0;
+  }
   TNString& operator=(const TNString& o);
-  TNString& operator=(TNString&& o) noexcept;
+  TNString& operator=(TNString&& o) noexcept {
+    if (this != &o) {
+      uvolni();
+      p_ = o.p_;
+      n_ = o.n_;
+      kapacita_ = o.kapacita_;
+      nalezeno_ = o.nalezeno_;
+      o.p_ = nullptr;
+      o.n_ = 0;
+      o.kapacita_ = 0;
+    }
+    return *this;
+  }
   ~TNString() { uvolni(); }
 
   // Converts a UTF-8 text (a Czech literal in our sources) to Windows-1250.
@@ -75,7 +93,12 @@ class TNString {
   void prirad(std::string_view bytes);
   // Makes the bytes this string's own, with room for `capacity` bytes and the zero.
   char* vlastni(uint32_t capacity);
-  void uvolni();
+  void uvolni() {
+    if (kapacita_ != 0) std::free(p_);
+    p_ = nullptr;
+    n_ = 0;
+    kapacita_ = 0;
+  }
 
   char* p_ = nullptr;  // null when empty
   uint32_t n_ = 0;

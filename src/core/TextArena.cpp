@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace {
@@ -11,9 +12,10 @@ constexpr size_t kMinBlock = 64 * 1024;
 const char* TextArena::store(const char* bytes, size_t n, bool complemented) {
   if (left_ < n + 1) {
     const size_t size = std::max({nextBlock_, n + 1, kMinBlock});
-    // Not value-initialised: only the pages texts are written to become resident.
-    blocks_.emplace_back(new char[size]);
-    free_ = blocks_.back().get();
+    LargeBuffer block(size);
+    if (block.data() == nullptr) throw std::bad_alloc();
+    blocks_.push_back(std::move(block));
+    free_ = blocks_.back().data();
     left_ = size;
     nextBlock_ = std::max(kMinBlock, size / 2);
   }

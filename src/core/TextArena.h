@@ -5,8 +5,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <vector>
+
+#include "LargeBuffer.h"
 
 class TextArena {
  public:
@@ -24,7 +25,7 @@ class TextArena {
   void clear();
 
  private:
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::vector<LargeBuffer> blocks_;
   char* free_ = nullptr;
   size_t left_ = 0;
   size_t nextBlock_ = 0;

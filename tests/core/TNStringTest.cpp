@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Binary.h"
+#include "core/TextArena.h"
 
 namespace {
 
@@ -140,3 +141,63 @@ TEST(TNString, Utf8RoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two texts read one after the other into an arena, as the database reads them.
+struct BorrowedPair {
+  std::string bytes = stored(TNString("abc"), 8) + stored(TNString("xyz"), 8);
+  TextArena arena;
+  TNString first, second;
+  BorrowedPair() {
+    ByteReader r(bytes);
+    r.setTexts(&arena);
+    EXPECT_TRUE(first.Nacti(r, true, 8, true));
+    EXPECT_TRUE(second.Nacti(r, true, 8, true));
+  }
+};
+
+}  // namespace
+
+// A change to a text borrowed from an arena must copy it first: writing in place would
+// run into the next text's bytes.
+TEST(TNString, ChangingABorrowedTextLeavesItsNeighbourAlone) {
+  struct Case {
+    const char* what;
+    void (*change)(TNString&);
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"append", [](TNString& s) { s += "def"; }, "abcdef"},
+      {"append itself", [](TNString& s) { s += s.view(); }, "abcabc"},
+      {"grow", [](TNString& s) { s.ZmenDelku(5); }, std::string_view("abc\0\0", 5)},
+      {"shrink", [](TNString& s) { s.ZmenDelku(1); }, "a"},
+      {"write", [](TNString& s) { s.Data()[2] = 'Z'; }, "abZ"},
+      {"assign", [](TNString& s) { s = TNString("longer text"); }, "longer text"},
+      {"clear", [](TNString& s) { s.Vyprazdni(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BorrowedPair p;
+    c.change(p.first);
+    EXPECT_EQ(p.first.view(), c.expected);
+    EXPECT_EQ(p.first.Data()[p.first.Delka()], '\0');
+    EXPECT_EQ(p.second, std::string_view("xyz"));
+  }
+}
+
+TEST(TNString, CopiesOfBorrowedTextsOutliveTheArena) {
+  TNString copy, assigned("old");
+  {
+    BorrowedPair p;
+    copy = p.first;
+    assigned = TNString(p.second);
+    p.arena.clear();
+    p.first = TNString();  // nothing may read the cleared arena
+    p.second = TNString();
+  }
+  EXPECT_EQ(copy, std::string_view("abc"));
+  EXPECT_EQ(assigned, std::string_view("xyz"));
+  copy += copy;
+  EXPECT_EQ(copy, std::string_view("abcabc"));
+}

@@ -66,6 +66,33 @@ TEST_F(Databaze, SaveThenOpenGivesTheSameDatabase) {
   EXPECT_EQ(again.erase(ulozeno, 7), before);
 }
 
+// The open keeps texts and lists where the database owns them: what the program shows
+// must be the saved record, a copy must live on after the database closes, and an edit
+// to a list must reach the next save.
+TEST_F(Databaze, OpenedRecordsKeepTheirPartsAndCopiesOutliveTheDatabase) {
+  naplnDatabazi();
+  ASSERT_TRUE(db.UlozDatabazi(file(), true, true));
+  TNMediaPujcky pujcky2;
+  TNMediaList db2(kontext, pujcky2);
+  ASSERT_TRUE(db2.OtevriDatabazi(file(), true));
+  ASSERT_EQ(db2.Pocet(), 3);
+  EXPECT_EQ(*db2[0].AudioInfo, *db[0].AudioInfo);
+  EXPECT_EQ(*db2[1].VideoInfo, *db[1].VideoInfo);
+  EXPECT_EQ(*db2[2].KnihaInfo, *db[2].KnihaInfo);
+
+  const TNMediaItem kopie = db2[0];
+  db2[0].AudioInfo->Media[0].Stopy[0].Nazev = cz("Nová stopa");
+  db2.OznacZmeny(true, true);
+  ASSERT_TRUE(db2.UlozDatabazi(file(), true, true));
+  db2.NovaDatabaze();
+  EXPECT_EQ(kopie.Nazev, db[0].Nazev);
+  EXPECT_EQ(*kopie.AudioInfo, *db[0].AudioInfo);
+
+  ASSERT_TRUE(db2.OtevriDatabazi(file(), true));
+  EXPECT_EQ(db2[0].AudioInfo->Media[0].Stopy[0].Nazev, cz("Nová stopa"));
+  EXPECT_EQ(*db2[1].VideoInfo, *db[1].VideoInfo);
+}
+
 TEST_F(Databaze, ForeignHeaderIsRefusedWithTheVersionMessage) {
   ByteWriter w;
   TNCommon::UlozHlavicku(w, "QalxContacts", 1, 4);

@@ -5,6 +5,7 @@
 #include "RucniBajty.h"
 #include "core/Binary.h"
 #include "core/TNCommon.h"
+#include "core/TextArena.h"
 #include "media/TNMediaAudioMedia.h"
 #include "media/TNMediaKnihaKapitoly.h"
 #include "media/TNMediaObaly.h"
@@ -92,6 +93,69 @@ TEST(SubList, KopirujCopiesTracksDeeply) {
   b[0].Stopy.Pridej(TNString("More"));
   EXPECT_EQ(a[0].Stopy.Pocet(), 1);
   EXPECT_EQ(a[0].Stopy[0].Nazev.utf8(), "Track");
+}
+
+// Two CDs, the second with Czech track names: enough to see items, nesting and texts.
+TNMediaAudioMedia dvaDisky() {
+  TNMediaAudioMedia a;
+  a.Pridej(TNString("CD 1"));
+  a[0].Stopy.Pridej(TNString("Intro"));
+  a.Pridej(TNString("CD 2"));
+  a[1].Stopy.Pridej(cz("Píseň o zahradě"));
+  a[1].Stopy.Pridej(cz("Žalozpěv"));
+  a[1].Stopy[1].DelkaMinuty = 4;
+  return a;
+}
+
+// Read as the database reads: texts into an arena, lists kept stored until first used.
+TEST(SubList, ListsReadIntoAnArenaDecodeWhenUsedAndSaveUnchanged) {
+  const TNMediaAudioMedia a = dvaDisky();
+  const std::string bytes = bytesOf(a);
+  TextArena arena;
+  ByteReader in(bytes);
+  in.setTexts(&arena);
+  TNMediaAudioMedia b;
+  ASSERT_TRUE(b.Nacti(in));
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(b.Pocet(), 2);
+  EXPECT_EQ(bytesOf(b), bytes);
+
+  const TNMediaAudioMedia kopie = b;
+  EXPECT_EQ(kopie, a);
+  EXPECT_EQ(b, a);
+  b[1].Stopy[0].Nazev = cz("Změna");
+  b.Smaz(0);
+  const std::string zmenene = bytesOf(b);
+  ByteReader znovu(zmenene);
+  TNMediaAudioMedia c;
+  ASSERT_TRUE(c.Nacti(znovu));
+  ASSERT_EQ(c.Pocet(), 1);
+  EXPECT_EQ(c[0].Stopy[0].Nazev, cz("Změna"));
+  EXPECT_EQ(kopie[1].Stopy[0].Nazev, cz("Píseň o zahradě"));
+}
+
+TEST(SubList, AnArenaReadChecksNestedListsWhole) {
+  TNMediaAudioMedium prazdny;
+  prazdny.Nazev = TNString("CD 1");
+  ByteWriter w;
+  prazdny.Uloz(w);
+  // The track list of the first medium closes its stored form; damage its version.
+  const size_t verzeStop = 6 + w.size() - 6;
+  std::string bytes = bytesOf(dvaDisky());
+  ASSERT_EQ(bytes[verzeStop], '\x01');
+  bytes[verzeStop] = '\x02';
+  const std::string useknute = bytesOf(dvaDisky()).substr(0, bytesOf(dvaDisky()).size() - 3);
+  for (const std::string& bad : {bytes, useknute}) {
+    TextArena arena;
+    ByteReader in(bad);
+    in.setTexts(&arena);
+    TNMediaAudioMedia m;
+    m.Pridej(TNString("old"));
+    EXPECT_FALSE(m.Nacti(in));
+    EXPECT_FALSE(in.ok());
+    ASSERT_EQ(m.Pocet(), 1);
+    EXPECT_EQ(m[0].Nazev, TNString("old"));
+  }
 }
 
 RucniBajty zkracenaKapitola() {
