@@ -1,5 +1,6 @@
 #include "Cp1250.h"
 
+#include <algorithm>
 #include <array>
 
 #include "TNString.h"
@@ -70,14 +71,44 @@ char fromUnicode(char32_t ch) {
 
 std::string toUtf8(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size() * 2);
-  for (char b : bytes)
-    appendCodePoint(out, toUnicode(static_cast<unsigned char>(b)));
+  appendUtf8(out, bytes);
   return out;
 }
 
 void appendUtf8(std::string& out, unsigned char byte) {
   appendCodePoint(out, toUnicode(byte));
+}
+
+void appendUtf8(std::string& out, std::string_view bytes) {
+  // The UTF-8 form of each upper byte, worked out once: long lists convert every title.
+  struct Sequence {
+    char bytes[3];
+    unsigned char length;
+  };
+  static const auto table = [] {
+    std::array<Sequence, 128> t{};
+    for (size_t i = 0; i < t.size(); ++i) {
+      std::string u;
+      appendCodePoint(u, kHigh[i]);
+      std::copy(u.begin(), u.end(), t[i].bytes);
+      t[i].length = static_cast<unsigned char>(u.size());
+    }
+    return t;
+  }();
+  const size_t start = out.size();
+  out.resize(start + 3 * bytes.size());
+  char* o = out.data() + start;
+  for (const char b : bytes) {
+    const auto c = static_cast<unsigned char>(b);
+    if (c < 0x80) {
+      *o++ = b;
+    } else {
+      const Sequence& s = table[c - 0x80];
+      for (unsigned char k = 0; k < s.length; ++k)
+        *o++ = s.bytes[k];
+    }
+  }
+  out.resize(static_cast<size_t>(o - out.data()));
 }
 
 std::string fromUtf8(std::string_view utf8) {

@@ -16,8 +16,9 @@ char32_t toUnicode(unsigned char byte);
 char fromUnicode(char32_t ch);
 
 std::string toUtf8(std::string_view bytes);
-// Appends one Windows-1250 byte as UTF-8.
+// Appends one Windows-1250 byte, or a whole text, as UTF-8.
 void appendUtf8(std::string& out, unsigned char byte);
+void appendUtf8(std::string& out, std::string_view bytes);
 std::string fromUtf8(std::string_view utf8);
 
 QString toQString(std::string_view bytes);

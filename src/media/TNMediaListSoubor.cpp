@@ -14,6 +14,7 @@
 #include "core/TNCommon.h"
 #include "core/TNSetup.h"
 #include "loans/TNMediaPujcky.h"
+#include "media/CteniZaznamu.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
 #include "media/VzoroveZaznamy.h"
@@ -162,14 +163,7 @@ bool TNMediaList::nactiObsah(Cteni& c) {
   // The records' texts go to one arena: the texts are at most the bytes that remain.
   TextArena texty(in.remaining());
   std::vector<TNMediaItem> zaznamy(static_cast<size_t>(c.pocet));
-  in.setTexts(&texty);
-  bool ok = true;
-  for (size_t i = 0; ok && i < zaznamy.size(); ++i) {
-    zaznamy[i].Inicializuj();
-    ok = zaznamy[i].Nacti(in, c.verze);
-  }
-  in.setTexts(nullptr);
-  if (!ok) return false;
+  if (!cteni_zaznamu::NactiZaznamy(in, c.verze, zaznamy, texty)) return false;
   zaznamy_ = std::move(zaznamy);
   texty_ = std::move(texty);
   return true;

@@ -18,6 +18,9 @@ TEST(Cp1250, CzechLettersMapToTheirCodePoints) {
   EXPECT_EQ(cp1250::toUnicode(0x80), U'€');
   EXPECT_EQ(qs(cz("Žluťoučký")), QStringLiteral("Žluťoučký"));
   EXPECT_EQ(tn(QStringLiteral("Kč")), TNString(std::string_view("K\xE8", 2)));
+  std::string out = "1\t";
+  cp1250::appendUtf8(out, cz("Píseň €").view());
+  EXPECT_EQ(out, "1\tPíseň €");
 }
 
 TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {

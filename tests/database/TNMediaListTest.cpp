@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "GeneratorDatabaze.h"
 #include "core/Binary.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
@@ -91,6 +92,35 @@ TEST_F(Databaze, OpenedRecordsKeepTheirPartsAndCopiesOutliveTheDatabase) {
   ASSERT_TRUE(db2.OtevriDatabazi(file(), true));
   EXPECT_EQ(db2[0].AudioInfo->Media[0].Stopy[0].Nazev, cz("Nová stopa"));
   EXPECT_EQ(*db2[1].VideoInfo, *db[1].VideoInfo);
+}
+
+// Large files are read on two threads: the records must come out exactly as saved, and
+// damage in the second thread's share must refuse the file as damage in the first does.
+TEST_F(Databaze, ALargeFileReadsWholeAndRefusesDamageAnywhere) {
+  GenerujDatabazi(db, {5000, 7, false});
+  ASSERT_TRUE(db.UlozDatabazi(file(), true, true));
+  const std::string saved = dump();
+  TNMediaPujcky pujcky2;
+  TNMediaList db2(kontext, pujcky2);
+  ASSERT_TRUE(db2.OtevriDatabazi(file(), true));
+  ASSERT_EQ(db2.Pocet(), 5000);
+  EXPECT_EQ(db2[4999].Nazev, db[4999].Nazev);
+  std::swap(db2.Ulozeno, db.Ulozeno);
+  ASSERT_TRUE(db2.UlozDatabazi(file("again.dtb"), true, false));
+  std::string again = readBytes(file("again.dtb"));
+  EXPECT_EQ(again.erase(2 + 13 + 4 + 8 + 1 + db2.Aplikace.Delka() + 7, 7), saved);
+
+  const std::string good = readBytes(file());
+  // Cut short in the first thread's share, and in the second's only.
+  for (const size_t at : {good.size() / 3, good.size() * 9 / 10}) {
+    SCOPED_TRACE(at);
+    const std::string bad = good.substr(0, at);
+    ASSERT_TRUE(writeBytes(file("bad.dtb"), bad));
+    dialogy.zpravy.clear();
+    EXPECT_FALSE(db2.OtevriDatabazi(file("bad.dtb"), true));
+    EXPECT_EQ(dialogy.zpravy.size(), 1u);
+    EXPECT_EQ(db2.Pocet(), 0);
+  }
 }
 
 TEST_F(Databaze, ForeignHeaderIsRefusedWithTheVersionMessage) {

@@ -17,11 +17,11 @@ namespace {
 
 // A text on one line of the output: tabs and line breaks become spaces.
 void pridejText(std::string& out, const TNString& s) {
-  std::string t = cp1250::toUtf8(s.view());
-  for (char& c : t) {
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  const size_t od = out.size();
+  cp1250::appendUtf8(out, s.view());
+  for (size_t i = od; i < out.size(); ++i) {
+    if (out[i] == '\t' || out[i] == '\n' || out[i] == '\r') out[i] = ' ';
   }
-  out += t;
 }
 
 void pridejRadek(std::string& out, const TNMediaItem& z) {
