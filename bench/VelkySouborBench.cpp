@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -78,6 +81,18 @@ struct Prostredi {
   }
 };
 
+// Seconds to take fresh memory of that size from the system and write every page once:
+// what holding the decoded database costs before any decoding.
+double cerstvaPamet(size_t bajtu) {
+  const auto t = Hodiny::now();
+  void* p = ::mmap(nullptr, bajtu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return 0;
+  std::memset(p, 1, bajtu);
+  const double s = sekundy(t);
+  ::munmap(p, bajtu);
+  return s;
+}
+
 bool zapisSFsync(const std::string& cesta, const std::string& data) {
   const int fd = ::open(cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
@@ -93,7 +108,7 @@ void BM_OtevritAUlozitProtiDiskuAPameti(benchmark::State& state) {
   const QString& soubor = p.soubor(static_cast<int>(state.range(0)));
   const std::string kopie = (p.tmp.path() + QStringLiteral("/kopie.bin")).toStdString();
   const double velikost = static_cast<double>(QFileInfo(soubor).size());
-  double cteni = 0, otevreni = 0, zapis = 0, ulozeni = 0, pamet = 0;
+  double cteni = 0, otevreni = 0, zapis = 0, ulozeni = 0, pamet = 0, dotyk = 0;
   for (auto _ : state) {
     auto t = Hodiny::now();
     std::string data;
@@ -106,7 +121,9 @@ void BM_OtevritAUlozitProtiDiskuAPameti(benchmark::State& state) {
     t = Hodiny::now();
     db->OtevriDatabazi(soubor, true);
     otevreni += sekundy(t);
-    pamet += rezidentni() - pred;
+    const double drzi = rezidentni() - pred;
+    pamet += drzi;
+    dotyk += cerstvaPamet(static_cast<size_t>(std::max(drzi, 4096.0)));
     t = Hodiny::now();
     zapisSFsync(kopie, data);
     zapis += sekundy(t);
@@ -121,7 +138,11 @@ void BM_OtevritAUlozitProtiDiskuAPameti(benchmark::State& state) {
   state.counters["otevreni_s"] = otevreni / n;
   state.counters["zapis_fsync_s"] = zapis / n;
   state.counters["ulozeni_s"] = ulozeni / n;
-  state.counters["otevreni_x"] = otevreni / cteni;   // target: at most 5
+  state.counters["otevreni_x"] = otevreni / cteni;  // target: at most 5
+  // The floor of the open on this machine: reading the bytes plus writing once to as
+  // much fresh memory as the open database holds.
+  state.counters["cerstva_pamet_s"] = dotyk / n;
+  state.counters["podlaha_x"] = (cteni + dotyk) / cteni;
   state.counters["ulozeni_x"] = ulozeni / zapis;     // target: at most 5
   state.counters["pamet_x"] = pamet / n / velikost;  // target: at most 2
 }

@@ -1,7 +1,7 @@
 // The database file: OtevriDatabazi on any bytes, then what the main window does with
 // an opened database (every tab's list in every view mode, every cell of the first
-// rows, the list pictures of the covers), then a save and a second open, which must
-// give the same records.
+// rows, the list pictures of the covers, the lists inside the first records), then a
+// save and a second open, which must give the same records.
 #include "FuzzProstredi.h"
 #include "core/HesloHash.h"
 #include "listview/ObsahBunky.h"
@@ -33,6 +33,31 @@ void jakoOkno(FuzzProstredi& p, TNMediaList& db) {
   }
 }
 
+// The lists inside a record are checked at the open and decoded at first use: that
+// decode must give every item the check let through.
+template <class Seznam>
+void rozbal(const Seznam& seznam) {
+  const int pocet = seznam.Pocet();
+  int prvku = 0;
+  for (const auto& p : seznam) {
+    (void)p;
+    ++prvku;
+  }
+  VTLN_FUZZ_PLATI(prvku == pocet && seznam.Pocet() == pocet);
+}
+
+void rozbalSeznamy(const TNMediaList& db) {
+  for (int i = 0; i < std::min(db.Pocet(), 16); ++i) {
+    const TNMediaItem& z = db[i];
+    if (z.AudioInfo) rozbal(z.AudioInfo->Media);
+    if (z.VideoInfo) {
+      rozbal(z.VideoInfo->Postavy);
+      rozbal(z.VideoInfo->Media);
+    }
+    if (z.KnihaInfo) rozbal(z.KnihaInfo->Kapitoly);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TNMediaList db(p.kontext, pujcky);
   if (!db.OtevriDatabazi(soubor, true) || db.CekaNaHeslo) return 0;
   jakoOkno(p, db);
+  rozbalSeznamy(db);
 
   // Saving hashes a plain password, which would take most of the run: those files are
   // left at reading.
