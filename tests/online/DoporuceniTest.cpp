@@ -21,9 +21,6 @@ class RecommendServer : public ThreadedServer {
       res.set_content(answer, "text/plain");
     });
     start();
-    // A stop before the listening thread runs would leave it running for ever.
-    for (int i = 0; i < 5000 && !server.is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   std::mutex mutex_;
   std::string answer;
