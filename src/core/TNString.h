@@ -58,7 +58,7 @@ class TNString {
   bool empty() const { return n_ == 0; }
   std::string_view view() const { return {Data(), n_}; }
   std::string bytes() const { return std::string(view()); }
-  unsigned char at(int32_t i) const { return static_cast<unsigned char>(p_[i]); }
+  unsigned char at(int32_t i) const { return static_cast<unsigned char>(Data()[i]); }
 
   void Inicializuj();
   void Uvolni() { Inicializuj(); }

@@ -21,6 +21,7 @@ TEST(TNString, EmptyStr8IsOneZeroByteAndReadsBackEmpty) {
   ASSERT_TRUE(s.Nacti(r, true, 8, true));
   EXPECT_EQ(s.Delka(), 0);
   EXPECT_EQ(s.Data()[0], '\0');
+  EXPECT_EQ(s.at(0), 0);  // the closing zero, as of every text
 }
 
 TEST(TNString, CapitalAWithAcuteIsStoredComplemented) {
