@@ -280,12 +280,11 @@ TEST_F(UpdateFromServer, DownloadsInPortionsAndInstallsAtExit) {
   ASSERT_TRUE(zkontroluj(*u));
   // The server's file order; each file from 0 on in portions of 65536 bytes.
   std::sort(pozadavky_.begin(), pozadavky_.end());
-  EXPECT_EQ(pozadavky_,
-            (std::vector<std::string>{
-                "download.php?soubor=a%2Eexe&verze=112&odkud=0&maxlength=65536",
-                "download.php?soubor=b%2Edll&verze=112&odkud=0&maxlength=65536",
-                "download.php?soubor=b%2Edll&verze=112&odkud=131072&maxlength=65536",
-                "download.php?soubor=b%2Edll&verze=112&odkud=65536&maxlength=65536"}));
+  EXPECT_EQ(pozadavky_, (std::vector<std::string>{
+                            "download.php?soubor=a%2Eexe&verze=112&odkud=0&maxlength=65536",
+                            "download.php?soubor=b%2Edll&verze=112&odkud=0&maxlength=65536",
+                            "download.php?soubor=b%2Edll&verze=112&odkud=131072&maxlength=65536",
+                            "download.php?soubor=b%2Edll&verze=112&odkud=65536&maxlength=65536"}));
   ASSERT_EQ(fronta_.Pocet(), 1);
   EXPECT_EQ(fronta_.Polozka(0)->Typ, TNFrontaInformaci::kAktualizace);
   EXPECT_EQ(fronta_.Polozka(0)->Nadpis,
