@@ -1,14 +1,43 @@
 #include "FileIO.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QSaveFile>
+
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace fileio {
 namespace {
 std::atomic<bool> g_failWrites{false};
+
+// From this size on the halves of a file are read on two threads.
+constexpr size_t kTwoThreadsFrom = size_t{8} << 20;
+
+// n bytes at offset, all of them or false.
+bool readAt(int fd, char* to, size_t n, size_t offset) {
+  while (n > 0) {
+    const ssize_t got = ::pread(fd, to, n, static_cast<off_t>(offset));
+    if (got <= 0) return false;
+    to += got;
+    n -= static_cast<size_t>(got);
+    offset += static_cast<size_t>(got);
+  }
+  return true;
 }
+
+// Most of reading a big file into fresh memory is the system setting the pages up, which
+// two cores do at once. False when the file was shorter than expected.
+bool readHalves(int fd, char* to, size_t n) {
+  const size_t half = n / 2 / 4096 * 4096;
+  std::atomic<bool> second = false;
+  std::jthread other([&] { second = readAt(fd, to + half, n - half, half); });
+  const bool first = readAt(fd, to, half, 0);
+  other.join();
+  return first && second;
+}
+}  // namespace
 
 void failWritesForTests(bool fail) {
   g_failWrites = fail;
@@ -39,7 +68,11 @@ bool FileBytes::read(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
   // One byte more than the size shows a file that grew while being read.
-  if (!buffer_.allocate(static_cast<size_t>(std::max<qint64>(f.size(), 0)) + 1)) return false;
+  const auto expected = static_cast<size_t>(std::max<qint64>(f.size(), 0));
+  if (!buffer_.allocate(expected + 1)) return false;
+  if (expected >= kTwoThreadsFrom && f.handle() >= 0 &&
+      readHalves(f.handle(), buffer_.data(), expected) && f.seek(static_cast<qint64>(expected)))
+    size_ = expected;
   for (;;) {
     if (size_ == buffer_.size() && !buffer_.grow(2 * buffer_.size())) return false;
     const qint64 n = f.read(buffer_.data() + size_, static_cast<qint64>(buffer_.size() - size_));

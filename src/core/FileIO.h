@@ -20,6 +20,13 @@ class FileBytes {
   FileBytes() = default;
   bool read(const QString& path);
   std::string_view view() const { return {buffer_.data(), size_}; }
+  // The bytes may be overwritten once read (texts packed in place).
+  char* data() { return buffer_.data(); }
+  // Hands the memory over; nothing is held afterwards.
+  LargeBuffer take() {
+    size_ = 0;
+    return std::move(buffer_);
+  }
 
  private:
   LargeBuffer buffer_;

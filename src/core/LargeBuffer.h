@@ -5,6 +5,11 @@
 
 #include <cstddef>
 
+// Has the system set up the pages of [data, data + size) now, at once, which costs less
+// than a fault at the first write to each; memory about to be filled is the use. Only
+// whole pages inside the range; harmless where the system cannot.
+void prefaultPages(void* data, size_t size);
+
 class LargeBuffer {
  public:
   LargeBuffer() = default;
@@ -20,6 +25,9 @@ class LargeBuffer {
   // Grows keeping the contents; false (contents kept) when there is no memory.
   bool grow(size_t size);
   void release();
+  // Gives the whole pages between from and to back to the system; they read as zeros
+  // afterwards. For parts of the buffer that are no longer used.
+  void discard(char* from, char* to);
 
   char* data() const { return data_; }
   size_t size() const { return size_; }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/Binary.h"
+#include "core/LargeBuffer.h"
 #include "core/TextArena.h"
 
 namespace cteni_zaznamu {
@@ -12,6 +13,12 @@ namespace {
 
 // Below this many records a second thread costs more than it saves.
 constexpr size_t kNaDvaPrahy = 2000;
+// The first thread's share, in percent. Checking costs about half of decoding: with this
+// share the second thread, which checks the first share before decoding its own, ends
+// with the first.
+constexpr size_t kPodilPrvniho = 70;
+
+enum Zaznamy : int { kStavi, kPostaveny, kNelze };
 
 bool nactiUsek(ByteReader& in, int verze, std::vector<TNMediaItem>& zaznamy, size_t od, size_t po) {
   for (size_t i = od; i < po; ++i) {
@@ -20,36 +27,63 @@ bool nactiUsek(ByteReader& in, int verze, std::vector<TNMediaItem>& zaznamy, siz
   return true;
 }
 
-bool preskoc(ByteReader& in, int verze, size_t pocet) {
+// Checks pocet records, publishing in prosel how far it has read: the other thread
+// packs texts only behind that.
+bool preskoc(ByteReader& in, int verze, size_t pocet, const char* zacatek,
+             std::atomic<const char*>& prosel) {
   in.setCheckOnly(true);
   TNMediaItem zaznam;
   bool ok = true;
-  for (size_t i = 0; ok && i < pocet; ++i)
+  for (size_t i = 0; ok && i < pocet; ++i) {
     ok = zaznam.Nacti(in, verze);
+    if (ok && zacatek != nullptr) prosel.store(zacatek + in.pos(), std::memory_order_release);
+  }
   in.setCheckOnly(false);
   return ok;
 }
 
+// pocet default records; the pages of those from od on were set up by the other thread.
+bool postav(std::vector<TNMediaItem>& zaznamy, size_t pocet, size_t od, std::atomic<int>& stav) {
+  try {
+    prefaultPages(zaznamy.data(), od * sizeof(TNMediaItem));
+    zaznamy.resize(pocet);
+    stav = kPostaveny;
+  } catch (const std::bad_alloc&) {
+    stav = kNelze;
+  }
+  stav.notify_one();
+  return stav == kPostaveny;
+}
+
 }  // namespace
 
-bool NactiZaznamy(ByteReader& in, int verze, std::vector<TNMediaItem>& zaznamy, TextArena& texty) {
-  const size_t n = zaznamy.size();
+bool NactiZaznamy(ByteReader& in, int verze, size_t n, std::vector<TNMediaItem>& zaznamy,
+                  TextArena& texty, char* buffer) {
+  zaznamy.clear();
   if (n < kNaDvaPrahy || std::thread::hardware_concurrency() < 2) {
+    zaznamy.resize(n);
+    if (buffer != nullptr) texty.packInPlace(buffer + in.pos());
     in.setTexts(&texty);
     const bool ok = nactiUsek(in, verze, zaznamy, 0, n);
     in.setTexts(nullptr);
     return ok;
   }
-  // Checking runs about three times as fast as decoding: with this share the second
-  // thread, which checks the first part before decoding its own, ends with the first.
-  const size_t deleni = n * 3 / 5;
+  zaznamy.reserve(n);
+  const size_t deleni = n * kPodilPrvniho / 100;
   ByteReader druhy = in;
-  TextArena druheTexty(in.remaining());
+  TextArena druheTexty(buffer != nullptr ? 0 : in.remaining());
   std::atomic<bool> druhyOk = false;
+  std::atomic<const char*> prosel = buffer != nullptr ? buffer + in.pos() : nullptr;
+  std::atomic<int> stav = kStavi;
   {
     std::jthread vlakno([&] {
       try {
-        if (!preskoc(druhy, verze, deleni)) return;
+        // The records' memory is set up on both cores: here the pages of this share.
+        prefaultPages(zaznamy.data() + deleni, (n - deleni) * sizeof(TNMediaItem));
+        if (!preskoc(druhy, verze, deleni, buffer, prosel)) return;
+        stav.wait(kStavi);
+        if (stav != kPostaveny) return;
+        if (buffer != nullptr) druheTexty.packInPlace(buffer + druhy.pos());
         druhy.setTexts(&druheTexty);
         druhyOk = nactiUsek(druhy, verze, zaznamy, deleni, n);
         druhy.setTexts(nullptr);
@@ -57,6 +91,8 @@ bool NactiZaznamy(ByteReader& in, int verze, std::vector<TNMediaItem>& zaznamy, 
         druhyOk = false;
       }
     });
+    if (!postav(zaznamy, n, deleni, stav)) throw std::bad_alloc();
+    if (buffer != nullptr) texty.packInPlace(buffer + in.pos(), &prosel);
     in.setTexts(&texty);
     const bool ok = nactiUsek(in, verze, zaznamy, 0, deleni);
     in.setTexts(nullptr);

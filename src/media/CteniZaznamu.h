@@ -12,9 +12,12 @@ class TextArena;
 
 namespace cteni_zaznamu {
 
-// Reads zaznamy.size() records of file version verze; their texts and undecoded lists
-// go to texty. False when any record fails; the reader then stays failed. On success
-// the reader stands after the last record.
-bool NactiZaznamy(ByteReader& in, int verze, std::vector<TNMediaItem>& zaznamy, TextArena& texty);
+// Reads pocet records of file version verze into zaznamy (emptied first); their texts
+// and undecoded lists go to texty. With buffer, the writable memory that in reads, texty
+// packs them into it over the bytes already read; the caller then hands the buffer to
+// texty. False when any record fails; the reader then stays failed. On success the
+// reader stands after the last record.
+bool NactiZaznamy(ByteReader& in, int verze, size_t pocet, std::vector<TNMediaItem>& zaznamy,
+                  TextArena& texty, char* buffer = nullptr);
 
 }  // namespace cteni_zaznamu

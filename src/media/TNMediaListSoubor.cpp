@@ -38,6 +38,7 @@ size_t minDelkaZaznamu(int verze) {
 
 struct TNMediaList::Cteni {
   ByteReader& in;
+  fileio::FileBytes& soubor;  // the bytes in reads; the records' texts are packed into them
   int verze;
   int32_t pocet = 0;
 };
@@ -111,7 +112,7 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
                              : k_.setup.Text("VlozeneHesloDB");
   k_.setup.NastavText("VlozeneHesloDB", {}, typ::Str8);
 
-  Cteni c{in, verze};
+  Cteni c{in, data, verze};
   bool ok = in.u32(c.pocet) && in.u32(DalsiID) && Aplikace.Nacti(in, true, 8, true) &&
             Vytvoreno.Nacti(in) && Ulozeno.Nacti(in) && NazevDatabaze.Nacti(in, true, 8, true) &&
             JmenoVlastnika.Nacti(in, true, 8, true) && in.bool8(ChranitHeslem) &&
@@ -160,10 +161,13 @@ bool TNMediaList::nactiObsah(Cteni& c) {
       (!SeznamRegionu.Nacti(in) || !SeznamZvuku.Nacti(in) || !SeznamTitulku.Nacti(in)))
     return false;
   if (!in.fits(c.pocet, minDelkaZaznamu(c.verze)) || c.pocet > kKapacita) return false;
-  // The records' texts go to one arena: the texts are at most the bytes that remain.
-  TextArena texty(in.remaining());
-  std::vector<TNMediaItem> zaznamy(static_cast<size_t>(c.pocet));
-  if (!cteni_zaznamu::NactiZaznamy(in, c.verze, zaznamy, texty)) return false;
+  // The records' texts go to one arena that keeps them in the file's own bytes.
+  TextArena texty;
+  std::vector<TNMediaItem> zaznamy;
+  if (!cteni_zaznamu::NactiZaznamy(in, c.verze, static_cast<size_t>(c.pocet), zaznamy, texty,
+                                   c.soubor.data()))
+    return false;
+  texty.keepSource(c.soubor.take());
   zaznamy_ = std::move(zaznamy);
   texty_ = std::move(texty);
   return true;
