@@ -320,6 +320,32 @@ class SeznamAHledani(Fixture):
         self.assertNotEqual(spust("search", self.db, "Bílá", "--pole", 1)[1], "")
 
 
+class VelkySeznam(Fixture):
+    """Long outputs are put together in two halves at once: every line once, in order."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.db = cls.generuj("velka.dtb", "--records", 9000, "--seed", 3)
+        cls.zaznamy = dump(cls.db)["Polozky"]
+
+    def test_list_and_search_of_thousands_of_records(self):
+        def jeden_radek(s):
+            return "".join(" " if c in "\t\r\n" else c for c in s)
+
+        rc, out, err = spust("list", self.db, "--sort", "slID")
+        self.assertEqual((rc, err), (0, ""))
+        tab = sorted((z for z in self.zaznamy if v_seznamu(z, 0)), key=lambda z: z["ID"])
+        self.assertGreater(len(tab), 8000)
+        self.assertEqual(radky(out), [[str(z["ID"]), jeden_radek(z["Nazev"]),
+                                       jeden_radek(z["PuvodniNazev"])] for z in tab])
+        rc, out, err = spust("search", self.db, "zahrada")
+        self.assertEqual((rc, err), (0, ""))
+        ocekavane = [z["ID"] for z in self.zaznamy if not z["Smazano"] and obsahuje(z, "zahrada", 0)]
+        self.assertGreater(len(ocekavane), 1000)
+        self.assertEqual([int(r[0]) for r in radky(out)], ocekavane)
+
+
 class StaraVerze(Fixture):
     def test_version_1_fixture_through_every_command(self):
         cesta = self.soubor("v1.dtb", soubory.databaze(fixtury.databaze_v1()))

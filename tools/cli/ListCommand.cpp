@@ -2,7 +2,10 @@
 // and the records the program's search marks. One line per record: the id, the title
 // and the original title, separated by tabs.
 #include <cstdio>
+#include <exception>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Args.h"
 #include "Commands.h"
@@ -31,15 +34,80 @@ void pridejRadek(std::string& out, const TNMediaItem& z) {
   out += '\t';
   pridejText(out, z.PuvodniNazev);
   out += '\n';
-  if (out.size() >= (1u << 20)) {
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    out.clear();
-  }
 }
 
 void vypis(const std::string& out) {
   std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// From this many lines on, the two halves are formatted at once: each line reads a
+// record and its texts from all over memory, and the two threads' waits overlap.
+constexpr size_t kNaDvaOd = 4096;
+
+// Runs prvni here and druha on a second thread when naDvou, else both here; what either
+// throws comes out here.
+template <class Prvni, class Druha>
+void naDvakrat(bool naDvou, Prvni prvni, Druha druha) {
+  if (!naDvou) {
+    prvni();
+    druha();
+    return;
+  }
+  std::exception_ptr chyba;
+  {
+    std::jthread vlakno([&] {
+      try {
+        druha();
+      } catch (...) {
+        chyba = std::current_exception();
+      }
+    });
+    prvni();
+  }
+  if (chyba) std::rethrow_exception(chyba);
+}
+
+// The lines of records indexy[od..po); written out on the way when prubezne.
+void formatuj(std::string& out, const TNMediaList& db, const std::vector<int>& indexy, size_t od,
+              size_t po, bool prubezne) {
+  for (size_t i = od; i < po; ++i) {
+    pridejRadek(out, db[indexy[i]]);
+    if (prubezne && out.size() >= (1u << 20)) {
+      vypis(out);
+      out.clear();
+    }
+  }
+}
+
+void vypisRadky(const TNMediaList& db, const std::vector<int>& indexy) {
+  std::string prvni, druha;
+  const size_t n = indexy.size();
+  const size_t pulka = n >= kNaDvaOd && std::thread::hardware_concurrency() > 1 ? n / 2 : n;
+  naDvakrat(
+      pulka < n, [&] { formatuj(prvni, db, indexy, 0, pulka, true); },
+      [&] { formatuj(druha, db, indexy, pulka, n, false); });
+  vypis(prvni);
+  vypis(druha);
   std::fflush(stdout);
+}
+
+// The records the search marks (deleted ones never), in database order; the two halves
+// of the database are searched at once.
+std::vector<int> najdi(const TNMediaList& db, std::string_view hledany, int pole) {
+  const auto hledej = [&](int od, int po, std::vector<int>& out) {
+    for (int i = od; i < po; ++i) {
+      const TNMediaItem& z = db[i];
+      if (!z.Smazano && z.Obsahuje(hledany, pole)) out.push_back(i);
+    }
+  };
+  const int n = db.Pocet();
+  std::vector<int> prvni, druha;
+  const int pulka =
+      n >= static_cast<int>(kNaDvaOd) && std::thread::hardware_concurrency() > 1 ? n / 2 : n;
+  naDvakrat(
+      pulka < n, [&] { hledej(0, pulka, prvni); }, [&] { hledej(pulka, n, druha); });
+  prvni.insert(prvni.end(), druha.begin(), druha.end());
+  return prvni;
 }
 
 }  // namespace
@@ -75,10 +143,11 @@ int List(Environment& env, const Argumenty& args) {
   filtr.Neplatny = true;
   seznam::SestavSeznam(db, sada, env.dialogy);
 
-  std::string out;
+  std::vector<int> indexy;
+  indexy.reserve(filtr.Polozky.size());
   for (const TNJedenFiltr& e : filtr.Polozky)
-    pridejRadek(out, db[e.Index]);
-  vypis(out);
+    indexy.push_back(e.Index);
+  vypisRadky(db, indexy);
   return kUspech;
 }
 
@@ -90,13 +159,7 @@ int Search(Environment& env, const Argumenty& args) {
   if (hledany.Delka() < 2) throw UsageError{"Pro hledání zadejte nejméně dva znaky!"};
   if (!env.OtevriDatabazi(Cesta(a.positional()[0]), Heslo(a.value("heslo")))) return kOdmitnuto;
 
-  const TNMediaList& db = env.db();
-  std::string out;
-  for (int i = 0; i < db.Pocet(); ++i) {
-    const TNMediaItem& z = db[i];
-    if (!z.Smazano && z.Obsahuje(hledany.view(), pole)) pridejRadek(out, z);
-  }
-  vypis(out);
+  vypisRadky(env.db(), najdi(env.db(), hledany.view(), pole));
   return kUspech;
 }
 
