@@ -65,8 +65,12 @@ int TNCommon::PorovnejAbecedne(const TNString& a, const TNString& b) const {
   return PorovnejAbecedne(a.view(), b.view());
 }
 
-void TNCommon::PridejKlicRazeni(std::string& klic, std::string_view text) const {
+void TNCommon::PripravRazeni() const {
   if (!vahyPripraveny_) const_cast<TNCommon*>(this)->NastavZnaky({});
+}
+
+void TNCommon::PridejKlicRazeni(std::string& klic, std::string_view text) const {
+  PripravRazeni();
   // Weight + 1 (0..268) as two big-endian bytes, then the terminating zero's weight.
   const auto pridej = [&](unsigned char c) {
     const int w = vahy_[c] + 1;

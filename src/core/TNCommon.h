@@ -36,6 +36,8 @@ class TNCommon {
   // their common length orders the texts exactly as PorovnejAbecedne does. Sorting
   // many texts builds the keys once instead of weighing every character per compare.
   void PridejKlicRazeni(std::string& klic, std::string_view text) const;
+  // Sets the collation weights up now if nothing has yet: before threads read them.
+  void PripravRazeni() const;
   static int PorovnejKlice(std::string_view a, std::string_view b);
 
   // Reads a named chunk header from the start; returns its version, or 0 when the name

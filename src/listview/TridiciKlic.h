@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/TNCommon.h"
@@ -21,14 +22,43 @@ int UrciTridiciSloupec(TNSloupce& sloupce);
 
 namespace tridit {
 
+// Lists this long are done in two halves at once: a list of 100 000 records is built
+// and sorted in the user's sight.
+constexpr size_t kNaDvaOd = 8192;
+
+// Where a list of n entries is split between two threads; n when one does it all.
+inline size_t polovina(size_t n) {
+  static const bool dvaJadra = std::thread::hardware_concurrency() >= 2;
+  return n >= kNaDvaOd && dvaJadra ? n / 2 : n;
+}
+
+// f(od, po) over [0, n): the halves on two threads when n is large.
+template <class F>
+void poPolovinach(size_t n, F f) {
+  const size_t pulka = polovina(n);
+  if (pulka == n) {
+    f(size_t{0}, n);
+    return;
+  }
+  std::jthread druha([&] { f(pulka, n); });
+  f(size_t{0}, pulka);
+}
+
 template <class Klic, class Mensi>
 void podleKlicu(TNFiltr& filtr, bool vzestupne, const std::vector<Klic>& klice, Mensi mensi) {
   std::vector<uint32_t> poradi(klice.size());
   for (uint32_t i = 0; i < poradi.size(); ++i)
     poradi[i] = i;
-  std::stable_sort(poradi.begin(), poradi.end(), [&](uint32_t a, uint32_t b) {
+  const auto pred = [&](uint32_t a, uint32_t b) {
     return vzestupne ? mensi(klice[a], klice[b]) : mensi(klice[b], klice[a]);
+  };
+  // Each half sorted stably and merged stably: the same order as one stable sort.
+  poPolovinach(poradi.size(), [&](size_t od, size_t po) {
+    std::stable_sort(poradi.begin() + static_cast<std::ptrdiff_t>(od),
+                     poradi.begin() + static_cast<std::ptrdiff_t>(po), pred);
   });
+  const auto pulka = poradi.begin() + static_cast<std::ptrdiff_t>(polovina(poradi.size()));
+  std::inplace_merge(poradi.begin(), pulka, poradi.end(), pred);
   std::vector<TNJedenFiltr> serazene;
   serazene.reserve(poradi.size());
   for (uint32_t i : poradi)
@@ -40,16 +70,23 @@ void podleKlicu(TNFiltr& filtr, bool vzestupne, const std::vector<Klic>& klice, 
 template <class Text>
 void podleTextu(TNFiltr& filtr, bool vzestupne, Text text) {
   const TNCommon& c = TNCommon::instance();
-  std::string arena;
-  std::vector<size_t> konce;
-  konce.reserve(filtr.Polozky.size());
-  for (const TNJedenFiltr& e : filtr.Polozky) {
-    c.PridejKlicRazeni(arena, text(e));
-    konce.push_back(arena.size());
-  }
-  std::vector<std::string_view> klice(konce.size());
-  for (size_t i = 0, zacatek = 0; i < konce.size(); zacatek = konce[i++]) {
-    klice[i] = std::string_view(arena).substr(zacatek, konce[i] - zacatek);
+  const size_t n = filtr.Polozky.size();
+  std::string arena[2];
+  std::vector<size_t> konce(n);
+  c.PripravRazeni();  // before two threads read the weights
+  poPolovinach(n, [&](size_t od, size_t po) {
+    std::string& a = arena[od == 0 ? 0 : 1];  // each half its own
+    for (size_t i = od; i < po; ++i) {
+      c.PridejKlicRazeni(a, text(filtr.Polozky[i]));
+      konce[i] = a.size();
+    }
+  });
+  const size_t pulka = polovina(n);
+  std::vector<std::string_view> klice(n);
+  for (size_t i = 0; i < n; ++i) {
+    const std::string& a = arena[i < pulka ? 0 : 1];
+    const size_t zacatek = i == 0 || i == pulka ? 0 : konce[i - 1];
+    klice[i] = std::string_view(a).substr(zacatek, konce[i] - zacatek);
   }
   podleKlicu(filtr, vzestupne, klice, [](std::string_view a, std::string_view b) {
     return TNCommon::PorovnejKlice(a, b) < 0;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/TNCommon.h"
+
 #include "support/DatabazeFixture.h"
 
 namespace {
@@ -78,6 +84,40 @@ TEST_F(Seznam, DefaultOrderIsTheTitleInCzechCollation) {
   // A rebuilt list is not walked again until marked.
   db[0].Nazev = cz("Aaa");
   EXPECT_EQ(zobraz(0).front(), "Cesta");
+}
+
+// Long lists are keyed and sorted in two halves at once: the order must be the one a
+// single stable sort gives, equal titles in the order the list was built, both ways.
+TEST_F(Seznam, LongListsSortAsOneStableSortDoes) {
+  const char* nazvy[] = {"Čaj", "cibule", "Ábel",  "abel", "Zebra",
+                         "Šíp", "šíp",    "Chata", "hrad", ""};
+  const int n = 20000;
+  for (int i = 0; i < n; ++i)
+    pridej(1 + i % 3, nazvy[(i * 7919) % 10]);
+  const TNCommon& c = TNCommon::instance();
+  std::vector<std::string> klice(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    c.PridejKlicRazeni(klice[static_cast<size_t>(i)], db[i].Nazev.view());
+  TNSloupce& s = db.Sloupce[0];
+  for (const bool vzestupne : {true, false}) {
+    SCOPED_TRACE(vzestupne);
+    s.NastavTrideni("slNazev");
+    s[s.NajdiJmeno("slNazev")].Vzestupne = vzestupne;
+    prestav();
+    zobraz(0);
+    std::vector<int> ocekavane(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+      ocekavane[static_cast<size_t>(i)] = i;
+    std::stable_sort(ocekavane.begin(), ocekavane.end(), [&](int a, int b) {
+      const auto& x = klice[static_cast<size_t>(vzestupne ? a : b)];
+      const auto& y = klice[static_cast<size_t>(vzestupne ? b : a)];
+      return TNCommon::PorovnejKlice(x, y) < 0;
+    });
+    std::vector<int> serazene;
+    for (const TNJedenFiltr& e : db.Filtry[0].Polozky)
+      serazene.push_back(e.Index);
+    EXPECT_EQ(serazene, ocekavane);
+  }
 }
 
 TEST_F(Seznam, ASetWithoutSortColumnGetsTheTitle) {

@@ -326,7 +326,7 @@ class VelkySeznam(Fixture):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.db = cls.generuj("velka.dtb", "--records", 9000, "--seed", 3)
+        cls.db = cls.generuj("velka.dtb", "--records", 12000, "--seed", 3)
         cls.zaznamy = dump(cls.db)["Polozky"]
 
     def test_list_and_search_of_thousands_of_records(self):
@@ -336,9 +336,15 @@ class VelkySeznam(Fixture):
         rc, out, err = spust("list", self.db, "--sort", "slID")
         self.assertEqual((rc, err), (0, ""))
         tab = sorted((z for z in self.zaznamy if v_seznamu(z, 0)), key=lambda z: z["ID"])
-        self.assertGreater(len(tab), 8000)
+        self.assertGreater(len(tab), 10000)
         self.assertEqual(radky(out), [[str(z["ID"]), jeden_radek(z["Nazev"]),
                                        jeden_radek(z["PuvodniNazev"])] for z in tab])
+        rc, out, err = spust("list", self.db)
+        self.assertEqual((rc, err), (0, ""))
+        klic = functools.cmp_to_key(porovnej)
+        self.assertEqual([int(r[0]) for r in radky(out)],
+                         [z["ID"] for z in sorted((z for z in self.zaznamy if v_seznamu(z, 0)),
+                                                  key=lambda z: klic(z["Nazev"]))])
         rc, out, err = spust("search", self.db, "zahrada")
         self.assertEqual((rc, err), (0, ""))
         ocekavane = [z["ID"] for z in self.zaznamy if not z["Smazano"] and obsahuje(z, "zahrada", 0)]
