@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace fileio {
@@ -32,7 +33,12 @@ bool readAt(int fd, char* to, size_t n, size_t offset) {
 bool readHalves(int fd, char* to, size_t n) {
   const size_t half = n / 2 / 4096 * 4096;
   std::atomic<bool> second = false;
-  std::jthread other([&] { second = readAt(fd, to + half, n - half, half); });
+  std::jthread other;
+  try {
+    other = std::jthread([&] { second = readAt(fd, to + half, n - half, half); });
+  } catch (const std::system_error&) {
+    return false;  // no second thread now: the caller reads the file whole
+  }
   const bool first = readAt(fd, to, half, 0);
   other.join();
   return first && second;

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "core/Halves.h"
 #include "core/TNCommon.h"
 #include "core/TNDatumCas.h"
 #include "listview/TNFiltr.h"
@@ -22,28 +22,6 @@ int UrciTridiciSloupec(TNSloupce& sloupce);
 
 namespace tridit {
 
-// Lists this long are done in two halves at once: a list of 100 000 records is built
-// and sorted in the user's sight.
-constexpr size_t kNaDvaOd = 8192;
-
-// Where a list of n entries is split between two threads; n when one does it all.
-inline size_t polovina(size_t n) {
-  static const bool dvaJadra = std::thread::hardware_concurrency() >= 2;
-  return n >= kNaDvaOd && dvaJadra ? n / 2 : n;
-}
-
-// f(od, po) over [0, n): the halves on two threads when n is large.
-template <class F>
-void poPolovinach(size_t n, F f) {
-  const size_t pulka = polovina(n);
-  if (pulka == n) {
-    f(size_t{0}, n);
-    return;
-  }
-  std::jthread druha([&] { f(pulka, n); });
-  f(size_t{0}, pulka);
-}
-
 template <class Klic, class Mensi>
 void podleKlicu(TNFiltr& filtr, bool vzestupne, const std::vector<Klic>& klice, Mensi mensi) {
   std::vector<uint32_t> poradi(klice.size());
@@ -53,11 +31,12 @@ void podleKlicu(TNFiltr& filtr, bool vzestupne, const std::vector<Klic>& klice, 
     return vzestupne ? mensi(klice[a], klice[b]) : mensi(klice[b], klice[a]);
   };
   // Each half sorted stably and merged stably: the same order as one stable sort.
-  poPolovinach(poradi.size(), [&](size_t od, size_t po) {
+  halves::forEach(poradi.size(), [&](size_t od, size_t po) {
     std::stable_sort(poradi.begin() + static_cast<std::ptrdiff_t>(od),
                      poradi.begin() + static_cast<std::ptrdiff_t>(po), pred);
   });
-  const auto pulka = poradi.begin() + static_cast<std::ptrdiff_t>(polovina(poradi.size()));
+  const auto pulka =
+      poradi.begin() + static_cast<std::ptrdiff_t>(halves::splitPoint(poradi.size()));
   std::inplace_merge(poradi.begin(), pulka, poradi.end(), pred);
   std::vector<TNJedenFiltr> serazene;
   serazene.reserve(poradi.size());
@@ -74,14 +53,14 @@ void podleTextu(TNFiltr& filtr, bool vzestupne, Text text) {
   std::string arena[2];
   std::vector<size_t> konce(n);
   c.PripravRazeni();  // before two threads read the weights
-  poPolovinach(n, [&](size_t od, size_t po) {
+  halves::forEach(n, [&](size_t od, size_t po) {
     std::string& a = arena[od == 0 ? 0 : 1];  // each half its own
     for (size_t i = od; i < po; ++i) {
       c.PridejKlicRazeni(a, text(filtr.Polozky[i]));
       konce[i] = a.size();
     }
   });
-  const size_t pulka = polovina(n);
+  const size_t pulka = halves::splitPoint(n);
   std::vector<std::string_view> klice(n);
   for (size_t i = 0; i < n; ++i) {
     const std::string& a = arena[i < pulka ? 0 : 1];

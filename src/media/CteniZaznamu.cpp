@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <new>
+#include <system_error>
 #include <thread>
 
 #include "core/Binary.h"
@@ -60,14 +61,15 @@ bool postav(std::vector<TNMediaItem>& zaznamy, size_t pocet, size_t od, std::ato
 bool NactiZaznamy(ByteReader& in, int verze, size_t n, std::vector<TNMediaItem>& zaznamy,
                   TextArena& texty, char* buffer) {
   zaznamy.clear();
-  if (n < kNaDvaPrahy || std::thread::hardware_concurrency() < 2) {
+  const auto jednimVlaknem = [&] {
     zaznamy.resize(n);
     if (buffer != nullptr) texty.packInPlace(buffer + in.pos());
     in.setTexts(&texty);
     const bool ok = nactiUsek(in, verze, zaznamy, 0, n);
     in.setTexts(nullptr);
     return ok;
-  }
+  };
+  if (n < kNaDvaPrahy || std::thread::hardware_concurrency() < 2) return jednimVlaknem();
   zaznamy.reserve(n);
   const size_t deleni = n * kPodilPrvniho / 100;
   ByteReader druhy = in;
@@ -76,21 +78,26 @@ bool NactiZaznamy(ByteReader& in, int verze, size_t n, std::vector<TNMediaItem>&
   std::atomic<const char*> prosel = buffer != nullptr ? buffer + in.pos() : nullptr;
   std::atomic<int> stav = kStavi;
   {
-    std::jthread vlakno([&] {
-      try {
-        // The records' memory is set up on both cores: here the pages of this share.
-        prefaultPages(zaznamy.data() + deleni, (n - deleni) * sizeof(TNMediaItem));
-        if (!preskoc(druhy, verze, deleni, buffer, prosel)) return;
-        stav.wait(kStavi);
-        if (stav != kPostaveny) return;
-        if (buffer != nullptr) druheTexty.packInPlace(buffer + druhy.pos());
-        druhy.setTexts(&druheTexty);
-        druhyOk = nactiUsek(druhy, verze, zaznamy, deleni, n);
-        druhy.setTexts(nullptr);
-      } catch (const std::bad_alloc&) {
-        druhyOk = false;
-      }
-    });
+    std::jthread vlakno;
+    try {
+      vlakno = std::jthread([&] {
+        try {
+          // The records' memory is set up on both cores: here the pages of this share.
+          prefaultPages(zaznamy.data() + deleni, (n - deleni) * sizeof(TNMediaItem));
+          if (!preskoc(druhy, verze, deleni, buffer, prosel)) return;
+          stav.wait(kStavi);
+          if (stav != kPostaveny) return;
+          if (buffer != nullptr) druheTexty.packInPlace(buffer + druhy.pos());
+          druhy.setTexts(&druheTexty);
+          druhyOk = nactiUsek(druhy, verze, zaznamy, deleni, n);
+          druhy.setTexts(nullptr);
+        } catch (const std::bad_alloc&) {
+          druhyOk = false;
+        }
+      });
+    } catch (const std::system_error&) {
+      return jednimVlaknem();  // the system gives no second thread now
+    }
     if (!postav(zaznamy, n, deleni, stav)) throw std::bad_alloc();
     if (buffer != nullptr) texty.packInPlace(buffer + in.pos(), &prosel);
     in.setTexts(&texty);

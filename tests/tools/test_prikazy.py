@@ -259,12 +259,18 @@ class Resave(Fixture):
             self.assertEqual(f.read(), data)
 
 
-class SeznamAHledani(Fixture):
+class GenerovanaDatabaze(Fixture):
+    """A generated database of ZAZNAMU records and its dump, shared by a class's tests."""
+    ZAZNAMU, SEMINKO = 600, 11
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.db = cls.generuj("s.dtb", "--records", 600, "--seed", 11)
+        cls.db = cls.generuj("s.dtb", "--records", cls.ZAZNAMU, "--seed", cls.SEMINKO)
         cls.zaznamy = dump(cls.db)["Polozky"]
+
+
+class SeznamAHledani(GenerovanaDatabaze):
 
     def assertList(self, ocekavane, *volby):
         rc, out, err = spust("list", self.db, *volby)
@@ -320,14 +326,9 @@ class SeznamAHledani(Fixture):
         self.assertNotEqual(spust("search", self.db, "Bílá", "--pole", 1)[1], "")
 
 
-class VelkySeznam(Fixture):
+class VelkySeznam(GenerovanaDatabaze):
     """Long outputs are put together in two halves at once: every line once, in order."""
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.db = cls.generuj("velka.dtb", "--records", 12000, "--seed", 3)
-        cls.zaznamy = dump(cls.db)["Polozky"]
+    ZAZNAMU, SEMINKO = 12000, 3
 
     def test_list_and_search_of_thousands_of_records(self):
         def jeden_radek(s):

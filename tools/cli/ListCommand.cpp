@@ -2,15 +2,14 @@
 // and the records the program's search marks. One line per record: the id, the title
 // and the original title, separated by tabs.
 #include <cstdio>
-#include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Args.h"
 #include "Commands.h"
 #include "Environment.h"
 #include "core/Cp1250.h"
+#include "core/Halves.h"
 #include "listview/SestaveniSeznamu.h"
 #include "listview/TridiciKlic.h"
 #include "media/TNMediaList.h"
@@ -40,33 +39,6 @@ void vypis(const std::string& out) {
   std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-// From this many lines on, the two halves are formatted at once: each line reads a
-// record and its texts from all over memory, and the two threads' waits overlap.
-constexpr size_t kNaDvaOd = 4096;
-
-// Runs prvni here and druha on a second thread when naDvou, else both here; what either
-// throws comes out here.
-template <class Prvni, class Druha>
-void naDvakrat(bool naDvou, Prvni prvni, Druha druha) {
-  if (!naDvou) {
-    prvni();
-    druha();
-    return;
-  }
-  std::exception_ptr chyba;
-  {
-    std::jthread vlakno([&] {
-      try {
-        druha();
-      } catch (...) {
-        chyba = std::current_exception();
-      }
-    });
-    prvni();
-  }
-  if (chyba) std::rethrow_exception(chyba);
-}
-
 // The lines of records indexy[od..po); written out on the way when prubezne.
 void formatuj(std::string& out, const TNMediaList& db, const std::vector<int>& indexy, size_t od,
               size_t po, bool prubezne) {
@@ -79,13 +51,14 @@ void formatuj(std::string& out, const TNMediaList& db, const std::vector<int>& i
   }
 }
 
+// Long outputs are formatted in two halves at once: each line reads a record and its
+// texts from all over memory, and the two threads' waits overlap. The first half is
+// written out on the way.
 void vypisRadky(const TNMediaList& db, const std::vector<int>& indexy) {
   std::string prvni, druha;
-  const size_t n = indexy.size();
-  const size_t pulka = n >= kNaDvaOd && std::thread::hardware_concurrency() > 1 ? n / 2 : n;
-  naDvakrat(
-      pulka < n, [&] { formatuj(prvni, db, indexy, 0, pulka, true); },
-      [&] { formatuj(druha, db, indexy, pulka, n, false); });
+  halves::forEach(indexy.size(), [&](size_t od, size_t po) {
+    formatuj(od == 0 ? prvni : druha, db, indexy, od, po, od == 0);
+  });
   vypis(prvni);
   vypis(druha);
   std::fflush(stdout);
@@ -94,20 +67,16 @@ void vypisRadky(const TNMediaList& db, const std::vector<int>& indexy) {
 // The records the search marks (deleted ones never), in database order; the two halves
 // of the database are searched at once.
 std::vector<int> najdi(const TNMediaList& db, std::string_view hledany, int pole) {
-  const auto hledej = [&](int od, int po, std::vector<int>& out) {
-    for (int i = od; i < po; ++i) {
-      const TNMediaItem& z = db[i];
-      if (!z.Smazano && z.Obsahuje(hledany, pole)) out.push_back(i);
+  std::vector<int> nalezene[2];
+  halves::forEach(static_cast<size_t>(db.Pocet()), [&](size_t od, size_t po) {
+    std::vector<int>& out = nalezene[od == 0 ? 0 : 1];
+    for (size_t i = od; i < po; ++i) {
+      const TNMediaItem& z = db[static_cast<int>(i)];
+      if (!z.Smazano && z.Obsahuje(hledany, pole)) out.push_back(static_cast<int>(i));
     }
-  };
-  const int n = db.Pocet();
-  std::vector<int> prvni, druha;
-  const int pulka =
-      n >= static_cast<int>(kNaDvaOd) && std::thread::hardware_concurrency() > 1 ? n / 2 : n;
-  naDvakrat(
-      pulka < n, [&] { hledej(0, pulka, prvni); }, [&] { hledej(pulka, n, druha); });
-  prvni.insert(prvni.end(), druha.begin(), druha.end());
-  return prvni;
+  });
+  nalezene[0].insert(nalezene[0].end(), nalezene[1].begin(), nalezene[1].end());
+  return std::move(nalezene[0]);
 }
 
 }  // namespace
