@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(titul);
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.halvorsk.vitrolan"));
   QApplication::setWindowIcon(ikony_prikazu::IkonaProgramu());
+  TfrmMain::NastavPismoProgramu();
 
   JedinaInstance instance(titul);
   // The running instance comes forward (and opens the file) instead.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,34 @@ class TfrmMainTest : public QObject {
     QVERIFY(QFile::exists(data + "vtln1.vitrolan.dtb"));
     QVERIFY(QFile::exists(data + "vtln1.kontakty.dat"));
     QVERIFY(dialogy.zpravy.empty());
+    TNCommon::instance().NastavSlozkuProgramu({});
+  }
+
+  // The navigation buttons carry style sheets of their own: they must still get the
+  // program's font, and their captions fit the sidebar's first-start width.
+  void sidebarButtonsUseTheProgramFontAndFit() {
+    const QFont puvodni = QApplication::font();
+    TfrmMain::NastavPismoProgramu();
+    TestProstredi env;
+    FakeDialogy dialogy;
+    Program program(dialogy, {env.program, env.appData, env.keyFile});
+    TfrmMain okno(program);
+    okno.Spust();
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const QWidget* sidebar = okno.findChild<QWidget*>(QStringLiteral("pSidebar"));
+    QVERIFY(sidebar != nullptr);
+    QCOMPARE(sidebar->width(), 160);
+    const auto tlacitka = sidebar->findChildren<QPushButton*>();
+    QVERIFY(tlacitka.size() >= 7);
+    for (const QPushButton* b : tlacitka) {
+      QCOMPARE(b->fontInfo().pixelSize(), 11);
+      QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width(),
+               qPrintable(b->text()));
+    }
+    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
+    okno.close();
+    QApplication::setFont(puvodni);
     TNCommon::instance().NastavSlozkuProgramu({});
   }
 

@@ -64,12 +64,20 @@ QWidget* sekce(const QString& titulek, QLabel** nadpis = nullptr) {
 
 }  // namespace
 
+QFont TfrmMain::pismo() {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(11);
+  return f;
+}
+
+void TfrmMain::NastavPismoProgramu() {
+  QApplication::setFont(pismo());
+}
+
 TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(program) {
   setObjectName(QStringLiteral("frmMain"));
   resize(790, 560);
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(pismo());
   setStyleSheet(QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")
                     .arg(QLatin1String(kPozadi)));
   vytvorMenu();

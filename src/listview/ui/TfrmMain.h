@@ -48,6 +48,10 @@ class TfrmMain : public QMainWindow {
   explicit TfrmMain(Program& program, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
+  // The program's windows are laid out for Arial 8 pt; set before the first window. A
+  // font set on a window alone does not reach its parts that carry style sheets.
+  static void NastavPismoProgramu();
+
   // Start-up: files are read, settings applied, timers started.
   void Spust();
   void NastavTitulky();
@@ -95,6 +99,7 @@ class TfrmMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static QFont pismo();
   // Layout.
   void vytvorMenu();
   void vytvorMenuVymeny(QMenu* soubor, QMenu* databaze);
