@@ -4,11 +4,11 @@
 // Polozky[r]. One row at a time is chosen.
 #pragma once
 
-#include <QAbstractScrollArea>
+#include "listview/ui/OwnerDrawnList.h"
 
 class TNKontakty;
 
-class SeznamKontaktu : public QAbstractScrollArea {
+class SeznamKontaktu : public OwnerDrawnList {
   Q_OBJECT
  public:
   static constexpr int kVyskaRadku = 48;
@@ -17,8 +17,6 @@ class SeznamKontaktu : public QAbstractScrollArea {
 
   // Takes the rows of the contact index (Vypis); no row is current afterwards.
   void Vypis();
-  int PocetRadku() const { return pocet_; }
-  int AktualniRadek() const { return aktualni_; }
   void NastavAktualniRadek(int radek);
   // The contact position of a row, or -1.
   int KontaktRadku(int radek) const;
@@ -32,22 +30,11 @@ class SeznamKontaktu : public QAbstractScrollArea {
   void smazat();
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
+  void kresliRadek(QPainter& g, int radek, const QRect& r) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-  void scrollContentsBy(int dx, int dy) override;
 
  private:
-  void kresliRadek(QPainter& g, int radek, const QRect& r);
-  void nastavPosuvnik();
-  int radkuNaStranku() const;
-  int radekNa(const QPoint& bod) const;
-
   TNKontakty& kontakty_;
-  int pocet_ = 0;
-  int aktualni_ = -1;
 };

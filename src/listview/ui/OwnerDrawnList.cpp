@@ -1,0 +1,161 @@
+#include "OwnerDrawnList.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "core/Cp1250.h"
+#include "core/TNString.h"
+#include "listview/TNSloupce.h"
+
+namespace {
+
+const QColor kVybrano(0x31, 0x6A, 0xC5);
+const QColor kVybranoBezFokusu(0xEF, 0xEB, 0xD7);
+const QColor kCara(0xEF, 0xEB, 0xD7);
+
+// The part of a cell text that can show in a cell `sirka` pixels wide (no character
+// is narrower than two pixels). Left-aligned texts show their start, right-aligned
+// their end.
+QString vyrezTextu(const TNString& t, int sirka, bool zleva) {
+  const size_t max = static_cast<size_t>(std::max(sirka, 0)) / 2 + 8;
+  std::string_view v = t.view();
+  if (v.size() > max) v = zleva ? v.substr(0, max) : v.substr(v.size() - max);
+  return cp1250::toQString(v);
+}
+
+}  // namespace
+
+OwnerDrawnList::OwnerDrawnList(int rowHeight, QWidget* parent)
+    : QAbstractScrollArea(parent), vyskaRadku_(std::max(rowHeight, 1)) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAutoFillBackground(true);
+  QPalette p = viewport()->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  viewport()->setPalette(p);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verticalScrollBar()->setSingleStep(1);
+}
+
+int OwnerDrawnList::PrvniRadek() const {
+  return verticalScrollBar()->value();
+}
+
+void OwnerDrawnList::NastavPrvniRadek(int radek) {
+  verticalScrollBar()->setValue(radek);
+}
+
+int OwnerDrawnList::RadkuNaStranku() const {
+  return std::max(1, viewport()->height() / vyskaRadku_);
+}
+
+void OwnerDrawnList::setRowHeight(int height) {
+  vyskaRadku_ = std::max(height, 1);
+  fitScrollBar();
+  viewport()->update();
+}
+
+void OwnerDrawnList::setRowCount(int count) {
+  pocet_ = std::max(count, 0);
+  fitScrollBar();
+}
+
+void OwnerDrawnList::fitScrollBar() {
+  QScrollBar* s = verticalScrollBar();
+  s->setRange(0, std::max(0, pocet_ - RadkuNaStranku()));
+  s->setPageStep(RadkuNaStranku());
+}
+
+int OwnerDrawnList::rowAt(const QPoint& p) const {
+  const int radek = p.y() / vyskaRadku_ + PrvniRadek();
+  return p.y() >= 0 && radek < pocet_ ? radek : -1;
+}
+
+void OwnerDrawnList::scrollToCaret() {
+  if (aktualni_ < 0) return;
+  if (aktualni_ < PrvniRadek())
+    NastavPrvniRadek(aktualni_);
+  else if (aktualni_ >= PrvniRadek() + RadkuNaStranku())
+    NastavPrvniRadek(aktualni_ - RadkuNaStranku() + 1);
+}
+
+std::optional<int> OwnerDrawnList::navigationTarget(int key) const {
+  const int c = std::max(aktualni_, 0);
+  switch (key) {
+    case Qt::Key_Up:
+      return c - 1;
+    case Qt::Key_Down:
+      return aktualni_ < 0 ? 0 : c + 1;
+    case Qt::Key_PageUp:
+      return c - RadkuNaStranku();
+    case Qt::Key_PageDown:
+      return c + RadkuNaStranku();
+    case Qt::Key_Home:
+      return 0;
+    case Qt::Key_End:
+      return pocet_ - 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+QColor OwnerDrawnList::rowBackground(bool chosen) const {
+  return !chosen ? QColor(Qt::white) : hasFocus() ? kVybrano : kVybranoBezFokusu;
+}
+
+QColor OwnerDrawnList::rowPen(bool chosen) const {
+  return chosen && hasFocus() ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void OwnerDrawnList::drawRowLine(QPainter& g, const QRect& r) {
+  g.setPen(kCara);
+  g.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+}
+
+void OwnerDrawnList::paintEvent(QPaintEvent* e) {
+  QPainter g(viewport());
+  g.setFont(font());
+  const int prvni = PrvniRadek() + e->rect().top() / vyskaRadku_;
+  const int posledni = std::min(pocet_ - 1, PrvniRadek() + e->rect().bottom() / vyskaRadku_);
+  for (int radek = prvni; radek <= posledni; ++radek) {
+    const QRect r(0, (radek - PrvniRadek()) * vyskaRadku_, viewport()->width(), vyskaRadku_);
+    g.save();
+    try {
+      kresliRadek(g, radek, r);
+    } catch (...) {
+      // A row that cannot be painted stays blank; the list goes on.
+      g.setClipping(false);
+      g.fillRect(r, Qt::white);
+    }
+    g.restore();
+  }
+}
+
+void OwnerDrawnList::focusInEvent(QFocusEvent* e) {
+  viewport()->update();
+  QAbstractScrollArea::focusInEvent(e);
+}
+
+void OwnerDrawnList::focusOutEvent(QFocusEvent* e) {
+  viewport()->update();
+  QAbstractScrollArea::focusOutEvent(e);
+}
+
+void OwnerDrawnList::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  fitScrollBar();
+}
+
+void OwnerDrawnList::scrollContentsBy(int, int) {
+  viewport()->update();
+}
+
+void drawCellText(QPainter& g, const TNSloupec& s, const QRect& cell, const TNString& text,
+                  int top) {
+  if (text.empty()) return;
+  const QString q = vyrezTextu(text, cell.width(), s.ZarovnatVlevo);
+  const int w = g.fontMetrics().horizontalAdvance(q);
+  const int left = s.ZarovnatVlevo ? cell.left() + 5 : cell.left() + cell.width() - w - 6;
+  g.drawText(QPoint(left, top + 2 + g.fontMetrics().ascent()), q);
+}
