@@ -1,6 +1,7 @@
 #include "exchange/ExportZaznamu.h"
 
 #include "core/FileIO.h"
+#include "core/JsonText.h"
 #include "exchange/PoleZaznamu.h"
 #include "media/TNMediaList.h"
 
@@ -12,25 +13,6 @@ constexpr int kKrokPrubehu = 500;
 bool hlasPrubeh(const Prubeh& prubeh, int hotovo, int celkem) {
   if (!prubeh || (hotovo % kKrokPrubehu != 0 && hotovo != celkem)) return true;
   return prubeh(hotovo, celkem);
-}
-
-void pridejJsonText(std::string& out, std::string_view s) {
-  out += '"';
-  for (char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      if (u == 0) continue;
-      char b[16];
-      std::snprintf(b, sizeof b, "\\u%04x", u);
-      out += b;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
 }
 
 void pridejJsonPole(std::string& out, const TNMediaList& db, const TNMediaItem& z,
@@ -56,7 +38,7 @@ void pridejJsonPole(std::string& out, const TNMediaList& db, const TNMediaItem& 
       for (const std::string& n : Nazvy(db, z, p.druh == DruhPole::Kategorie)) {
         if (!prvni) out += ',';
         prvni = false;
-        pridejJsonText(out, n);
+        json::appendString(out, n);
       }
       out += ']';
       return;
@@ -64,7 +46,7 @@ void pridejJsonPole(std::string& out, const TNMediaList& db, const TNMediaItem& 
     case DruhPole::Text:
       break;
   }
-  pridejJsonText(out, Text(db, z, p));
+  json::appendString(out, Text(db, z, p));
 }
 
 }  // namespace

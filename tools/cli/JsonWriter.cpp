@@ -1,41 +1,9 @@
 #include "JsonWriter.h"
 
-#include "core/Cp1250.h"
+#include "core/JsonText.h"
 #include "core/TNString.h"
 
 namespace cli {
-namespace {
-
-// Escapes what JSON requires: the quote, the backslash and the control characters.
-bool escapeAscii(std::string& out, unsigned char c) {
-  static const char* const kHex = "0123456789abcdef";
-  switch (c) {
-    case '"':
-      out += "\\\"";
-      return true;
-    case '\\':
-      out += "\\\\";
-      return true;
-    case '\n':
-      out += "\\n";
-      return true;
-    case '\r':
-      out += "\\r";
-      return true;
-    case '\t':
-      out += "\\t";
-      return true;
-    default:
-      break;
-  }
-  if (c >= 0x20) return false;
-  out += "\\u00";
-  out += kHex[c >> 4];
-  out += kHex[c & 0xF];
-  return true;
-}
-
-}  // namespace
 
 JsonWriter& JsonWriter::key(std::string_view k) {
   beforeValue();
@@ -67,25 +35,13 @@ void JsonWriter::text(const TNString& s) {
 
 void JsonWriter::text(std::string_view bytes) {
   beforeValue();
-  buf_ += '"';
-  for (const char ch : bytes) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x80)
-      cp1250::appendUtf8(buf_, c);
-    else if (!escapeAscii(buf_, c))
-      buf_ += ch;
-  }
-  buf_ += '"';
+  json::appendCp1250String(buf_, bytes);
   maybeFlush();
 }
 
 void JsonWriter::utf8(std::string_view s) {
   beforeValue();
-  buf_ += '"';
-  for (const char ch : s) {
-    if (!escapeAscii(buf_, static_cast<unsigned char>(ch))) buf_ += ch;
-  }
-  buf_ += '"';
+  json::appendString(buf_, s);
   maybeFlush();
 }
 
