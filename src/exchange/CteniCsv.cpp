@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace vymena {
 namespace {
@@ -12,8 +13,10 @@ std::string zprava(int radek, const char* text) {
   return "Řádek " + std::to_string(radek) + ": " + text;
 }
 
+// Stateless: a character cut off at the end of the file is an error, not the start of
+// one still to come.
 bool jeUtf8(std::string_view text) {
-  QStringDecoder d(QStringDecoder::Utf8);
+  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   (void)QString(d(QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))));
   return !d.hasError();
 }
@@ -42,6 +45,13 @@ bool CtiCsv(std::string_view text, char oddelovac, std::vector<RadekCsv>& radky,
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
   if (!jeUtf8(text)) {
     chyba = "Soubor není v kódování UTF-8.";
+    return false;
+  }
+  // The export leaves zero bytes out; one read here would not come back.
+  if (const size_t nula = text.find('\0'); nula != text.npos) {
+    const std::string_view pred = text.substr(0, nula);
+    const int radek = static_cast<int>(std::count(pred.begin(), pred.end(), '\n')) + 1;
+    chyba = zprava(radek, "text obsahuje nulový bajt.");
     return false;
   }
   radky.clear();

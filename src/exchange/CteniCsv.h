@@ -19,7 +19,8 @@ struct RadekCsv {
 char UhodniOddelovac(std::string_view text);
 
 // Reads every row; empty lines are skipped. False with a Czech message naming the line
-// for a quote left open or text after a closing quote, or text that is not UTF-8.
+// for a quote left open, text after a closing quote or a zero byte, or text that is not
+// UTF-8.
 bool CtiCsv(std::string_view text, char oddelovac, std::vector<RadekCsv>& radky,
             std::string& chyba);
 

@@ -1,5 +1,7 @@
 #include "exchange/ImportCsv.h"
 
+#include "media/TNMediaList.h"
+
 namespace vymena {
 namespace {
 
@@ -92,6 +94,10 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
   }
   if (!maTyp) {
     chyba = "Chybí druh záznamů: přiřaďte sloupec k položce Typ nebo zvolte druh.";
+    return false;
+  }
+  if (radky.size() > static_cast<size_t>(TNMediaList::kKapacita) + 1) {
+    chyba = ZpravaOKapacite();
     return false;
   }
   for (size_t r = 1; r < radky.size(); ++r) {

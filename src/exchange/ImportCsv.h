@@ -32,8 +32,8 @@ bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka
                  std::string& chyba);
 
 // Reads every data row (the first row is the header) into prepared records. False with
-// a message naming the line and the column at the first row that cannot be read; then
-// `out` holds nothing.
+// a message naming the line and the column at the first row that cannot be read, or
+// with ZpravaOKapacite() for more rows than a database holds; then `out` holds nothing.
 bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, PripravenyImport& out,
                 std::string& chyba);
 

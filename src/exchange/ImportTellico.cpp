@@ -8,12 +8,16 @@
 #include "core/Cp1250.h"
 #include "exchange/PoleZaznamu.h"
 #include "exchange/ZipArchiv.h"
+#include "media/TNMediaList.h"
 
 namespace vymena {
 namespace {
 
 constexpr size_t kMaxXml = 256u << 20;
 constexpr size_t kMaxObrazek = 16u << 20;
+// All the pictures held at once: each record holds its own copy, and a file may name one
+// large picture for any number of entries.
+constexpr size_t kMaxObrazkuCelkem = 256u << 20;
 
 // An entry's values by field name; multiple values ("<genres><genre>") under the
 // singular name.
@@ -69,7 +73,12 @@ bool ctiPolozku(Cteni& c, int typ) {
     if (!ctiHodnotu(c, p.hodnoty)) return false;
   }
   if (c.xml.hasError()) return false;
-  if (typ != 0) c.polozky.push_back(std::move(p));
+  if (typ == 0) return true;  // a collection of another kind
+  if (c.polozky.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+    c.chyba = ZpravaOKapacite();
+    return false;
+  }
+  c.polozky.push_back(std::move(p));
   return true;
 }
 
@@ -180,6 +189,41 @@ bool vytvorZaznam(const Cteni::Polozka& p, PripravenyZaznam& z, std::string& chy
   return true;
 }
 
+// The records' covers: pictures given inline by id, those of the archive read once each
+// when first named. A picture that would pass the budget of all of them leaves its record
+// bare, as a missing one does.
+class Obaly {
+ public:
+  Obaly(const std::map<QString, std::string>& vlozene, const ZipArchiv* zip)
+      : vlozene_(vlozene), zip_(zip) {}
+
+  void prirad(const QString& nazev, std::string& obrazek) {
+    const std::string* data = najdi(nazev);
+    if (!data || data->empty() || data->size() > zbyva()) return;
+    obrazek = *data;
+    celkem_ += data->size();
+  }
+
+ private:
+  size_t zbyva() const { return kMaxObrazkuCelkem - celkem_; }
+
+  const std::string* najdi(const QString& nazev) {
+    if (const auto it = vlozene_.find(nazev); it != vlozene_.end()) return &it->second;
+    if (!zip_ || nazev.contains(u'/')) return nullptr;
+    auto [it, novy] = zArchivu_.try_emplace(nazev);
+    if (novy) {
+      if (zip_->cti("images/" + nazev.toStdString(), it->second, std::min(kMaxObrazek, zbyva())))
+        celkem_ += it->second.size();
+    }
+    return &it->second;
+  }
+
+  const std::map<QString, std::string>& vlozene_;
+  const ZipArchiv* zip_;
+  std::map<QString, std::string> zArchivu_;  // empty when missing, damaged or too large
+  size_t celkem_ = 0;
+};
+
 }  // namespace
 
 bool JeTellico(std::string_view data) {
@@ -213,19 +257,12 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
     return false;
   }
   PripravenyImport imp;
+  Obaly obaly(c.obrazky, zip.get());
   for (const Cteni::Polozka& p : c.polozky) {
     PripravenyZaznam z;
     if (!vytvorZaznam(p, z, chyba)) return false;
-    const QString obal = prvni(p.hodnoty, {u"cover"});
-    if (!obal.isEmpty()) {
-      const auto it = c.obrazky.find(obal);
-      if (it != c.obrazky.end()) {
-        z.obrazek = it->second;
-      } else if (zip && !obal.contains(u'/') &&
-                 !zip->cti("images/" + obal.toStdString(), z.obrazek, kMaxObrazek)) {
-        z.obrazek.clear();  // a picture missing from the archive leaves the record bare
-      }
-    }
+    if (const QString obal = prvni(p.hodnoty, {u"cover"}); !obal.isEmpty())
+      obaly.prirad(obal, z.obrazek);
     imp.zaznamy.push_back(std::move(z));
   }
   out = std::move(imp);

@@ -2,7 +2,8 @@
 // images/) or a plain tellico.xml. Entries of book, video and music collections become
 // records of those types: title, original title, author/director/artist, year, genres
 // as categories, keywords, comments, plot, language, country and the cover picture.
-// Collections of other kinds are left out.
+// Collections of other kinds are left out. A cover missing from the archive, or one past
+// what the covers of all the records together may take, leaves its record bare.
 #pragma once
 
 #include <string>
@@ -17,7 +18,8 @@ namespace vymena {
 bool JeTellico(std::string_view data);
 
 // Reads the whole file into prepared records. False with a message naming the line and
-// element where it failed; `out` then holds nothing.
+// element where it failed, or with ZpravaOKapacite() for more entries than a database
+// holds; `out` then holds nothing.
 bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& chyba);
 
 }  // namespace vymena

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <unordered_set>
 #include <variant>
 
 #include "core/Cp1250.h"
@@ -89,15 +90,28 @@ bool cteniCisla(std::string_view t, long long& v) {
   return chyba == std::errc() && konec == t.data() + t.size() && !t.empty();
 }
 
-// Reads "RRRR-MM-DD" and, with a time, " HH:MM:SS"; the date must exist.
+// Digits only, as many as the form has, so that a date read exports as the same text
+// (a sign once made "-990" the year 64546).
+bool cislice(std::string_view t, size_t od, size_t delka, unsigned& v) {
+  v = 0;
+  for (size_t i = od; i < od + delka; ++i) {
+    if (i >= t.size() || t[i] < '0' || t[i] > '9') return false;
+    v = v * 10 + static_cast<unsigned>(t[i] - '0');
+  }
+  return true;
+}
+
+// Reads "RRRR-MM-DD" and, with a time, "RRRR-MM-DD HH:MM:SS"; the date must exist.
 bool cteniData(std::string_view t, bool sCasem, TNDatumCas& d) {
   unsigned r = 0, m = 0, den = 0, h = 12, mi = 0, s = 0;
-  char zbytek = 0;
-  const std::string text(t);
-  int n =
-      std::sscanf(text.c_str(), "%4u-%2u-%2u %2u:%2u:%2u%c", &r, &m, &den, &h, &mi, &s, &zbytek);
-  if (n == 3 && text.size() != 10) return false;
-  if (n != 3 && !(sCasem && n == 6)) return false;
+  const bool jenDatum = t.size() == 10;
+  if (!jenDatum && !(sCasem && t.size() == 19)) return false;
+  if (!cislice(t, 0, 4, r) || t[4] != '-' || !cislice(t, 5, 2, m) || t[7] != '-' ||
+      !cislice(t, 8, 2, den))
+    return false;
+  if (!jenDatum && (t[10] != ' ' || !cislice(t, 11, 2, h) || t[13] != ':' ||
+                    !cislice(t, 14, 2, mi) || t[16] != ':' || !cislice(t, 17, 2, s)))
+    return false;
   if (!QDate::isValid(static_cast<int>(r), static_cast<int>(m), static_cast<int>(den)) || r == 0 ||
       h > 23 || mi > 59 || s > 59)
     return false;
@@ -109,6 +123,15 @@ bool cteniData(std::string_view t, bool sCasem, TNDatumCas& d) {
   d.Minuta = static_cast<uint16_t>(mi);
   d.Sekunda = static_cast<uint16_t>(s);
   return true;
+}
+
+// Names differing only in the case of ASCII letters are one name to a lookup list.
+std::string klicNazvu(std::string_view nazev) {
+  std::string k(nazev);
+  for (char& c : k) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  }
+  return k;
 }
 
 std::string datumCasText(const TNDatumCas& d, bool sCasem) {
@@ -232,18 +255,35 @@ std::vector<std::string> RozdelNazvy(std::string_view text) {
   return out;
 }
 
-void PriradNazvy(TNMediaList& db, TNMediaItem& z, const std::vector<std::string>& nazvy,
-                 bool kategorie) {
-  std::vector<int32_t>& ids = kategorie ? z.Kategorie : z.Keywords;
+PrirazeniNazvu::PrirazeniNazvu(TNMediaList& db, bool kategorie)
+    : seznam_(kategorie ? static_cast<TNCiselnik&>(db.SeznamKategorii) : db.SeznamKlicovychSlov),
+      kategorie_(kategorie) {
+  for (int i = 0; i < seznam_.Pocet(); ++i)
+    ids_.try_emplace(klicNazvu(seznam_[i].Nazev.view()), seznam_[i].ID);
+}
+
+void PrirazeniNazvu::Prirad(TNMediaItem& z, const std::vector<std::string>& nazvy) {
+  std::vector<int32_t>& ids = kategorie_ ? z.Kategorie : z.Keywords;
   ids.clear();
+  std::unordered_set<int32_t> videne;
   for (const std::string& n : nazvy) {
     const TNString nazev(cp1250::fromUtf8(n));
-    const int i = kategorie ? db.SeznamKategorii.NajdiNazev(nazev, true)
-                            : db.SeznamKlicovychSlov.NajdiNazev(nazev, true);
-    if (i < 0) continue;
-    const int32_t id = kategorie ? db.SeznamKategorii[i].ID : db.SeznamKlicovychSlov[i].ID;
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    auto [it, novy] = ids_.try_emplace(klicNazvu(nazev.view()), 0);
+    if (novy) {
+      const int i = seznam_.Pridej(nazev);
+      if (i < 0) {
+        ids_.erase(it);
+        continue;
+      }
+      it->second = seznam_[i].ID;
+    }
+    if (videne.insert(it->second).second) ids.push_back(it->second);
   }
+}
+
+void PriradNazvy(TNMediaList& db, TNMediaItem& z, const std::vector<std::string>& nazvy,
+                 bool kategorie) {
+  PrirazeniNazvu(db, kategorie).Prirad(z, nazvy);
 }
 
 }  // namespace vymena

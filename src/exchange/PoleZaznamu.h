@@ -4,11 +4,14 @@
 // categories and keywords their names joined by "; ".
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+class TNCiselnik;
 class TNMediaList;
 class TNMediaItem;
 
@@ -43,8 +46,23 @@ bool MaDatum(const TNMediaItem& z, const PoleZaznamu& p);
 bool Nastav(TNMediaItem& z, const PoleZaznamu& p, std::string_view text);
 // The names of a "; "-joined text, without empty ones.
 std::vector<std::string> RozdelNazvy(std::string_view text);
-// Gives the record the categories or keywords of those names, adding missing names to
-// the database's list.
+// Gives records the categories or keywords of their names, adding missing names to the
+// database's list. One serves a whole import: it indexes the list's names once, where
+// looking each name up through the list would take time growing with the square of
+// their number (a file may name tens of thousands).
+class PrirazeniNazvu {
+ public:
+  PrirazeniNazvu(TNMediaList& db, bool kategorie);
+  void Prirad(TNMediaItem& z, const std::vector<std::string>& nazvy);
+
+ private:
+  TNCiselnik& seznam_;
+  bool kategorie_;
+  // A name as the list compares names (ASCII letters in one case) -> its id.
+  std::unordered_map<std::string, int32_t> ids_;
+};
+
+// The same for one record.
 void PriradNazvy(TNMediaList& db, TNMediaItem& z, const std::vector<std::string>& nazvy,
                  bool kategorie);
 

@@ -48,17 +48,23 @@ std::string PocetZaznamu(int n) {
   return std::to_string(n) + " " + tvar;
 }
 
+std::string ZpravaOKapacite() {
+  return "Záznamy se do databáze nevejdou: databáze pojme nejvýše " +
+         std::to_string(TNMediaList::kKapacita) + " záznamů.";
+}
+
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) return -1;
   QTemporaryDir tmp;
+  PrirazeniNazvu kategorie(db, true), klicovaSlova(db, false);
   for (PripravenyZaznam& p : imp.zaznamy) {
     const int i = db.PridejZaznam(p.zaznam.Typ);
     if (i < 0) return -1;
     TNMediaItem& z = db[i];
     z.Kopiruj(p.zaznam, false);
-    PriradNazvy(db, z, p.kategorie, true);
-    PriradNazvy(db, z, p.klicovaSlova, false);
+    kategorie.Prirad(z, p.kategorie);
+    klicovaSlova.Prirad(z, p.klicovaSlova);
     if (!p.obrazek.empty() && tmp.isValid()) pridejObal(db, z, p.obrazek, tmp);
   }
   if (n > 0) db.OznacZmeny(true, true);
@@ -68,7 +74,7 @@ int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp) {
 int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) {
-    dialogy.Chyba(cz("Záznamy se do databáze nevejdou: databáze pojme nejvýše 100000 záznamů."));
+    dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;
   }
   const std::string otazka = "Přidat " + PocetZaznamu(n) + " do databáze?";

@@ -28,6 +28,10 @@ struct PripravenyImport {
 // "1 záznam", "2 záznamy", "5 záznamů".
 std::string PocetZaznamu(int n);
 
+// The message for more records than a database holds. The readers give it as soon as a
+// file has more records than any database can take, rather than prepare them all.
+std::string ZpravaOKapacite();
+
 // Adds every prepared record (new ids, categories and keywords by name, covers through
 // the cover store of the database's file) and marks the database changed. Nothing is
 // added when the records would pass the capacity: -1 then, else the count added.

@@ -9,6 +9,13 @@ namespace {
 
 using vymena::RadekCsv;
 
+std::string opakovane(const std::string& text, int kolikrat) {
+  std::string out;
+  for (int i = 0; i < kolikrat; ++i)
+    out += text;
+  return out;
+}
+
 std::vector<std::vector<std::string>> pole(const std::vector<RadekCsv>& radky) {
   std::vector<std::vector<std::string>> out;
   for (const RadekCsv& r : radky)
@@ -39,6 +46,8 @@ TEST(CteniCsv, DamagedTextNamesTheLine) {
       {"a,b\n1,\"neuzavřené\n2,3\n", "Řádek 2: uvozovky nejsou uzavřené."},
       {"a,b\n1,2\n\"x\"y,3\n", "Řádek 3: za uzavírací uvozovkou pokračuje text."},
       {"a,b\n\xC8\xE1p,1\n", "Soubor není v kódování UTF-8."},
+      {"a,b\n1,\xC5", "Soubor není v kódování UTF-8."},  // the last character cut off
+      {std::string("a,b\n\"1\n\0\",2\n", 12), "Řádek 3: text obsahuje nulový bajt."},
   };
   for (const auto& p : pripady) {
     std::vector<RadekCsv> radky;
@@ -128,14 +137,22 @@ TEST_F(ImportCsv, BadInputNamesRowAndAddsNothing) {
       {"Nazev\nA\n", "", "Chybí druh záznamů: přiřaďte sloupec k položce Typ nebo zvolte druh."},
       {"Titul,Typ\nA,1\n", "", "Žádný sloupec není přiřazen k položce Nazev."},
       {"Nazev,Typ\n,1\n", "", "Řádek 2: záznam nemá název."},
+      {"Nazev,Typ,DatumVydani\nA,1,-990-01-01\n", "",
+       "Řádek 2: hodnota „-990-01-01“ nepatří do položky DatumVydani (sloupec 3)."},
+      {"Nazev,Typ,Vytvoreno\nA,1,2001-01-01 +1:00:00\n", "",
+       "Řádek 2: hodnota „2001-01-01 +1:00:00“ nepatří do položky Vytvoreno (sloupec 3)."},
       {"Nazev,Typ\nA,1\n", "Autor = Interpret\n", "Řádek 1: soubor CSV nemá sloupec „Autor“."},
       {"Nazev,Typ\nA,1\n", "Nazev = ID\n", "Řádek 1: neznámá položka záznamu „ID“."},
       {"Nazev,Typ\nA,1\n", "\n*typ = desky\n", "Řádek 2: neznámý druh „desky“."},
+      // Refused before any record is prepared: at a few bytes a row, a file of megabytes
+      // would take gigabytes.
+      {"Nazev,Typ\n" + opakovane("A,1\n", TNMediaList::kKapacita + 1), "",
+       "Záznamy se do databáze nevejdou: databáze pojme nejvýše 100000 záznamů."},
   };
   for (const auto& p : pripady) {
     vymena::PripravenyImport imp;
     std::string chyba;
-    EXPECT_FALSE(priprav(p.csv, imp, chyba, p.mapovani)) << p.csv;
+    EXPECT_FALSE(priprav(p.csv, imp, chyba, p.mapovani)) << p.csv.substr(0, 100);
     EXPECT_EQ(chyba, p.chyba);
     EXPECT_TRUE(imp.zaznamy.empty());
   }

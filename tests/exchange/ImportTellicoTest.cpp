@@ -103,6 +103,39 @@ TEST_F(Tellico, ArchiveWithPictureFolder) {
   EXPECT_EQ(f.obrazek, fixtura("obal.jpg"));
 }
 
+// One megabyte of picture named by 300 entries: a copy for each would hold 300 MB, and
+// a file of a few kilobytes could ask for any amount.
+TEST_F(Tellico, OnePictureNamedByManyEntriesTakesBoundedMemory) {
+  const std::string obrazek(1u << 20, 'x');
+  const auto sbirka = [](const std::string& obrazky) {
+    std::string xml = "<tellico><collection type=\"2\">";
+    for (int i = 0; i < 300; ++i)
+      xml += "<entry><title>F</title><cover>a.jpeg</cover></entry>";
+    return xml + obrazky + "</collection></tellico>";
+  };
+  const std::string vlozeny = "<images><image id=\"a.jpeg\">" +
+                              QByteArray::fromStdString(obrazek).toBase64().toStdString() +
+                              "</image></images>";
+  const struct {
+    const char* jak;
+    std::string data;
+  } pripady[] = {
+      {"in the archive",
+       archiv(file("obal.tc"), {{"tellico.xml", sbirka("")}, {"images/a.jpeg", obrazek}})},
+      {"inline", sbirka(vlozeny)},
+  };
+  for (const auto& p : pripady) {
+    const vymena::PripravenyImport imp = priprav(p.data);
+    ASSERT_EQ(imp.zaznamy.size(), 300u) << p.jak;
+    size_t celkem = 0;
+    for (const vymena::PripravenyZaznam& z : imp.zaznamy)
+      celkem += z.obrazek.size();
+    EXPECT_EQ(imp.zaznamy.front().obrazek, obrazek) << p.jak;
+    EXPECT_TRUE(imp.zaznamy.back().obrazek.empty()) << p.jak;
+    EXPECT_LE(celkem, 256u << 20) << p.jak;
+  }
+}
+
 TEST_F(Tellico, DamagedInputSaysWhereAndGivesNothing) {
   const std::string tc = archiv(file("filmy.tc"), {{"tellico.xml", fixtura("filmy.xml")}});
   EXPECT_EQ(chyba(tc.substr(0, tc.size() / 2)), "Archiv .tc je poškozený nebo neúplný.");
@@ -122,6 +155,12 @@ TEST_F(Tellico, DamagedInputSaysWhereAndGivesNothing) {
   EXPECT_EQ(chyba("<tellico><collection type=\"3\"><entry>\n<title>A</title><year>MCM</year>"
                   "</entry></collection></tellico>"),
             "Řádek 1, prvek <entry>: rok „MCM“ není číslo.");
+  // More entries than a database holds are refused while reading, not once prepared.
+  std::string mnoho = "<tellico><collection type=\"1\">";
+  for (int i = 0; i <= TNMediaList::kKapacita; ++i)
+    mnoho += "<entry><title>A</title></entry>";
+  EXPECT_EQ(chyba(mnoho + "</collection></tellico>"),
+            "Záznamy se do databáze nevejdou: databáze pojme nejvýše 100000 záznamů.");
   EXPECT_FALSE(vymena::JeTellico("Nazev,Typ\nA,1\n"));
 }
 
