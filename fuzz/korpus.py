@@ -3,20 +3,24 @@
 
 The seeds are the hand-made fixtures of the tests (tests/tools: every file kind in
 every version), small generated databases (ordinary, and with damaged thumbnails and odd
-column sets; needs vitrolan-cli, given as the first argument),
-server answers, JPEG thumbnails and HTTP requests. The files are kept in the
+column sets; needs vitrolan-cli, given as the first argument) and their CSV exports,
+server answers, JPEG thumbnails, HTTP requests, hand-made CSV files and the tests'
+Tellico collections, plain and zipped. The files are kept in the
 repository; run this again when a file format gains a version.
 """
 
 import base64
+import io
 import json
 import os
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 KOREN = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(KOREN, "..", "tests", "tools"))
+VYMENA = os.path.join(KOREN, "..", "tests", "exchange", "data")
 
 import fixtury  # noqa: E402
 import soubory  # noqa: E402
@@ -58,6 +62,8 @@ def generovane(cli):
             with open(cesta, "rb") as f:
                 data = f.read()
             zapis("fuzz_databaze", nazev, data)
+            if nazev == "gen-obaly.dtb":
+                exporty(cli, cesta, tmp)
             # Their thumbnails, good and damaged, seed the JPEG target.
             d = json.loads(subprocess.run([cli, "dump", cesta], check=True, capture_output=True,
                                           env=dict(os.environ, HOME=tmp)).stdout)
@@ -68,6 +74,63 @@ def generovane(cli):
                     if n and n not in videne:
                         videne.add(n)
                         zapis("fuzz_jpeg", f"{nazev[:-4]}-{i}.jpg", n)
+
+
+def exporty(cli, db, tmp):
+    """The CSV export of a generated database, as the program writes it."""
+    volby = {"export.csv": ["--bom"], "export-strednik.csv": ["--separator", ";"]}
+    for nazev, dalsi in volby.items():
+        cesta = os.path.join(tmp, nazev)
+        subprocess.run([cli, "export", db, "--format", "csv", "--output", cesta] + dalsi,
+                       check=True, env=dict(os.environ, HOME=tmp))
+        with open(cesta, "rb") as f:
+            zapis("fuzz_csv", nazev, f.read())
+
+
+def csv_soubory():
+    zapis("fuzz_csv", "carka.csv", "Nazev,Typ,Interpret,DatumVydani,Kategorie\r\n"
+          "Má vlast,1,Bedřich Smetana,1990-01-01,Klasika; Česká hudba\r\n"
+          "Babička,3,Božena Němcová,,\r\n".encode("utf-8"))
+    zapis("fuzz_csv", "uvozovky-strednik.csv", b"\xef\xbb\xbf" + (
+          "Nazev;Typ;Poznamka;PorizovaciCena;Vytvoreno\n"
+          "\"Pelíšky; \"\"film\"\"\";2;\"dva\r\nřádky\";+250;1999-12-24 18:00:00\n"
+          "\n"
+          "Kytice;1;\"\";-1;\r\n").encode("utf-8"))
+    zapis("fuzz_csv", "tabulator.csv", "Titul\tNazev\tTyp\tHodnoceni\tSmazano\n"
+          "x\tR.U.R.\t3\t100\t1\n"
+          "\tA\rB\t2\t0\t0\t".encode("utf-8"))
+
+
+def zip_soubor(cleny):
+    """A zip of (name, bytes, method) members with fixed times, so that reruns write the
+    same seeds."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        for nazev, data, metoda in cleny:
+            z.writestr(zipfile.ZipInfo(nazev, date_time=(2024, 1, 2, 3, 4, 6)), data, metoda)
+    return out.getvalue()
+
+
+def tellico_a_zip():
+    def fixtura(nazev):
+        with open(os.path.join(VYMENA, nazev), "rb") as f:
+            return f.read()
+
+    for nazev in ("knihy.xml", "filmy.xml", "hudba.xml"):
+        zapis("fuzz_tellico", nazev, fixtura(nazev))
+    filmy = zip_soubor([("tellico.xml", fixtura("filmy.xml"), zipfile.ZIP_DEFLATED),
+                        ("images/pelisky.jpeg", fixtura("obal.jpg"), zipfile.ZIP_STORED)])
+    zapis("fuzz_tellico", "filmy.tc", filmy)
+    zapis("fuzz_tellico", "knihy.tc",
+          zip_soubor([("tellico.xml", fixtura("knihy.xml"), zipfile.ZIP_DEFLATED)]))
+    zapis("fuzz_zip", "filmy.tc", filmy)
+    zapis("fuzz_zip", "ulozeny.zip",
+          zip_soubor([("images/", b"", zipfile.ZIP_STORED),
+                      ("images/a.txt", b"abc" * 5, zipfile.ZIP_STORED),
+                      ("b.txt", b"", zipfile.ZIP_STORED)]))
+    zapis("fuzz_zip", "bzip2.zip", zip_soubor([("tellico.xml", b"<tellico/>" * 20,
+                                                zipfile.ZIP_BZIP2)]))
+    zapis("fuzz_zip", "prazdny.zip", zip_soubor([]))
 
 
 def odpovedi():
@@ -112,3 +175,5 @@ if __name__ == "__main__":
         generovane(sys.argv[1])
     odpovedi()
     pozadavky()
+    csv_soubory()
+    tellico_a_zip()
