@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
@@ -14,6 +13,7 @@
 #include "core/VyberSouboru.h"
 #include "exchange/ExportZaznamu.h"
 #include "exchange/SqliteExport.h"
+#include "exchange/ui/ScopeChoice.h"
 #include "media/TNMediaList.h"
 
 namespace {
@@ -26,11 +26,7 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
     : QDialog(rodic), k_(kontext), db_(db) {
   setWindowTitle(u("Export"));
   auto* rozlozeni = new QVBoxLayout(this);
-  auto* zalozka = new QRadioButton(u("Aktuální záložka (její filtry a řazení)"), this);
-  celaDatabaze = new QRadioButton(u("Celá databáze"), this);
-  zalozka->setChecked(true);
-  rozlozeni->addWidget(zalozka);
-  rozlozeni->addWidget(celaDatabaze);
+  celaDatabaze = addScopeChoice(this, rozlozeni);
   auto* formular = new QFormLayout;
   format = new QComboBox(this);
   format->addItems({u("CSV pro tabulkové procesory (UTF-8)"), u("JSON"), u("SQLite")});
@@ -72,9 +68,7 @@ bool OknoExportu::Exportuj() {
   const auto soubor = VyberSouborUlozeni(k_, cz("Export"), cz(f.filtr), true,
                                          QString::fromLatin1(f.nazev), f.pripona);
   if (!soubor) return false;
-  const std::vector<int> zaznamy = celaDatabaze->isChecked()
-                                       ? vymena::VsechnyZaznamy(db_)
-                                       : vymena::ZaznamyZalozky(db_, db_.Zalozka);
+  const std::vector<int> zaznamy = recordsInScope(db_, celaDatabaze);
   const char oddelovace[] = {';', ',', '\t'};
   const vymena::MoznostiCsv m{oddelovace[std::clamp(oddelovac->currentIndex(), 0, 2)], true};
   QProgressDialog prubeh(u("Export záznamů..."), u("Zrušit"), 0,

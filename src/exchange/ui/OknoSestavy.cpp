@@ -7,7 +7,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
@@ -15,6 +14,7 @@
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
 #include "exchange/ExportZaznamu.h"
+#include "exchange/ui/ScopeChoice.h"
 #include "media/TNMediaList.h"
 
 namespace {
@@ -27,11 +27,7 @@ OknoSestavy::OknoSestavy(QWidget* rodic, Kontext& kontext, const TNMediaList& db
     : QDialog(rodic), k_(kontext), db_(db) {
   setWindowTitle(u("Tisk / sestava"));
   auto* rozlozeni = new QVBoxLayout(this);
-  auto* zalozka = new QRadioButton(u("Aktuální záložka (její filtry a řazení)"), this);
-  celaDatabaze = new QRadioButton(u("Celá databáze"), this);
-  zalozka->setChecked(true);
-  rozlozeni->addWidget(zalozka);
-  rozlozeni->addWidget(celaDatabaze);
+  celaDatabaze = addScopeChoice(this, rozlozeni);
   rozlozeni->addWidget(new QLabel(u("Sloupce sestavy:"), this));
   sloupce = new QListWidget(this);
   const auto vychozi = vymena::VychoziSloupceSestavy();
@@ -58,8 +54,7 @@ OknoSestavy::OknoSestavy(QWidget* rodic, Kontext& kontext, const TNMediaList& db
 
 vymena::Sestava OknoSestavy::Sestava() const {
   vymena::Sestava s;
-  s.zaznamy = celaDatabaze->isChecked() ? vymena::VsechnyZaznamy(db_)
-                                        : vymena::ZaznamyZalozky(db_, db_.Zalozka);
+  s.zaznamy = recordsInScope(db_, celaDatabaze);
   for (int i = 0; i < sloupce->count(); ++i) {
     if (sloupce->item(i)->checkState() == Qt::Checked)
       s.sloupce.push_back(vymena::SloupceSestavy()[static_cast<size_t>(i)]);
