@@ -43,11 +43,6 @@ void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data,
 
 }  // namespace
 
-std::string PocetZaznamu(int n) {
-  const char* tvar = n == 1 ? "záznam" : n >= 2 && n <= 4 ? "záznamy" : "záznamů";
-  return std::to_string(n) + " " + tvar;
-}
-
 std::string ZpravaOKapacite() {
   return "Záznamy se do databáze nevejdou: databáze pojme nejvýše " +
          std::to_string(TNMediaList::kKapacita) + " záznamů.";

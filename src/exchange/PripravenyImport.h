@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "media/PocetZaznamu.h"
 #include "media/TNMediaItem.h"
 
 class TNMediaList;
@@ -25,8 +26,8 @@ struct PripravenyImport {
   std::vector<PripravenyZaznam> zaznamy;
 };
 
-// "1 záznam", "2 záznamy", "5 záznamů".
-std::string PocetZaznamu(int n);
+// "1 záznam", "2 záznamy", "5 záznamů" (media/PocetZaznamu.h).
+using ::PocetZaznamu;
 
 // The message for more records than a database holds. The readers give it as soon as a
 // file has more records than any database can take, rather than prepare them all.
