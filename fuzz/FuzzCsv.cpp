@@ -53,7 +53,6 @@ void zkontrolujZaznamy(const vymena::PripravenyImport& imp, size_t radku, int ty
     VTLN_FUZZ_PLATI((t == 1) == (z.zaznam.AudioInfo != nullptr));
     VTLN_FUZZ_PLATI((t == 2) == (z.zaznam.VideoInfo != nullptr));
     VTLN_FUZZ_PLATI((t == 3) == (z.zaznam.KnihaInfo != nullptr));
-    VTLN_FUZZ_PLATI(!z.zaznam.Nazev.empty());
   }
 }
 

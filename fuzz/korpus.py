@@ -13,6 +13,7 @@ import base64
 import io
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -96,6 +97,9 @@ def csv_soubory():
           "\"Pelíšky; \"\"film\"\"\";2;\"dva\r\nřádky\";+250;1999-12-24 18:00:00\n"
           "\n"
           "Kytice;1;\"\";-1;\r\n").encode("utf-8"))
+    zapis("fuzz_csv", "bez-nazvu.csv", "Nazev,Typ,Interpret\r\n"
+          ",2,Jan Hřebejk\r\n"
+          "Pelíšky,2,\r\n".encode("utf-8"))
     zapis("fuzz_csv", "tabulator.csv", "Titul\tNazev\tTyp\tHodnoceni\tSmazano\n"
           "x\tR.U.R.\t3\t100\t1\n"
           "\tA\rB\t2\t0\t0\t".encode("utf-8"))
@@ -109,6 +113,20 @@ def zip_soubor(cleny):
         for nazev, data, metoda in cleny:
             z.writestr(zipfile.ZipInfo(nazev, date_time=(2024, 1, 2, 3, 4, 6)), data, metoda)
     return out.getvalue()
+
+
+def prepis_hlavicky(data, nazev, pole, hodnota):
+    """The zip with one 32-bit field of a member's local and central headers set alike
+    (pole: 14 sum, 18 compressed size, 22 size, as offsets in the local header)."""
+    data = bytearray(data)
+    i = data.find(b"PK\x01\x02")
+    while i >= 0:
+        delka = struct.unpack_from("<H", data, i + 28)[0]
+        if data[i + 46:i + 46 + delka] == nazev.encode():
+            struct.pack_into("<I", data, i + pole + 2, hodnota)
+            struct.pack_into("<I", data, struct.unpack_from("<I", data, i + 42)[0] + pole, hodnota)
+        i = data.find(b"PK\x01\x02", i + 4)
+    return bytes(data)
 
 
 def tellico_a_zip():
@@ -131,6 +149,14 @@ def tellico_a_zip():
     zapis("fuzz_zip", "bzip2.zip", zip_soubor([("tellico.xml", b"<tellico/>" * 20,
                                                 zipfile.ZIP_BZIP2)]))
     zapis("fuzz_zip", "prazdny.zip", zip_soubor([]))
+    # Members whose bytes disagree with their headers: stored without bytes, and
+    # compressed with a smaller size given.
+    bez_bajtu = prepis_hlavicky(filmy, "images/pelisky.jpeg", 18, 0)
+    zapis("fuzz_zip", "bez-bajtu.tc", bez_bajtu)
+    zapis("fuzz_tellico", "obal-bez-bajtu.tc", bez_bajtu)
+    zapis("fuzz_zip", "mensi-velikost.zip",
+          prepis_hlavicky(zip_soubor([("a.txt", b"abc" * 50, zipfile.ZIP_DEFLATED)]), "a.txt",
+                          22, 10))
 
 
 def odpovedi():

@@ -88,6 +88,8 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
     maTyp = maTyp || (p && std::string_view(p->nazev) == "Typ");
     maNazev = maNazev || (p && std::string_view(p->nazev) == "Nazev");
   }
+  // No title column at all is a mapping mistake; an empty title in a row is not, since
+  // records without a title are valid (and exported as such).
   if (!maNazev) {
     chyba = "Žádný sloupec není přiřazen k položce Nazev.";
     return false;
@@ -124,7 +126,6 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
                               " (sloupec " + std::to_string(s + 1) + ").");
       }
     }
-    if (z.zaznam.Nazev.empty()) return chybaRadku(chyba, radek.radek, "záznam nemá název.");
     const int typ = z.zaznam.Typ;
     z.zaznam.VytvorCast(typ);
     imp.zaznamy.push_back(std::move(z));

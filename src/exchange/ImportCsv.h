@@ -31,9 +31,11 @@ MapovaniCsv VychoziMapovani(const std::vector<std::string>& hlavicka);
 bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka, MapovaniCsv& m,
                  std::string& chyba);
 
-// Reads every data row (the first row is the header) into prepared records. False with
-// a message naming the line and the column at the first row that cannot be read, or
-// with ZpravaOKapacite() for more rows than a database holds; then `out` holds nothing.
+// Reads every data row (the first row is the header) into prepared records; a row with
+// an empty title gives a record without one. False when no column is mapped to the
+// title, with a message naming the line and the column at the first row that cannot be
+// read, or with ZpravaOKapacite() for more rows than a database holds; then `out` holds
+// nothing.
 bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, PripravenyImport& out,
                 std::string& chyba);
 

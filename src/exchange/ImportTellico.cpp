@@ -190,37 +190,65 @@ bool vytvorZaznam(const Cteni::Polozka& p, PripravenyZaznam& z, std::string& chy
 }
 
 // The records' covers: pictures given inline by id, those of the archive read once each
-// when first named. A picture that would pass the budget of all of them leaves its record
-// bare, as a missing one does.
+// when first named. A picture the archive holds but that cannot be read, or that would
+// pass the budget of all of them, leaves its record bare with a reason; a name the file
+// does not hold leaves it bare without one, since Tellico may keep its pictures outside
+// the file.
 class Obaly {
  public:
   Obaly(const std::map<QString, std::string>& vlozene, const ZipArchiv* zip)
       : vlozene_(vlozene), zip_(zip) {}
 
-  void prirad(const QString& nazev, std::string& obrazek) {
-    const std::string* data = najdi(nazev);
-    if (!data || data->empty() || data->size() > zbyva()) return;
+  // False with the reason when the named picture is in the file but cannot be taken.
+  bool prirad(const QString& nazev, std::string& obrazek, std::string& chyba) {
+    const std::string* data = nullptr;
+    if (const auto it = vlozene_.find(nazev); it != vlozene_.end()) {
+      data = &it->second;
+    } else {
+      const Precteny& p = zArchivu(nazev);
+      chyba = p.chyba;
+      data = &p.data;
+    }
+    if (chyba.empty() && data->size() > zbyva()) chyba = kNevejde;
+    if (!chyba.empty() || data->empty()) return chyba.empty();
     obrazek = *data;
     celkem_ += data->size();
+    return true;
   }
 
  private:
+  static constexpr const char* kNevejde =
+      "obal se už nevejde, obaly jednoho importu mohou mít nejvýše 256 MB.";
+  struct Precteny {
+    std::string data;  // empty when the archive has no such picture
+    std::string chyba;
+  };
+
   size_t zbyva() const { return kMaxObrazkuCelkem - celkem_; }
 
-  const std::string* najdi(const QString& nazev) {
-    if (const auto it = vlozene_.find(nazev); it != vlozene_.end()) return &it->second;
-    if (!zip_ || nazev.contains(u'/')) return nullptr;
+  const Precteny& zArchivu(const QString& nazev) {
+    static const Precteny kZadny;
+    const std::string clen = "images/" + nazev.toStdString();
+    if (!zip_ || nazev.contains(u'/') || !zip_->obsahuje(clen)) return kZadny;
     auto [it, novy] = zArchivu_.try_emplace(nazev);
+    Precteny& p = it->second;
     if (novy) {
-      if (zip_->cti("images/" + nazev.toStdString(), it->second, std::min(kMaxObrazek, zbyva())))
-        celkem_ += it->second.size();
+      std::string proc;
+      if (!zip_->cti(clen, p.data, kMaxObrazek, proc)) {
+        p.chyba = "obal nelze přečíst. " + proc;
+      } else if (p.data.size() > zbyva()) {
+        p.data.clear();
+        p.chyba = kNevejde;
+      } else {
+        celkem_ += p.data.size();
+      }
     }
-    return &it->second;
+    return p;
   }
 
   const std::map<QString, std::string>& vlozene_;
   const ZipArchiv* zip_;
-  std::map<QString, std::string> zArchivu_;  // empty when missing, damaged or too large
+  std::map<QString, Precteny> zArchivu_;
   size_t celkem_ = 0;
 };
 
@@ -243,11 +271,7 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
       chyba = "Archiv .tc je poškozený nebo neúplný.";
       return false;
     }
-    if (!zip->cti("tellico.xml", xmlData, kMaxXml)) {
-      chyba = zip->obsahuje("tellico.xml") ? "Soubor tellico.xml v archivu je poškozený."
-                                           : "Archiv neobsahuje soubor tellico.xml.";
-      return false;
-    }
+    if (!zip->cti("tellico.xml", xmlData, kMaxXml, chyba)) return false;
     data = xmlData;
   }
   Cteni c;
@@ -261,8 +285,12 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
   for (const Cteni::Polozka& p : c.polozky) {
     PripravenyZaznam z;
     if (!vytvorZaznam(p, z, chyba)) return false;
-    if (const QString obal = prvni(p.hodnoty, {u"cover"}); !obal.isEmpty())
-      obaly.prirad(obal, z.obrazek);
+    std::string proc;
+    if (const QString obal = prvni(p.hodnoty, {u"cover"});
+        !obal.isEmpty() && !obaly.prirad(obal, z.obrazek, proc)) {
+      imp.upozorneni.push_back("Řádek " + std::to_string(p.radek) + ", záznam „" +
+                               z.zaznam.Nazev.utf8() + "“: " + proc);
+    }
     imp.zaznamy.push_back(std::move(z));
   }
   out = std::move(imp);

@@ -2,8 +2,10 @@
 // images/) or a plain tellico.xml. Entries of book, video and music collections become
 // records of those types: title, original title, author/director/artist, year, genres
 // as categories, keywords, comments, plot, language, country and the cover picture.
-// Collections of other kinds are left out. A cover missing from the archive, or one past
-// what the covers of all the records together may take, leaves its record bare.
+// Collections of other kinds are left out. A cover the file does not hold leaves its
+// record bare (Tellico may keep pictures beside its files); one the archive holds but
+// that cannot be read, or one past what the covers of all the records together may take,
+// leaves it bare with a note naming the record and the reason.
 #pragma once
 
 #include <string>

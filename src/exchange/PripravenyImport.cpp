@@ -41,6 +41,18 @@ void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data,
   }
 }
 
+// The notes of the read above the question: the first few, then how many more.
+std::string poznamky(const std::vector<std::string>& upozorneni) {
+  constexpr size_t kNejvyse = 10;
+  if (upozorneni.empty()) return {};
+  std::string out = "Některé části souboru nelze převzít:\n";
+  for (size_t i = 0; i < upozorneni.size() && i < kNejvyse; ++i)
+    out += upozorneni[i] + "\n";
+  if (upozorneni.size() > kNejvyse)
+    out += "… a další (celkem " + std::to_string(upozorneni.size()) + ").\n";
+  return out + "\n";
+}
+
 }  // namespace
 
 std::string ZpravaOKapacite() {
@@ -72,7 +84,8 @@ int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp) {
     dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;
   }
-  const std::string otazka = "Přidat " + PocetZaznamu(n) + " do databáze?";
+  const std::string otazka =
+      poznamky(imp.upozorneni) + "Přidat " + PocetZaznamu(n) + " do databáze?";
   if (dialogy.Otazka(cz(otazka), cz("Import"), Tlacitka::AnoNe) != Odpoved::Ano) return 0;
   return PridejDoDatabaze(db, imp);
 }

@@ -24,6 +24,8 @@ struct PripravenyZaznam {
 
 struct PripravenyImport {
   std::vector<PripravenyZaznam> zaznamy;
+  // What the read left out without refusing the file, one line each, naming the record.
+  std::vector<std::string> upozorneni;
 };
 
 // "1 záznam", "2 záznamy", "5 záznamů" (media/PocetZaznamu.h).
@@ -38,8 +40,9 @@ std::string ZpravaOKapacite();
 // added when the records would pass the capacity: -1 then, else the count added.
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp);
 
-// Asks "Přidat N záznamů do databáze?" and adds them on Yes; the count added (0 on No),
-// -1 with the capacity message when they do not fit.
+// Asks "Přidat N záznamů do databáze?", after the notes of the read when there are any,
+// and adds them on Yes; the count added (0 on No), -1 with the capacity message when
+// they do not fit.
 int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp);
 
 }  // namespace vymena

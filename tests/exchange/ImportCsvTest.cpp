@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GeneratorDatabaze.h"
 #include "exchange/ExportZaznamu.h"
 #include "support/DatabazeFixture.h"
 
@@ -108,6 +109,34 @@ TEST_F(ImportCsv, ExportThenImportGivesTheSameFields) {
   EXPECT_TRUE(db.NeulozeneZmeny);
 }
 
+// The generator makes records without a title, as the program allows: its export must
+// come back whole, with the same value in every field the import takes.
+TEST_F(ImportCsv, RecordsWithoutTitleComeBackFromTheirExport) {
+  // Of the generator's extreme records, those up to its impossible dates.
+  VolbyGeneratoru volby{50, 3, false};
+  volby.extremniTexty = true;
+  GenerujDatabazi(db, volby);
+  int bezNazvu = 0;
+  for (int i = 0; i < db.Pocet(); ++i)
+    bezNazvu += db[i].Nazev.empty();
+  ASSERT_GT(bezNazvu, 0);
+
+  std::string csv, chyba;
+  ASSERT_TRUE(vymena::ExportCsv(db, vymena::VsechnyZaznamy(db), {';', true}, csv));
+  vymena::PripravenyImport imp;
+  ASSERT_TRUE(priprav(csv, imp, chyba)) << chyba;
+  TNMediaPujcky pujcky2;
+  TNMediaList db2(kontext, pujcky2);
+  ASSERT_EQ(vymena::PridejDoDatabaze(db2, imp), db.Pocet());
+  for (int i = 0; i < db.Pocet(); ++i) {
+    for (const vymena::PoleZaznamu& p : vymena::VsechnaPole()) {
+      if (p.importovat) {
+        EXPECT_EQ(vymena::Text(db2, db2[i], p), vymena::Text(db, db[i], p)) << i << " " << p.nazev;
+      }
+    }
+  }
+}
+
 TEST_F(ImportCsv, MappingFileAndTypeForTheWholeFile) {
   const std::string csv = "Titul,Rok,Cena,Žánr,Nic\nDuna,1965-01-01,199,Sci-fi; Klasika,x\n";
   const std::string mapovani =
@@ -136,7 +165,6 @@ TEST_F(ImportCsv, BadInputNamesRowAndAddsNothing) {
        "Řádek 2: hodnota „2001-02-30“ nepatří do položky DatumVydani (sloupec 2)."},
       {"Nazev\nA\n", "", "Chybí druh záznamů: přiřaďte sloupec k položce Typ nebo zvolte druh."},
       {"Titul,Typ\nA,1\n", "", "Žádný sloupec není přiřazen k položce Nazev."},
-      {"Nazev,Typ\n,1\n", "", "Řádek 2: záznam nemá název."},
       {"Nazev,Typ,DatumVydani\nA,1,-990-01-01\n", "",
        "Řádek 2: hodnota „-990-01-01“ nepatří do položky DatumVydani (sloupec 3)."},
       {"Nazev,Typ,Vytvoreno\nA,1,2001-01-01 +1:00:00\n", "",

@@ -1,10 +1,10 @@
 #include "exchange/ImportTellico.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QFile>
 
+#include "ZipFixtury.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "media/SkladObalu.h"
@@ -16,22 +16,6 @@ std::string fixtura(const char* nazev) {
   std::string data;
   EXPECT_TRUE(fileio::readWholeFile(QStringLiteral(VTLN_EXCHANGE_DATA "/") + nazev, data)) << nazev;
   return data;
-}
-
-// A .tc archive made with libzip from the given members.
-std::string archiv(const QString& cesta,
-                   const std::vector<std::pair<std::string, std::string>>& cleny) {
-  int chyba = 0;
-  zip_t* z = zip_open(cesta.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &chyba);
-  EXPECT_NE(z, nullptr);
-  for (const auto& [nazev, data] : cleny) {
-    zip_source_t* s = zip_source_buffer(z, data.data(), data.size(), 0);
-    EXPECT_GE(zip_file_add(z, nazev.c_str(), s, ZIP_FL_ENC_UTF_8), 0);
-  }
-  EXPECT_EQ(zip_close(z), 0);
-  std::string out;
-  EXPECT_TRUE(fileio::readWholeFile(cesta, out));
-  return out;
 }
 
 class Tellico : public DatabazeFixture {
@@ -133,7 +117,50 @@ TEST_F(Tellico, OnePictureNamedByManyEntriesTakesBoundedMemory) {
     EXPECT_EQ(imp.zaznamy.front().obrazek, obrazek) << p.jak;
     EXPECT_TRUE(imp.zaznamy.back().obrazek.empty()) << p.jak;
     EXPECT_LE(celkem, 256u << 20) << p.jak;
+    // Every record left bare is named, and the question shows the first ten of them.
+    const auto holych = std::count_if(imp.zaznamy.begin(), imp.zaznamy.end(),
+                                      [](const auto& z) { return z.obrazek.empty(); });
+    ASSERT_EQ(imp.upozorneni.size(), static_cast<size_t>(holych)) << p.jak;
+    const std::string nevejde =
+        "Řádek 1, záznam „F“: obal se už nevejde, obaly jednoho importu mohou mít nejvýše 256 MB.";
+    EXPECT_EQ(imp.upozorneni.back(), nevejde) << p.jak;
+    std::string otazka = "Některé části souboru nelze převzít:\n";
+    for (int i = 0; i < 10; ++i)
+      otazka += nevejde + "\n";
+    otazka +=
+        "… a další (celkem " + std::to_string(holych) + ").\n\nPřidat 300 záznamů do databáze?";
+    dialogy.odpovedi.push_back(Odpoved::Ne);
+    vymena::PripravenyImport kopie = imp;
+    EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, kopie), 0);
+    EXPECT_EQ(dialogy.posledni(), otazka) << p.jak;
   }
+}
+
+// A cover whose member in the archive is damaged leaves its record bare, and before
+// anything is added the question says which record lost its cover and why.
+TEST_F(Tellico, DamagedCoverIsNamedAndItsRecordAddedBare) {
+  const std::string xml = fixtura("filmy.xml");
+  const std::string jpeg = fixtura("obal.jpg");
+  const std::string tc = prepis(
+      archiv(file("filmy.tc"), {{"tellico.xml", xml}, {"images/pelisky.jpeg", jpeg}}, ZIP_CM_STORE),
+      "images/pelisky.jpeg", PoleHlavicky::Komprimovana, 0);
+  vymena::PripravenyImport imp = priprav(tc);
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_TRUE(imp.zaznamy[0].obrazek.empty());
+  const auto radek = std::count(xml.begin(), xml.begin() + xml.find("<entry"), '\n') + 1;
+  const std::string upozorneni =
+      "Řádek " + std::to_string(radek) +
+      ", záznam „Pelíšky“: obal nelze přečíst. Soubor images/pelisky.jpeg v archivu je "
+      "poškozený: podle archivu má " +
+      std::to_string(jpeg.size()) + " B, jeho data mají 0 B.";
+  EXPECT_EQ(imp.upozorneni, std::vector<std::string>{upozorneni});
+
+  dialogy.odpovedi.push_back(Odpoved::Ano);
+  EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp), 2);
+  EXPECT_EQ(dialogy.posledni(), "Některé části souboru nelze převzít:\n" + upozorneni +
+                                    "\n\nPřidat 2 záznamy do databáze?");
+  EXPECT_EQ(db[0].Obaly.Pocet(), 0);
+  EXPECT_EQ(db[0].Nazev.utf8(), "Pelíšky");
 }
 
 TEST_F(Tellico, DamagedInputSaysWhereAndGivesNothing) {
@@ -141,6 +168,9 @@ TEST_F(Tellico, DamagedInputSaysWhereAndGivesNothing) {
   EXPECT_EQ(chyba(tc.substr(0, tc.size() / 2)), "Archiv .tc je poškozený nebo neúplný.");
   EXPECT_EQ(chyba(archiv(file("jiny.tc"), {{"data.xml", "<tellico/>"}})),
             "Archiv neobsahuje soubor tellico.xml.");
+  EXPECT_EQ(chyba(prepis(tc, "tellico.xml", PoleHlavicky::Velikost, 10)),
+            "Soubor tellico.xml v archivu je poškozený: podle archivu má 10 B, jeho data mají " +
+                std::to_string(fixtura("filmy.xml").size()) + " B.");
   std::string xml = fixtura("knihy.xml");
   xml.replace(xml.find("</title>"), 8, "");  // the first entry's title left open
   // The reader notices at the entry's end tag, which does not close the title.

@@ -74,6 +74,8 @@ int Import(Environment& env, const Argumenty& args) {
     std::fprintf(stderr, "%s\n", e.message.c_str());
     return kOdmitnuto;
   }
+  for (const std::string& u : imp.upozorneni)
+    std::fprintf(stderr, "%s\n", u.c_str());
   TNMediaList& db = env.db();
   if (QFileInfo::exists(vystup)) {
     if (!env.OtevriDatabazi(vystup, Heslo(a.value("heslo")))) return kOdmitnuto;
