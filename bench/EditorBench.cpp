@@ -1,7 +1,9 @@
 // Benchmarks of the record dialog with 100 000 generated records and 5 000 entries in
 // each of the category and keyword lists: opening the dialog on a record (page built,
 // record shown), saving it from the dialog, the list's refresh after the save (only the
-// current tab is rebuilt), and the same-title check run at each key of a new title.
+// current tab is rebuilt), the same-title check run at each key of a new title, and
+// deleting a category that records use (their count, then the save that takes it out
+// of every record).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include "TicheDialogy.h"
 #include "app/Program.h"
 #include "core/Pamet.h"
+#include "editor/EditorCiselniku.h"
 #include "editor/PodobnyZaznam.h"
 #include "editor/ui/StrankaZaznam.h"
 #include "listview/ui/TfrmMain.h"
@@ -106,12 +109,25 @@ void BM_PodobnyNazev(benchmark::State& state) {
     benchmark::DoNotOptimize(NajdiPodobnyZaznam(p.program.databaze, 2, nazev, 0));
 }
 
+void BM_VymazatPouzitouKategorii(benchmark::State& state) {
+  Prostredi& p = Prostredi::get();
+  TNMediaList& db = p.program.databaze;
+  for (auto _ : state) {
+    EditorCiselniku e(db, p.dialogy, DruhCiselniku::Kategorie);
+    e.Priprav();
+    benchmark::DoNotOptimize(PocetPouziti(db, DruhCiselniku::Kategorie, e.Kopie()[0].ID));
+    e.Kopie().Smaz(0);  // as after "Ano"
+    e.Uloz();
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_OtevritZaznam)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UlozitZaznam)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ObnovitSeznamPoUlozeni)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PodobnyNazev)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_VymazatPouzitouKategorii)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
   NastavPametProVelkaData();

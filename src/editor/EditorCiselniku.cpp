@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "core/Dialogy.h"
+#include "media/PocetZaznamu.h"
 #include "media/TNMediaList.h"
 
 namespace {
@@ -19,27 +21,47 @@ const TextyCiselniku kTexty[] = {
      "Vymazat vybrané klíčové slovo", "Klíčové slovo musí být pojmenováno!",
      "Nové klíčové slovo musí být pojmenováno!", "Nové klíčové slovo se nepodařilo přidat!",
      "Dočasný objekt seznamu klíčových slov se nepodařilo vytvořit!",
-     "Klíčová slova se nepodařilo uložit!", "Upravit klíčová slova", "Klíčová slova:"},
+     "Klíčová slova se nepodařilo uložit!", "Upravit klíčová slova",
+     "Klíčová slova:", "Klíčové slovo používá ", "Opravdu ho vymazat?"},
     {"Kategorie", " Seznam kategorií:", "Kategorie:", "Nová kategorie:", "Přidat novou kategorii",
      "Vymazat vybranou kategorii", "Kategorie musí být pojmenována!",
      "Nová kategorie musí být pojmenována!", "Novou kategorii se nepodařilo přidat!",
      "Dočasný objekt seznamu kategorií se nepodařilo vytvořit!",
-     "Seznam kategorií se nepodařilo uložit!", "Upravit kategorie", " Kategorie:"},
+     "Seznam kategorií se nepodařilo uložit!", "Upravit kategorie",
+     " Kategorie:", "Kategorii používá ", "Opravdu ji vymazat?"},
     {"SeznamRegionu", " Seznam regionů:", "Region:", "Nový region:", "Přidat nový region",
      "Vymazat vybraný region", "Region musí být pojmenován!", "Nový region musí být pojmenován!",
      "Nový region se nepodařilo přidat!", "Dočasný objekt seznamu regionů se nepodařilo vytvořit!",
-     "Seznam regionů se nepodařilo uložit!", "Upravit regiony", "DVD regiony:"},
+     "Seznam regionů se nepodařilo uložit!", "Upravit regiony", "DVD regiony:", "Region používá ",
+     "Opravdu ho vymazat?"},
     {"SeznamZvuku", " Seznam zvuků:", "Zvuk:", "Nový zvuk:", "Přidat nový zvuk",
      "Vymazat vybraný zvuk", "Zvuková stopa musí být pojmenována!",
      "Nová zvuková stopa musí být pojmenována!", "Novou zvukovou stopu se nepodařilo přidat!",
      "Dočasný objekt seznamu zvukových stop se nepodařilo vytvořit!",
-     "Seznam zvukových stop se nepodařilo uložit!", "Upravit zvukové stopy", "Zvukové stopy:"},
+     "Seznam zvukových stop se nepodařilo uložit!", "Upravit zvukové stopy",
+     "Zvukové stopy:", "Zvukovou stopu používá ", "Opravdu ji vymazat?"},
     {"SeznamTitulku", " Seznam titulků:", "Titulky:", "Nové titulky:", "Přidat nové titulky",
      "Vymazat vybrané titulky", "Titulky musí být pojmenovány!",
      "Titulky stopa musí být pojmenovány!", "Nové titulky stopu se nepodařilo přidat!",
      "Dočasný objekt seznamu titulků se nepodařilo vytvořit!",
-     "Seznam titulků se nepodařilo uložit!", "Upravit titulky", "Titulky:"},
+     "Seznam titulků se nepodařilo uložit!", "Upravit titulky", "Titulky:", "Titulky používá ",
+     "Opravdu je vymazat?"},
 };
+
+// The ids of `pred` that `po` no longer holds (lists may hold many thousands).
+std::vector<int32_t> zmizeleID(const TNCiselnik& pred, const TNCiselnik& po) {
+  std::vector<int32_t> zustavaji;
+  zustavaji.reserve(static_cast<size_t>(po.Pocet()));
+  for (int i = 0; i < po.Pocet(); ++i)
+    zustavaji.push_back(po[i].ID);
+  std::sort(zustavaji.begin(), zustavaji.end());
+  std::vector<int32_t> out;
+  for (int i = 0; i < pred.Pocet(); ++i) {
+    if (!std::binary_search(zustavaji.begin(), zustavaji.end(), pred[i].ID))
+      out.push_back(pred[i].ID);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -86,7 +108,7 @@ TNCiselnik& PracovniKopie(TNMediaList& db, DruhCiselniku druh) {
   return db.SeznamTitulkuKopie;
 }
 
-std::vector<int32_t>* Clenstvi(TNMediaItem& zaznam, DruhCiselniku druh) {
+const std::vector<int32_t>* Clenstvi(const TNMediaItem& zaznam, DruhCiselniku druh) {
   switch (druh) {
     case DruhCiselniku::KlicovaSlova:
       return &zaznam.Keywords;
@@ -96,10 +118,36 @@ std::vector<int32_t>* Clenstvi(TNMediaItem& zaznam, DruhCiselniku druh) {
       break;
   }
   if (!zaznam.VideoInfo) return nullptr;
-  TNMediaVideo& v = *zaznam.VideoInfo;
+  const TNMediaVideo& v = *zaznam.VideoInfo;
   return druh == DruhCiselniku::Regiony ? &v.Regiony
          : druh == DruhCiselniku::Zvuky ? &v.Zvuky
                                         : &v.Titulky;
+}
+
+std::vector<int32_t>* Clenstvi(TNMediaItem& zaznam, DruhCiselniku druh) {
+  return const_cast<std::vector<int32_t>*>(Clenstvi(std::as_const(zaznam), druh));
+}
+
+int PocetPouziti(const TNMediaList& db, DruhCiselniku druh, int32_t id) {
+  int pocet = 0;
+  for (int i = 0; i < db.Pocet(); ++i) {
+    const std::vector<int32_t>* ids = Clenstvi(db[i], druh);
+    if (ids && std::find(ids->begin(), ids->end(), id) != ids->end()) ++pocet;
+  }
+  return pocet;
+}
+
+void OdeberZeZaznamu(TNMediaList& db, DruhCiselniku druh, std::vector<int32_t> ids) {
+  if (ids.empty()) return;
+  std::sort(ids.begin(), ids.end());
+  const auto odeber = [&](TNMediaItem& z) {
+    if (std::vector<int32_t>* c = Clenstvi(z, druh)) {
+      std::erase_if(*c, [&](int32_t id) { return std::binary_search(ids.begin(), ids.end(), id); });
+    }
+  };
+  for (int i = 0; i < db.Pocet(); ++i)
+    odeber(db[i]);
+  odeber(db.AktivniZaznam);
 }
 
 EditorCiselniku::EditorCiselniku(TNMediaList& db, Dialogy& dialogy, DruhCiselniku druh)
@@ -149,9 +197,18 @@ EditorCiselniku::Pridani EditorCiselniku::Pridej(const TNString& nazev) {
   return Pridani::Pridano;
 }
 
+TNString EditorCiselniku::OtazkaSmazani(int pocet) const {
+  return cz(Texty().pouziva + PocetZaznamu(pocet) + ". " + Texty().opravdu);
+}
+
 int EditorCiselniku::Smaz(int i) {
   TNCiselnik& k = Kopie();
   if (i < 0 || i >= k.Pocet()) return i;
+  // An entry added in this session is in no record yet and counts nothing.
+  const int pocet = PocetPouziti(db_, druh_, k[i].ID);
+  if (pocet > 0 &&
+      dialogy_.Otazka(OtazkaSmazani(pocet), cz("Vymazání"), Tlacitka::AnoNe) != Odpoved::Ano)
+    return i;
   k.Smaz(i);
   return std::min(i, k.Pocet() - 1);
 }
@@ -174,7 +231,10 @@ void EditorCiselniku::Uloz() {
     bool ok = false;
     {
       std::lock_guard lock(db_.Zamek);
-      ok = ZivySeznam(db_, druh_).Kopiruj(Kopie());
+      TNCiselnik& zivy = ZivySeznam(db_, druh_);
+      std::vector<int32_t> zmizele = zmizeleID(zivy, Kopie());
+      ok = zivy.Kopiruj(Kopie());
+      if (ok) OdeberZeZaznamu(db_, druh_, std::move(zmizele));
     }
     if (!ok) dialogy_.Chyba(ZpravaUlozeni());
   }

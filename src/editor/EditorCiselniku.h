@@ -3,6 +3,8 @@
 // database's working copy of its list; only saving copies it back into the live list,
 // so closing the editor leaves the list as it was. Ids come from the list's own
 // counter, which travels with every copy, so an id is never handed out twice.
+// Deleting an entry that records use asks first, with their count; saving then takes
+// the ids of the entries gone out of every record, so none points at a removed entry.
 #pragma once
 
 #include <QString>
@@ -33,6 +35,8 @@ struct TextyCiselniku {
   const char* ulozeniSelhalo;
   const char* upravit;     // the record dialog's button that opens the editor
   const char* zaskrtnuti;  // label of the record dialog's check list
+  const char* pouziva;     // the question on deleting a used entry: before the count
+  const char* opravdu;     // and after it
 };
 
 const TextyCiselniku& TextyDruhu(DruhCiselniku druh);
@@ -42,6 +46,13 @@ TNCiselnik& PracovniKopie(TNMediaList& db, DruhCiselniku druh);
 // The record's membership list that points into the list; nullptr when the record has
 // no video part for the three video lists.
 std::vector<int32_t>* Clenstvi(TNMediaItem& zaznam, DruhCiselniku druh);
+const std::vector<int32_t>* Clenstvi(const TNMediaItem& zaznam, DruhCiselniku druh);
+// How many records of the database name the id in their membership of the list; those
+// in the deleted tab count too, since they can come back.
+int PocetPouziti(const TNMediaList& db, DruhCiselniku druh, int32_t id);
+// Takes the ids out of the membership of every record and of the working record, in one
+// pass; the caller holds the database's lock.
+void OdeberZeZaznamu(TNMediaList& db, DruhCiselniku druh, std::vector<int32_t> ids);
 
 class EditorCiselniku {
  public:
@@ -66,13 +77,17 @@ class EditorCiselniku {
   enum class Pridani { Pridano, PrazdnyNazev, Selhalo };
   // Appends an entry with the next id; its index is the last one.
   Pridani Pridej(const TNString& nazev);
-  // Removes an entry at once; returns the index to select next.
+  // The question before deleting an entry that `pocet` records use.
+  TNString OtazkaSmazani(int pocet) const;
+  // Removes an entry, after asking when records use it; returns the index to select
+  // next (the same index when the user keeps the entry).
   int Smaz(int i);
   // Moves an entry one place up (-1) or down (+1); returns its new index.
   int Posun(int i, int smer);
   void Serad();
-  // Copies the working copy back (unless it was never made) and marks the database
-  // changed without rebuilding the tabs.
+  // Copies the working copy back (unless it was never made), takes the ids of the
+  // entries it no longer holds out of the records, and marks the database changed
+  // without rebuilding the tabs.
   void Uloz();
 
  private:

@@ -140,6 +140,70 @@ TEST_F(Ciselniky, MovingDeletingAndSorting) {
   EXPECT_EQ(e.Kopie().Pocet(), 3);
 }
 
+// Deleting an entry that records use asks with their count; saving then takes its id out
+// of every record (those in the deleted tab and the working record too), so that none
+// points at a removed entry. An entry no record uses goes without a question.
+TEST_F(Ciselniky, DeletingAUsedEntryAsksAndSavingTakesItOutOfTheRecords) {
+  const struct {
+    DruhCiselniku druh;
+    int pocet;
+    const char* otazka;
+  } pripady[] = {
+      {DruhCiselniku::Kategorie, 1, "Kategorii používá 1 záznam. Opravdu ji vymazat?"},
+      {DruhCiselniku::Kategorie, 2, "Kategorii používá 2 záznamy. Opravdu ji vymazat?"},
+      {DruhCiselniku::Kategorie, 5, "Kategorii používá 5 záznamů. Opravdu ji vymazat?"},
+      {DruhCiselniku::KlicovaSlova, 4, "Klíčové slovo používá 4 záznamy. Opravdu ho vymazat?"},
+      {DruhCiselniku::Regiony, 1, "Region používá 1 záznam. Opravdu ho vymazat?"},
+      {DruhCiselniku::Zvuky, 12, "Zvukovou stopu používá 12 záznamů. Opravdu ji vymazat?"},
+      {DruhCiselniku::Titulky, 2, "Titulky používá 2 záznamy. Opravdu je vymazat?"},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.otazka);
+    db.NovaDatabaze();
+    dialogy.zpravy.clear();
+    TNCiselnik& zivy = ZivySeznam(db, p.druh);
+    const int32_t smazany = zivy[zivy.Pridej(TNString("pouzity"))].ID;
+    const int32_t zustava = zivy[zivy.Pridej(TNString("jiny"))].ID;
+    const int32_t nepouzity = zivy[zivy.Pridej(TNString("nikde"))].ID;
+    for (int i = 0; i < p.pocet; ++i)
+      *Clenstvi(db[db.PridejZaznam(2)], p.druh) = {zustava, smazany};
+    db[0].Smazano = true;  // in the deleted tab, and still counted
+    *Clenstvi(db[db.PridejZaznam(2)], p.druh) = {zustava};
+    const int kniha = db.PridejZaznam(3);  // without the video lists
+    db.AktivniZaznam = db[0];
+    const int pocet = db.Pocet();
+    db.OznacUlozeno();
+
+    EditorCiselniku e(db, dialogy, p.druh);
+    ASSERT_TRUE(e.Priprav());
+    const int i = e.Kopie().IndexID(smazany);
+    dialogy.odpovedi = {Odpoved::Ne};
+    EXPECT_EQ(e.Smaz(i), i);
+    EXPECT_EQ(e.Kopie().IndexID(smazany), i);  // kept
+    ASSERT_EQ(dialogy.zpravy.size(), 1u);
+    EXPECT_TRUE(dialogy.zpravy[0].otazka);
+    EXPECT_EQ(dialogy.posledni(), p.otazka);
+    EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Vymazání"));
+    dialogy.odpovedi = {Odpoved::Ano};
+    e.Smaz(i);
+    EXPECT_EQ(e.Kopie().IndexID(smazany), -1);
+    e.Smaz(e.Kopie().IndexID(nepouzity));
+    EXPECT_EQ(e.Kopie().IndexID(nepouzity), -1);
+    EXPECT_EQ(dialogy.zpravy.size(), 2u);  // no question for the unused entry
+    EXPECT_EQ(*Clenstvi(db[0], p.druh), (std::vector<int32_t>{zustava, smazany}));  // not yet
+
+    e.Uloz();
+    ASSERT_EQ(db.Pocet(), pocet);
+    for (int r = 0; r < kniha; ++r)
+      EXPECT_EQ(*Clenstvi(db[r], p.druh), std::vector<int32_t>{zustava}) << r;
+    const std::vector<int32_t>* knihy = Clenstvi(db[kniha], p.druh);
+    EXPECT_TRUE(!knihy || knihy->empty());
+    EXPECT_EQ(*Clenstvi(db.AktivniZaznam, p.druh), std::vector<int32_t>{zustava});
+    EXPECT_TRUE(db.NeulozeneZmeny);
+    EXPECT_EQ(dialogy.neocekavane, 0);
+  }
+}
+
 TEST_F(Ciselniky, CheckListsFollowTheLiveListAndTheRecord) {
   TNMediaKategorie& k = db.SeznamKategorii;
   std::vector<int32_t> clenstvi = {k[5].ID, 9999, k[2].ID};

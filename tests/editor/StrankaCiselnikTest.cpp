@@ -144,6 +144,36 @@ class StrankaCiselnikTest : public QObject {
     QCOMPARE(nazvy(db.SeznamRegionu), ulozene);
   }
 
+  void deletingAUsedEntryAsksAndSavingTakesItOutOfTheRecords() {
+    DialogProstredi p;
+    TNMediaList& db = p.program.databaze;
+    const int32_t id = db.SeznamKategorii[3].ID, jine = db.SeznamKategorii[5].ID;
+    const int prvni = db.Pocet();
+    for (int i = 0; i < 2; ++i)
+      db[db.PridejZaznam(1)].Kategorie = {id, jine};
+    p.otevri(QStringLiteral("Kategorie"), [&](TfrmUnidlg& d) {
+      StrankaCiselnik& s = stranka(d);
+      const QStringList pred = radky(s);
+      s.Vyber(3);
+      p.dialogy.odpovedi.push_back(Odpoved::Ne);
+      s.btn40Vymazat->click();
+      QCOMPARE(p.dialogy.posledni(),
+               std::string("Kategorii používá 2 záznamy. Opravdu ji vymazat?"));
+      QCOMPARE(radky(s), pred);
+      QCOMPARE(s.Vybrany(), 3);
+      p.dialogy.odpovedi.push_back(Odpoved::Ano);
+      s.btn40Vymazat->click();
+      QCOMPARE(radky(s).size(), pred.size() - 1);
+      QCOMPARE(radky(s)[3], pred[4]);  // the one that followed is selected
+      QCOMPARE(s.Vybrany(), 3);
+      QCOMPARE(d.focusWidget(), s.edit40Nazev);
+      d.btnUlozit->click();
+    });
+    QCOMPARE(p.dialogy.neocekavane, 0);
+    for (int i = prvni; i < db.Pocet(); ++i)
+      QCOMPARE(db[i].Kategorie, std::vector<int32_t>{jine});
+  }
+
   void anEmptyNameIsReportedWhenTheFieldIsLeft() {
     DialogProstredi p;
     p.otevri(QStringLiteral("Kategorie"), [&](TfrmUnidlg& d) {
