@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -68,6 +69,9 @@ std::string Update::folderList() const {
 }
 std::string Update::signatureList() const {
   return joined(files, &UpdateFile::signature);
+}
+std::string Update::modeList() const {
+  return joined(files, &UpdateFile::mode);
 }
 
 const UpdateFile* Update::find(std::string_view name) const {
@@ -136,9 +140,14 @@ bool Content::addFile(Update& u, const fs::directory_entry& entry) const {
   for (const fs::path& part : rel.parent_path())
     f.folder += (f.folder.empty() ? "" : "\\") + part.string();
   if (f.folder.empty()) f.folder = "?";
-  std::error_code ec;
+  std::error_code ec, ecMode;
   f.size = static_cast<int64_t>(entry.file_size(ec));
-  if (ec || f.size > INT32_MAX || f.name.size() > 1023 || f.folder.size() > 1023 || u.find(f.name))
+  const fs::perms bits = entry.status(ecMode).permissions() & fs::perms::all;
+  char octal[8];
+  std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(bits));
+  f.mode = octal;
+  if (ec || ecMode || f.size > INT32_MAX || f.name.size() > 1023 || f.folder.size() > 1023 ||
+      u.find(f.name))
     return false;
   f.signature = signature(u.version, f);
   u.files.push_back(std::move(f));

@@ -27,6 +27,7 @@ struct UpdateFile {
   std::string folder;  // "?" for the program folder, else parts joined by "\"
   std::filesystem::path path;
   int64_t size = 0;
+  std::string mode;       // the permission bits in octal ("755"): the program keeps "executable"
   std::string signature;  // hexadecimal Ed25519 signature of signedStatement()
 };
 
@@ -38,6 +39,7 @@ struct Update {
   std::string fileList() const;
   std::string folderList() const;
   std::string signatureList() const;
+  std::string modeList() const;
   const UpdateFile* find(std::string_view name) const;
 };
 

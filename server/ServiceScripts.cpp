@@ -69,6 +69,7 @@ void checkUpdate(ServerContext& ctx, const httplib::Request& req, httplib::Respo
       .raw("SeznamSouboru", u->fileList())
       .raw("SeznamSlozek", u->folderList())
       .raw("SeznamPodpisu", u->signatureList())
+      .raw("SeznamPrav", u->modeList())
       .send(res);
 }
 

@@ -44,6 +44,11 @@ class ServerScripts : public ::testing::TestWithParam<StoreKind> {
     writeBytes(data + "/novinky/3.txt", "Stará\nhttp://x.cz\ntext\n");
     writeBytes(data + "/aktualizace/112/a.exe", std::string("ab]c\\d:]\0x", 10));
     writeBytes(data + "/aktualizace/112/Plugins/b.dll", updateBytes(150000));
+    QFile::setPermissions(data + "/aktualizace/112/a.exe", QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadGroup |
+                                                               QFile::ExeGroup);
+    QFile::setPermissions(data + "/aktualizace/112/Plugins/b.dll",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     // A version whose folder leads outside itself is not published at all.
     writeBytes(dir_.path() + "/tajne.txt", "heslo");
     QDir().mkpath(data + "/aktualizace/113");
@@ -112,6 +117,7 @@ TEST_P(ServerScripts, UpdateListsAreSignedFileByFile) {
   EXPECT_EQ(value(d, "NovaVerze"), "112");
   EXPECT_EQ(value(d, "SeznamSouboru"), "b.dll;a.exe;");
   EXPECT_EQ(value(d, "SeznamSlozek"), "Plugins;?;");
+  EXPECT_EQ(value(d, "SeznamPrav"), "640;750;");
 
   unsigned char pk[crypto_sign_PUBLICKEYBYTES];
   ASSERT_EQ(sodium_hex2bin(pk, sizeof pk, server_.publicKey.data(), server_.publicKey.size(),
