@@ -46,6 +46,7 @@ def fixtury_souboru():
     zapis("fuzz_nastaveni", "setup.dat", soubory.nastaveni(fixtury.nastaveni()))
     zapis("fuzz_uzivatele", "users.dat", soubory.uzivatele(fixtury.uzivatele()))
     zapis("fuzz_aktualizace", "update.dat", soubory.aktualizace(fixtury.aktualizace()))
+    zapis("fuzz_aktualizace", "update-v1.dat", soubory.aktualizace(fixtury.aktualizace(1)))
 
 
 def generovane(cli):

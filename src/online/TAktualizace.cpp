@@ -55,9 +55,16 @@ bool TAktualizace::ZkontrolujAktualizaci() {
   const TNWebDataItem* slozky = data.NajdiPolozku("SeznamSlozek");
   if (verze == nullptr || soubory == nullptr || slozky == nullptr) return false;
   if (spojeni_.Zavirani) return false;
-  const TNWebDataItem* podpisy = data.NajdiPolozku("SeznamPodpisu");
-  update_.SeznamPodpisu = podpisy != nullptr ? podpisy->Hodnota : TNString();
-  if (!update_.Stahni(verze->Cislo, zaklad, slozky->Hodnota, soubory->Hodnota)) return false;
+  TNUpdate::Nabidka nabidka;
+  nabidka.Verze = verze->Cislo;
+  nabidka.Adresa = zaklad;
+  nabidka.SeznamSouboru = soubory->Hodnota;
+  nabidka.SeznamSlozek = slozky->Hodnota;
+  for (auto [nazev, seznam] : {std::pair("SeznamPodpisu", &nabidka.SeznamPodpisu),
+                               std::pair("SeznamPrav", &nabidka.SeznamPrav)}) {
+    if (const TNWebDataItem* p = data.NajdiPolozku(nazev)) *seznam = p->Hodnota;
+  }
+  if (!update_.Stahni(nabidka)) return false;
   const int i = fronta_.Pridej(cz("Byla stažena data pro aktualizaci aplikace. Při ukončení bude "
                                   "program aktualizován."),
                                cz("Kliknutím získáte více informací."), true, 0,
@@ -81,6 +88,16 @@ TNUpdate::Okoli OkoliAktualizace(WebKlient& web, SpojeniSeServerem& spojeni,
   };
   o.upozorni = [&spojeni, &fronta, naUI, zobrazInformaci] {
     const int i = TOnline::UpozorniNaNovouVerzi(spojeni, fronta);
+    if (i >= 0 && zobrazInformaci) naUI([zobrazInformaci, i] { zobrazInformaci(i); });
+  };
+  o.zahozeno = [&fronta, naUI, zobrazInformaci](TNUpdate::Zahozeni proc) {
+    const char* text = proc == TNUpdate::Zahozeni::NovaVerze
+                           ? "Server nabízí novější verzi aplikace, dříve stažená data pro "
+                             "aktualizaci byla zahozena."
+                           : "Stažená data pro aktualizaci aplikace neprošla kontrolou, proto "
+                             "byla zahozena.";
+    const int i = fronta.Pridej(cz(text), cz("Data pro aktualizaci se stáhnou znovu."), true, 0,
+                                TNFrontaInformaci::kZahozenaAktualizace);
     if (i >= 0 && zobrazInformaci) naUI([zobrazInformaci, i] { zobrazInformaci(i); });
   };
   o.zavirani = &spojeni.Zavirani;

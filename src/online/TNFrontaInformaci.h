@@ -11,7 +11,9 @@
 #include "core/TNString.h"
 
 struct TNInformace {
-  int32_t Typ = -1;       // decides what a click does: 0 new version, 1 birthday, 4 news, 6 update
+  // Decides what a click does: 0 new version, 1 birthday, 4 news, 6 update downloaded,
+  // 7 a staged update discarded (nothing more than closing).
+  int32_t Typ = -1;
   int32_t Parametr = -1;  // a birthday: the contact's position
   TNString Nadpis;        // the text in the bar
   TNString Napoveda;      // its hint
@@ -24,6 +26,7 @@ class TNFrontaInformaci {
   static constexpr int kNarozeniny = 1;
   static constexpr int kNovinky = 4;
   static constexpr int kAktualizace = 6;
+  static constexpr int kZahozenaAktualizace = 7;
 
   // Adds an entry and returns its index; a unique kind already queued is not added
   // again (its first entry's index is returned). cas < 0: now.

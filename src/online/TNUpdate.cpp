@@ -26,13 +26,23 @@ QString cesta(const TNString& relativni) {
   return s;
 }
 
-// Copies a staged file over the installed one; the new file keeps the permissions of
-// the one it replaces (the program file stays executable).
-bool kopiruj(const QString& zdroj, const QString& cil) {
+// Copies a staged file over the installed one. The new file keeps the permissions of
+// the one it replaces (the program file stays executable); a file the server lists as
+// executable may also be executed wherever it may be read.
+bool kopiruj(const QString& zdroj, const QString& cil, bool spustitelny) {
   if (!QDir().mkpath(QFileInfo(cil).path())) return false;
-  const QFile::Permissions prava =
+  QFile::Permissions prava =
       QFile::exists(cil) ? QFile::permissions(cil) : QFile::permissions(zdroj);
   if (!TNCommon::KopirujSoubor(zdroj, cil)) return false;
+  if (spustitelny) {
+    const std::pair<QFile::Permission, QFile::Permission> dvojice[] = {
+        {QFile::ReadOwner, QFile::ExeOwner},
+        {QFile::ReadGroup, QFile::ExeGroup},
+        {QFile::ReadOther, QFile::ExeOther}};
+    for (const auto& [cteni, spusteni] : dvojice) {
+      if (prava.testFlag(cteni)) prava |= spusteni;
+    }
+  }
   QFile::setPermissions(cil, prava);
   return true;
 }
@@ -128,26 +138,89 @@ bool TNUpdate::RozdelSlozky() {
   return true;
 }
 
-bool TNUpdate::Stahni(int32_t verze, const TNString& adresa, const TNString& slozky,
-                      const TNString& soubory) {
-  Nacti();
-  if (Pripraveno && Dokonceno) return true;  // a complete download waits for the exit
-  if (verze != Verze) {
+bool TNUpdate::JeSpustitelny(const TNString& prava) {
+  const std::string_view s = prava.view();
+  if (s.empty() || s.size() > 4) return false;
+  int mod = 0;
+  for (char c : s) {
+    if (c < '0' || c > '7') return false;
+    mod = mod * 8 + (c - '0');
+  }
+  return (mod & 0111) != 0;
+}
+
+bool TNUpdate::Priprav(const Nabidka& n) {
+  Vymaz();
+  Verze = n.Verze;
+  Adresa = n.Adresa;
+  SeznamSouboru = n.SeznamSouboru;
+  SeznamSlozek = n.SeznamSlozek;
+  if (!RozdelSoubory() || !RozdelSlozky()) {
     Vymaz();
-    Verze = verze;
-    Adresa = adresa;
-    SeznamSouboru = soubory;
-    SeznamSlozek = slozky;
-    if (!RozdelSoubory() || !RozdelSlozky()) {
-      Vymaz();
-      return false;
-    }
-    Uloz();
+    return false;
+  }
+  // The n-th signature and mode belong to the n-th file; a missing signature fails the
+  // file's check later.
+  const std::vector<TNString> podpisy = RozdelSeznam(n.SeznamPodpisu);
+  const std::vector<TNString> prava = RozdelSeznam(n.SeznamPrav);
+  for (size_t i = 0; i < Soubory.size(); ++i) {
+    if (i < podpisy.size() && podpisy[i].Delka() <= kNejdelsiNazev) Soubory[i].Podpis = podpisy[i];
+    if (i < prava.size()) Soubory[i].Spustitelny = JeSpustitelny(prava[i]);
   }
   Pripraveno = true;
   Dokonceno = false;
+  return true;
+}
+
+bool TNUpdate::patriK(const TNUpdateStav& n) const {
+  if (Verze != n.Verze || SeznamSouboru != n.SeznamSouboru || SeznamSlozek != n.SeznamSlozek ||
+      Soubory.size() != n.Soubory.size())
+    return false;
+  for (size_t i = 0; i < Soubory.size(); ++i) {
+    const TNSouborAktualizace &a = Soubory[i], &b = n.Soubory[i];
+    if (a.Nazev != b.Nazev || a.Slozka != b.Slozka || a.Podpis != b.Podpis ||
+        a.Spustitelny != b.Spustitelny)
+      return false;
+  }
+  return true;
+}
+
+void TNUpdate::Zahod() {
+  QDir(StagingSlozka()).removeRecursively();
+  QFile::remove(SouborStavu());
+  static_cast<TNUpdateStav&>(*this) = TNUpdateStav();
+}
+
+void TNUpdate::zahod(std::optional<Zahozeni> oznamit) {
+  Zahod();
+  if (oznamit && okoli_.zahozeno) okoli_.zahozeno(*oznamit);
+}
+
+bool TNUpdate::Stahni(const Nabidka& n) {
+  TNUpdate nabidka(slozka_, {});
+  if (!nabidka.Priprav(n)) return false;  // a refused list leaves any staging alone
+  Nacti();
+  if (Pripraveno && !patriK(nabidka)) {
+    // Staged for another offer (another version, files republished, or a state of an
+    // earlier program without signatures): of no use. The user hears of it only when
+    // he had been told that it would be installed.
+    const Zahozeni proc = Verze != n.Verze ? Zahozeni::NovaVerze : Zahozeni::Neovereno;
+    zahod(Dokonceno ? std::optional(proc) : std::nullopt);
+  } else if (Pripraveno && Dokonceno) {
+    if (PodpisyPlati()) return true;  // a complete download waits for the exit
+    zahod(Zahozeni::Neovereno);
+  }
+  if (!Pripraveno) {
+    static_cast<TNUpdateStav&>(*this) = nabidka;
+    Uloz();
+  }
   for (int i = 0; i < static_cast<int>(Soubory.size()); ++i) {
     if (!StahniSoubor(i)) return false;  // the rest waits for the next run
+  }
+  // What arrived is not what was signed: the next run starts again from nothing.
+  if (!PodpisyPlati()) {
+    zahod(Zahozeni::Neovereno);
+    return false;
   }
   Dokonceno = true;
   Uloz();
@@ -226,12 +299,10 @@ bool TNUpdate::porce(TNSouborAktualizace& s, bool& hotovo) {
 
 bool TNUpdate::PodpisyPlati() const {
   if (!Klic) return false;
-  const std::vector<TNString> podpisy = RozdelSeznam(SeznamPodpisu);
-  if (podpisy.size() < Soubory.size()) return false;
   for (size_t i = 0; i < Soubory.size(); ++i) {
     const TNSouborAktualizace& s = Soubory[i];
     if (!podpis_aktualizace::Plati(*Klic, Verze, s.Slozka, s.Nazev,
-                                   StagedSoubor(static_cast<int>(i)), podpisy[i]))
+                                   StagedSoubor(static_cast<int>(i)), s.Podpis))
       return false;
   }
   return true;
@@ -243,7 +314,8 @@ bool TNUpdate::Dokonci(const std::function<void(bool)>& probiha) {
     // Nothing is copied unless every file is the vendor's, unchanged.
     bool uspech = PodpisyPlati();
     for (int i = 0; uspech && i < static_cast<int>(Soubory.size()); ++i) {
-      uspech = kopiruj(StagedSoubor(i), CilovySoubor(i));
+      uspech =
+          kopiruj(StagedSoubor(i), CilovySoubor(i), Soubory[static_cast<size_t>(i)].Spustitelny);
       if (uspech) {
         Soubory[static_cast<size_t>(i)].Nainstalovan = true;
         Uloz();

@@ -256,12 +256,15 @@ def uzivatele():
             "IDInstalace": 12345, "Rezerva": [True, "rez", -1, False, 7]}
 
 
-def aktualizace():
-    return {"format": "update", "version": 1, "Verze": 112, "Pripraveno": True,
+def aktualizace(version=2):
+    """update.dat; version 1 has no signatures and modes (shown as "" and false)."""
+    podpisy = [("ab" * 64, True), ("", False)] if version >= 2 else [("", False), ("", False)]
+    return {"format": "update", "version": version, "Verze": 112, "Pripraveno": True,
             "Dokonceno": False, "Adresa": "http://www.halvorsk.cz/produkty/software/vitrolan/app/",
             "SeznamSouboru": "a.exe;b.dll;", "SeznamSlozek": "?;Plugins;",
             "Soubory": [{"Stazen": True, "Nainstalovan": False, "Nazev": "a.exe", "Slozka": "?",
-                         "Velikost": 1000, "StazenoBajtu": 1000},
+                         "Velikost": 1000, "StazenoBajtu": 1000,
+                         "Podpis": podpisy[0][0], "Spustitelny": podpisy[0][1]},
                         {"Stazen": False, "Nainstalovan": False, "Nazev": "b.dll",
-                         "Slozka": "Plugins", "Velikost": -1, "StazenoBajtu": 0}]}
-
+                         "Slozka": "Plugins", "Velikost": -1, "StazenoBajtu": 0,
+                         "Podpis": podpisy[1][0], "Spustitelny": podpisy[1][1]}]}

@@ -368,4 +368,6 @@ def aktualizace(d):
     for e in d["Soubory"]:
         w.bool8(e["Stazen"]).bool8(e["Nainstalovan"]).s16(e["Nazev"]).s16(e["Slozka"])
         w.u32(e["Velikost"]).u32(e["StazenoBajtu"])
+        if d["version"] >= 2:
+            w.s16(e["Podpis"]).bool8(e["Spustitelny"])
     return w.bytes()

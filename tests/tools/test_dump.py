@@ -70,9 +70,11 @@ class DumpOstatnichSouboru(Fixture):
         d = fixtury.uzivatele()
         self.assertDump(self.soubor("u.dat", soubory.uzivatele(d)), d)
 
-    def test_update_state(self):
-        d = fixtury.aktualizace()
-        self.assertDump(self.soubor("update.dat", soubory.aktualizace(d)), d)
+    def test_update_state_in_both_versions(self):
+        for verze in (1, 2):
+            with self.subTest(verze):
+                d = fixtury.aktualizace(verze)
+                self.assertDump(self.soubor("update.dat", soubory.aktualizace(d)), d)
 
 
 class OdmitnuteSoubory(Fixture):
@@ -139,7 +141,7 @@ class OdmitnuteSoubory(Fixture):
              'Soubor "{}" není platný soubor uživatelů nebo je poškozen.\n'),
             ("update cut", update[:-1],
              'Soubor "{}" není platný soubor automatické aktualizace nebo je poškozen.\n'),
-            ("update v2", soubory.aktualizace(dict(fixtury.aktualizace(), version=2)),
+            ("update v3", soubory.aktualizace(dict(fixtury.aktualizace(), version=3)),
              'Soubor "{}" není platný soubor automatické aktualizace nebo je poškozen.\n'),
             ("unknown header", soubory.Bajty().hlavicka("QalxNeco", 1).bytes(),
              'Soubor "{}" není datovým souborem programu Orbenta Vitrolan.\n'),

@@ -258,6 +258,11 @@ class Resave(Fixture):
         with open(cil, "rb") as f:
             self.assertEqual(f.read(), data)
 
+    def test_an_update_state_of_version_1_is_written_as_version_2(self):
+        stary = soubory.aktualizace(fixtury.aktualizace(1))
+        cil, _ = self.resave(self.soubor("update1.dat", stary), "update2.dat")
+        self.assertEqual(dump(cil), dict(fixtury.aktualizace(1), version=2))
+
 
 class GenerovanaDatabaze(Fixture):
     """A generated database of ZAZNAMU records and its dump, shared by a class's tests."""

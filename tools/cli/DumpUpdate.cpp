@@ -9,7 +9,7 @@ Odmitnuti Aktualizace(const Vstup& vstup, JsonWriter& w) {
   if (!s.Nacti(vstup.data)) return messages::UpdateInvalid(vstup.cesta);
   w.beginObject();
   w.key("format").utf8("update");
-  w.key("version").number(1);
+  w.key("version").number(s.VerzeSouboru);
   w.key("Verze").number(s.Verze);
   w.key("Pripraveno").boolean(s.Pripraveno);
   w.key("Dokonceno").boolean(s.Dokonceno);
@@ -25,6 +25,8 @@ Odmitnuti Aktualizace(const Vstup& vstup, JsonWriter& w) {
     w.key("Slozka").text(e.Slozka);
     w.key("Velikost").number(e.Velikost);
     w.key("StazenoBajtu").number(e.StazenoBajtu);
+    w.key("Podpis").text(e.Podpis);
+    w.key("Spustitelny").boolean(e.Spustitelny);
     w.endObject();
   }
   w.endArray();
