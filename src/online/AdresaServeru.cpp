@@ -1,5 +1,7 @@
 #include "AdresaServeru.h"
 
+#include <QUrl>
+
 #include "core/Cp1250.h"
 #include "core/HostServeru.h"
 #include "core/Identita.h"
@@ -20,6 +22,17 @@ TNString AdresaServeru(const TNSetup& setup) {
 
 void NastavAdresuServeru(TNSetup& setup, const TNString& adresa) {
   setup.NastavText(kKlic, adresa, typ::Str16);
+}
+
+std::optional<TNString> UpravAdresuServeru(const QString& text) {
+  QUrl url(text.trimmed(), QUrl::StrictMode);
+  const QString schema = url.scheme();
+  if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")) ||
+      url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+    return std::nullopt;
+  if (!url.path().endsWith(QLatin1Char('/'))) url.setPath(url.path() + QLatin1Char('/'));
+  // The encoded form is ASCII: a host in another script becomes its ACE form.
+  return TNString(url.toEncoded().toStdString());
 }
 
 TNString AdresaTestuProxy(const TNString& zakladniAdresa) {

@@ -3,6 +3,9 @@
 // Every script address is the base followed by the script name and its query.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "core/TNString.h"
 
 class TNSetup;
@@ -13,6 +16,10 @@ TNString VychoziAdresaServeru();
 TNString AdresaServeru(const TNSetup& setup);
 // Stores the setting (type 51); an empty text brings the default back.
 void NastavAdresuServeru(TNSetup& setup, const TNString& adresa);
+// A typed address as a base address: trimmed, http or https with a host, without a user,
+// query or fragment, ending with "/" (the script's name follows it). Nothing for
+// anything else, an empty text included.
+std::optional<TNString> UpravAdresuServeru(const QString& text);
 // The proxy test script on the host of the base address: scheme and host of the base
 // + "/system/funkce/test-proxy.php".
 TNString AdresaTestuProxy(const TNString& zakladniAdresa);

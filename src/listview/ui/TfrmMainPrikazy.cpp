@@ -211,6 +211,7 @@ void TfrmMain::vytvorMenu() {
   nastaveni->addAction(
       akce("mnuPrihlasit", u("Odhlásit / Přihlásit uživatele..."), QKeySequence(Qt::Key_F9)));
   nastaveni->addAction(akce("mnuProxy", u("Proxy server...")));
+  nastaveni->addAction(akce("mnuOnlineSluzby", u("Online služby...")));
   nastaveni->addAction(akce("mnuPovolitZvuk", u("Povolit zvuk")));
   QAction* aktualizace =
       akce("mnuPovolitAutomatickouAktualizaci", u("Povolit automatickou aktualizaci"));
@@ -321,6 +322,7 @@ void TfrmMain::NastavDialogy(OtevritDialog otevrit, std::function<bool(const QSt
       {"mnuUpravitSkupiny", "SkupinyKontaktu"},
       {"mnuPrihlasit", "Login"},
       {"mnuProxy", "Proxy"},
+      {"mnuOnlineSluzby", "OnlineSluzby"},
       {"mnuDoporucit", "DoporucitProgram"},
       {"mnuDBNovyZaznam", "ZaznamAudioVideoKniha"},
       {"mnuDBUpravit", "ZaznamAudioVideoKniha"},

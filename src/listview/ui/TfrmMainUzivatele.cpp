@@ -53,6 +53,8 @@ void TfrmMain::pripojUzivatele() {
   connect(Akce("mnuPrihlasit"), &QAction::triggered, this, &TfrmMain::prihlasit);
   connect(Akce("mnuProxy"), &QAction::triggered, this,
           [this] { otevriDialog(QStringLiteral("Proxy")); });
+  connect(Akce("mnuOnlineSluzby"), &QAction::triggered, this,
+          [this] { otevriDialog(QStringLiteral("OnlineSluzby")); });
   connect(Akce("mnuDBVlastnosti"), &QAction::triggered, this, [this] {
     otevriDialog(QStringLiteral("VlastnostiDatabaze"));
     ObnovSeznam();

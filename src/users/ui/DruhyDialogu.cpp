@@ -18,6 +18,8 @@ struct Radek {
 // Captions, titles, subtitles and content sizes of every kind.
 const Radek kRadky[] = {
     {"Proxy", "Proxy server", nullptr, "Pokud používáte proxy server, nastavte jej zde", 341, 276},
+    {"OnlineSluzby", "Online služby", nullptr,
+     "Zde nastavíte server, se kterým program spolupracuje", 441, 121},
     {"KontaktNaVyrobce", "Kontakt na výrobce", nullptr, "Kontaktujte nás, rádi Vám pomůžeme", 445,
      169},
     {"PridatZaznam", "Přidat nový záznam", nullptr,

@@ -27,6 +27,7 @@
 #include "loans/ui/StrankaPujcka.h"
 #include "loans/ui/StrankaPujcky.h"
 #include "online/ui/StrankaDoporucitProgram.h"
+#include "online/ui/StrankaOnlineSluzby.h"
 
 StrankaDialogu::StrankaDialogu(TfrmUnidlg& okno)
     : QWidget(&okno), okno_(okno), program_(okno.program()) {}
@@ -57,6 +58,7 @@ QHash<QString, TovarnaStranky> vestavene() {
       {QStringLiteral("ZadatHesloDatabaze"), Tovarna<StrankaZadatHesloDatabaze>()},
       {QStringLiteral("AutomatickeZalohovani"), Tovarna<StrankaAutomatickeZalohovani>()},
       {QStringLiteral("Proxy"), Tovarna<StrankaProxy>()},
+      {QStringLiteral("OnlineSluzby"), Tovarna<StrankaOnlineSluzby>()},
       {QStringLiteral("DoporucitProgram"), Tovarna<StrankaDoporucitProgram>()},
       {QStringLiteral("Pujcka"), Tovarna<StrankaPujcka>()},
       {QStringLiteral("Pujcky"), Tovarna<StrankaPujcky>()},

@@ -185,7 +185,8 @@ void TfrmUnidlg::showEvent(QShowEvent* event) {
 void TfrmUnidlg::btnUlozitClick() {
   if (!stranka_ || !stranka_->Uloz()) return;  // the page has said why and kept the focus
   Program& p = program();
-  if (TypDialogu == QLatin1String("Proxy") && spravce_.UlozVsechnaNastaveni)
+  if ((TypDialogu == QLatin1String("Proxy") || TypDialogu == QLatin1String("OnlineSluzby")) &&
+      spravce_.UlozVsechnaNastaveni)
     spravce_.UlozVsechnaNastaveni();
   if ((TypDialogu == QLatin1String("NovyKontakt") ||
        TypDialogu == QLatin1String("SkupinyKontaktu")) &&
