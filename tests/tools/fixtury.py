@@ -257,14 +257,15 @@ def uzivatele():
 
 
 def aktualizace(version=2):
-    """update.dat; version 1 has no signatures and modes (shown as "" and false)."""
-    podpisy = [("ab" * 64, True), ("", False)] if version >= 2 else [("", False), ("", False)]
-    return {"format": "update", "version": version, "Verze": 112, "Pripraveno": True,
-            "Dokonceno": False, "Adresa": "http://www.halvorsk.cz/produkty/software/vitrolan/app/",
-            "SeznamSouboru": "a.exe;b.dll;", "SeznamSlozek": "?;Plugins;",
-            "Soubory": [{"Stazen": True, "Nainstalovan": False, "Nazev": "a.exe", "Slozka": "?",
-                         "Velikost": 1000, "StazenoBajtu": 1000,
-                         "Podpis": podpisy[0][0], "Spustitelny": podpisy[0][1]},
-                        {"Stazen": False, "Nainstalovan": False, "Nazev": "b.dll",
-                         "Slozka": "Plugins", "Velikost": -1, "StazenoBajtu": 0,
-                         "Podpis": podpisy[1][0], "Spustitelny": podpisy[1][1]}]}
+    """update.dat; version 1 has no signatures and modes, and its dump shows none."""
+    d = {"format": "update", "version": version, "Verze": 112, "Pripraveno": True,
+         "Dokonceno": False, "Adresa": "http://www.halvorsk.cz/produkty/software/vitrolan/app/",
+         "SeznamSouboru": "a.exe;b.dll;", "SeznamSlozek": "?;Plugins;",
+         "Soubory": [{"Stazen": True, "Nainstalovan": False, "Nazev": "a.exe", "Slozka": "?",
+                      "Velikost": 1000, "StazenoBajtu": 1000},
+                     {"Stazen": False, "Nainstalovan": False, "Nazev": "b.dll",
+                      "Slozka": "Plugins", "Velikost": -1, "StazenoBajtu": 0}]}
+    if version >= 2:
+        d["Soubory"][0].update(Podpis="ab" * 64, Spustitelny=True)
+        d["Soubory"][1].update(Podpis="", Spustitelny=False)
+    return d

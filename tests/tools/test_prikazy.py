@@ -261,7 +261,11 @@ class Resave(Fixture):
     def test_an_update_state_of_version_1_is_written_as_version_2(self):
         stary = soubory.aktualizace(fixtury.aktualizace(1))
         cil, _ = self.resave(self.soubor("update1.dat", stary), "update2.dat")
-        self.assertEqual(dump(cil), dict(fixtury.aktualizace(1), version=2))
+        # Its files have no signatures yet: written as empty, so they are never installed.
+        novy = fixtury.aktualizace(2)
+        for e in novy["Soubory"]:
+            e.update(Podpis="", Spustitelny=False)
+        self.assertEqual(dump(cil), novy)
 
 
 class GenerovanaDatabaze(Fixture):

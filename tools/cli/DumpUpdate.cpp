@@ -25,8 +25,11 @@ Odmitnuti Aktualizace(const Vstup& vstup, JsonWriter& w) {
     w.key("Slozka").text(e.Slozka);
     w.key("Velikost").number(e.Velikost);
     w.key("StazenoBajtu").number(e.StazenoBajtu);
-    w.key("Podpis").text(e.Podpis);
-    w.key("Spustitelny").boolean(e.Spustitelny);
+    // Version-1 states have no signatures and modes: their dump stays as it was.
+    if (s.VerzeSouboru >= 2) {
+      w.key("Podpis").text(e.Podpis);
+      w.key("Spustitelny").boolean(e.Spustitelny);
+    }
     w.endObject();
   }
   w.endArray();
