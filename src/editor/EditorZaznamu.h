@@ -3,7 +3,8 @@
 // copies the edited record into it, the dialog changes the working record, and Uloz
 // copies it into the record array (under the database's lock, since the search thread
 // reads the records) only after the checks have passed. Closing the dialog any other
-// way simply drops the working record. UI thread only.
+// way drops the working record, after asking whether to save it when it has changed
+// since the dialog showed it. UI thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,11 @@
 
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
+#include "media/TNMediaItem.h"
 
 class Dialogy;
-class TNMediaItem;
 class TNMediaList;
+enum class Odpoved;
 
 class EditorZaznamu {
  public:
@@ -75,6 +77,17 @@ class EditorZaznamu {
   // The array index of the record saved last, or -1.
   int UlozenyIndex() const { return ulozeno_; }
 
+  // The working record as the dialog shows it first, with the controls copied in: what
+  // "changed" is measured against.
+  void ZapamatujStav();
+  // Whether the working record differs from that state: any field, the type part with
+  // its lists, the covers.
+  bool Zmenen() const;
+  // Closing without the save button: Ne for an unchanged record (nothing is asked),
+  // otherwise the answer to "Záznam byl změněn. Přejete si změny uložit?" (Ano, Ne,
+  // or Zrusit to stay in the dialog).
+  Odpoved OtazkaPriZavreni();
+
  private:
   TNMediaList& db_;
   Dialogy& dialogy_;
@@ -82,4 +95,5 @@ class EditorZaznamu {
   int typ_ = 0;
   bool novy_ = true;
   int ulozeno_ = -1;
+  TNMediaItem stav_;
 };

@@ -177,6 +177,46 @@ TEST_F(Editor, ClosingWithoutSavingLeavesTheDatabaseAsItWas) {
   EXPECT_FALSE(db.NeulozeneZmeny);
 }
 
+// Closing without the save button asks only when the working record differs from the
+// state it was shown in, whatever part of it changed.
+TEST_F(Editor, ClosingAsksToSaveOnlyAChangedRecord) {
+  const struct {
+    const char* co;
+    int index;
+    void (*zmena)(TNMediaItem&);
+  } pripady[] = {
+      {"a field", 0, [](TNMediaItem& z) { z.Poznamka = cz("nová poznámka"); }},
+      {"a category", 0, [](TNMediaItem& z) { z.Kategorie.push_back(7); }},
+      {"the type part", 1, [](TNMediaItem& z) { z.VideoInfo->Delka += 1; }},
+      {"a track", 0, [](TNMediaItem& z) { z.AudioInfo->Media[0].Stopy[0].DelkaSekundy ^= 1; }},
+      {"the cast", 1, [](TNMediaItem& z) { z.VideoInfo->Postavy.Pridej(); }},
+      {"a chapter", 2, [](TNMediaItem& z) { z.KnihaInfo->Kapitoly.Smaz(0); }},
+      {"a cover", 0, [](TNMediaItem& z) { z.Obaly[z.Obaly.Pridej()].Nazev = cz("Zadní"); }},
+      {"a new record's title", -1, [](TNMediaItem& z) { z.Nazev = cz("Nový"); }},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.co);
+    dialogy.zpravy.clear();
+    e.Aktivuj(p.index, p.index < 0 ? 1 : db[p.index].Typ);
+    e.ZapamatujStav();
+    EXPECT_FALSE(e.Zmenen());
+    EXPECT_EQ(e.OtazkaPriZavreni(), Odpoved::Ne);
+    EXPECT_TRUE(dialogy.zpravy.empty());
+
+    p.zmena(db.AktivniZaznam);
+    EXPECT_TRUE(e.Zmenen());
+    for (Odpoved o : {Odpoved::Ano, Odpoved::Ne, Odpoved::Zrusit}) {
+      dialogy.odpovedi = {o};
+      EXPECT_EQ(e.OtazkaPriZavreni(), o);
+    }
+    ASSERT_EQ(dialogy.zpravy.size(), 3u);
+    EXPECT_EQ(dialogy.posledni(), "Záznam byl změněn. Přejete si změny uložit?");
+    EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Uložení záznamu"));
+    EXPECT_TRUE(dialogy.zpravy.back().otazka);
+    EXPECT_EQ(dialogy.neocekavane, 0);
+  }
+}
+
 TEST_F(Editor, AFullDatabaseRefusesTheNewRecord) {
   TNMediaPujcky p2;
   TNMediaList plna(kontext, p2);

@@ -18,6 +18,7 @@
 #include "editor/ui/ListFilm.h"
 #include "editor/ui/ListKlicovaSlova.h"
 #include "editor/ui/ListKniha.h"
+#include "editor/ui/ListMedia.h"
 #include "editor/ui/ListOstatni.h"
 #include "editor/ui/ListPopis.h"
 #include "editor/ui/ListZakladniUdaje.h"
@@ -315,6 +316,7 @@ class StrankaZaznamTest : public QObject {
           s.levy->chlist15Kategorie->Zaskrtni(0, true);
           pis(s.tab15ZakladniUdaje->edit15Hodnoceni, QStringLiteral("7"));
           pis(s.tab15ZakladniUdaje->edit15RokVydani, QStringLiteral("1850"));
+          p.dialogy.odpovedi = {Odpoved::Ne};  // "Záznam byl změněn..." answered No
           d.btnZavrit->click();
           QVERIFY(!d.isVisible());
         },
@@ -323,16 +325,98 @@ class StrankaZaznamTest : public QObject {
         kZaznam,
         [&](TfrmUnidlg& d) {
           pis(stranka(d).horni->edit15Nazev, "Nový");
+          p.dialogy.odpovedi = {Odpoved::Ne};
           QTest::keyClick(&d, Qt::Key_Escape);
           QVERIFY(!d.isVisible());
         },
         -1, 2);
+    QCOMPARE(p.dialogy.zpravy.size(), size_t{2});
+    QCOMPARE(p.dialogy.neocekavane, 0);
     QCOMPARE(db.Pocet(), pocet);
     QVERIFY(static_cast<const TNMediaItemPole&>(db[0]) ==
             static_cast<const TNMediaItemPole&>(puvodni));
     QVERIFY(db.SeznamKategorii == kategorie);
     QVERIFY(!db.NeulozeneZmeny);
     QVERIFY(!p.program.ZaznamUlozen);
+  }
+
+  // "Zavřít", Escape and the close box: an unchanged record closes at once; a changed
+  // one asks, and Storno stays, Ne discards, Ano saves as the save button does.
+  void closingAChangedRecordAsksToSave_data() {
+    QTest::addColumn<int>("zpusob");
+    QTest::newRow("Zavřít") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+  }
+  void closingAChangedRecordAsksToSave() {
+    QFETCH(int, zpusob);
+    const auto zavri = [zpusob](TfrmUnidlg& d) {
+      if (zpusob == 0) d.btnZavrit->click();
+      if (zpusob == 1) QTest::keyClick(&d, Qt::Key_Escape);
+      if (zpusob == 2) d.close();
+    };
+    const std::string otazka = "Záznam byl změněn. Přejete si změny uložit?";
+    DialogProstredi p;
+    TNMediaList& db = p.program.databaze;
+    db.OznacUlozeno();
+    const int pocet = db.Pocet();
+    const TNString nazev = db[0].Nazev;
+    // Shown and closed without a change: no question, whatever the record holds.
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          zavri(d);
+          QVERIFY(!d.isVisible());
+        },
+        0, db[0].Typ);
+    QVERIFY(p.dialogy.zpravy.empty());
+
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          StrankaZaznam& s = stranka(d);
+          pis(s.tab15ZakladniUdaje->edit15Jazyk, QStringLiteral("česky"));
+          p.dialogy.odpovedi = {Odpoved::Zrusit};
+          zavri(d);
+          QVERIFY(d.isVisible());
+          QCOMPARE(p.dialogy.posledni(), otazka);
+          QCOMPARE(p.dialogy.zpravy.back().titulek, cz("Uložení záznamu"));
+          QCOMPARE(s.tab15ZakladniUdaje->edit15Jazyk->text(), QStringLiteral("česky"));
+          // Ano with a check that fails: its message, and the dialog stays.
+          pis(s.horni->edit15Nazev, QString());
+          p.dialogy.odpovedi = {Odpoved::Ano};
+          zavri(d);
+          QVERIFY(d.isVisible());
+          QCOMPARE(p.dialogy.posledni(), std::string("Není vyplněn název záznamu!"));
+          QCOMPARE(d.focusWidget(), s.horni->edit15Nazev);
+          p.dialogy.odpovedi = {Odpoved::Ne};
+          zavri(d);
+          QVERIFY(!d.isVisible());
+        },
+        0, db[0].Typ);
+    QCOMPARE(db[0].Nazev, nazev);
+    QVERIFY(!db.NeulozeneZmeny);
+    QVERIFY(!p.program.ZaznamUlozen);
+
+    // A new record with a medium only: Ano saves it as the save button does.
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          StrankaZaznam& s = stranka(d);
+          pis(s.horni->edit15Nazev, QStringLiteral("Uložit při zavření"));
+          s.tab15AudioMedia->btnPridat->click();
+          p.dialogy.odpovedi = {Odpoved::Ano};
+          zavri(d);
+          QVERIFY(!d.isVisible());
+          QCOMPARE(d.result(), int(QDialog::Accepted));
+        },
+        -1, 1);
+    QCOMPARE(db.Pocet(), pocet + 1);
+    QCOMPARE(utf8(db[pocet].Nazev), std::string("Uložit při zavření"));
+    QCOMPARE(db[pocet].AudioInfo->Media.Pocet(), 1);
+    QVERIFY(p.program.ZaznamUlozen);
+    QCOMPARE(p.program.UlozenyZaznam, pocet);
+    QCOMPARE(p.dialogy.neocekavane, 0);
   }
 
   void anEmptyTitleOrAUsedCodeKeepsTheDialogOpen() {

@@ -361,8 +361,11 @@ class PodseznamyZaznamuTest : public QObject {
           QCOMPARE(obrazky(slozkaObalu).size(), 3);
           s.tab15AudioMedia->btnPridat->click();
           s.tab15AudioStopy->btnPridat->click();
+          p.dialogy.odpovedi = {Odpoved::Ne};  // the question whether to save: No
           d.btnZavrit->click();
           QVERIFY(!d.isVisible());
+          QCOMPARE(p.dialogy.posledni(),
+                   std::string("Záznam byl změněn. Přejete si změny uložit?"));
         },
         i, 1);
     // The page is gone with the dialog: the pictures no record names went with it.

@@ -23,6 +23,7 @@
 #include "Ovladace.h"
 #include "app/Program.h"
 #include "core/Cp1250.h"
+#include "core/Dialogy.h"
 #include "media/TNMediaList.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -165,6 +166,10 @@ void StrankaZaznam::Nacti() {
   zobrazeno_ = true;
   page15Zaznam->setCurrentWidget(tab15ZakladniUdaje);
   ZobrazAktivniZaznamAudioVideoKniha();
+  // The record as the controls hold it: the controls normalise some values (the
+  // release date), which is no change by the user.
+  prevezmiOvladace();
+  editor_.ZapamatujStav();
 }
 
 QWidget* StrankaZaznam::Fokus() {
@@ -177,6 +182,24 @@ QWidget* StrankaZaznam::Fokus() {
 
 bool StrankaZaznam::Uloz() {
   return UlozAktivniZaznamAudioVideoKniha();
+}
+
+StrankaDialogu::Zavreni StrankaZaznam::PredZavrenim() {
+  if (!zobrazeno_) return Zavreni::Zavrit;
+  prevezmiOvladace();
+  switch (editor_.OtazkaPriZavreni()) {
+    case Odpoved::Ano:
+      return Zavreni::Ulozit;
+    case Odpoved::Ne:
+      return Zavreni::Zavrit;
+    default:
+      return Zavreni::Zustat;
+  }
+}
+
+void StrankaZaznam::prevezmiOvladace() {
+  for (CastZaznamu* c : castiTypu())
+    c->Uloz();
 }
 
 std::vector<CastZaznamu*> StrankaZaznam::ListyTypu() const {

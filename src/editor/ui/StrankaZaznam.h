@@ -1,7 +1,9 @@
 // The page "ZaznamAudioVideoKniha": the record dialog. It adds a record of a type or
 // edits one, always through the working record (EditorZaznamu): the left column, the
 // top strip and the tab sheets of the record's type show it, and saving copies the
-// controls into it and it into the database. Closing without saving drops it.
+// controls into it and it into the database. Closing without saving drops it; when
+// anything changed since the dialog showed the record, the page asks first whether to
+// save it.
 //
 // Only the sheets of the requested record type are built (the others stay nullptr). The
 // sub-list editors (cast, media and tracks, chapters, covers) work on the working
@@ -44,6 +46,7 @@ class StrankaZaznam : public StrankaDialogu {
   void Nacti() override;
   QWidget* Fokus() override;
   bool Uloz() override;
+  Zavreni PredZavrenim() override;
 
   // Fills every control from the working record (also after internet auto-fill).
   void ZobrazAktivniZaznamAudioVideoKniha();
@@ -87,6 +90,8 @@ class StrankaZaznam : public StrankaDialogu {
   void propoj();
   // The parts that take part in showing and saving for the current type.
   std::vector<CastZaznamu*> castiTypu() const;
+  // Copies every control of the current type into the working record.
+  void prevezmiOvladace();
 
   EditorZaznamu editor_;
   KontextZaznamu kontext_;

@@ -23,8 +23,7 @@ bool StrankaZaznam::UlozAktivniZaznamAudioVideoKniha() {
   for (CastZaznamu* c : casti) {
     if (!c->Zkontroluj()) return false;
   }
-  for (CastZaznamu* c : casti)
-    c->Uloz();
+  prevezmiOvladace();
   if (!editor_.Uloz()) return false;
   program_.ZaznamUlozen = true;
   program_.UlozenyZaznam = editor_.UlozenyIndex();

@@ -4,6 +4,9 @@
 //   Priprav  once, before the window is shown (false: the dialog cannot be shown);
 //   Nacti    when the window is shown and again after a nested dialog has closed;
 //   Uloz     when the save button is pressed (false keeps the window open);
+//   PredZavrenim  when the window is to close without it ("Zavřít", Escape, the
+//            close box): Zavrit lets it close, Zustat keeps it open, Ulozit saves
+//            first as the save button does (a failed save keeps it open);
 // and gives the focus to Fokus() after every Nacti. Pages read and write the shared
 // objects through okno_.program(); nothing of a page outlives its window.
 //
@@ -27,6 +30,8 @@ class StrankaDialogu : public QWidget {
   virtual void Nacti() {}
   virtual QWidget* Fokus() { return nullptr; }
   virtual bool Uloz() { return true; }
+  enum class Zavreni { Zavrit, Ulozit, Zustat };
+  virtual Zavreni PredZavrenim() { return Zavreni::Zavrit; }
 
  protected:
   TfrmUnidlg& okno_;

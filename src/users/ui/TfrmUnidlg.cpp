@@ -183,7 +183,11 @@ void TfrmUnidlg::showEvent(QShowEvent* event) {
 }
 
 void TfrmUnidlg::btnUlozitClick() {
-  if (!stranka_ || !stranka_->Uloz()) return;  // the page has said why and kept the focus
+  if (ulozit()) done(QDialog::Accepted);
+}
+
+bool TfrmUnidlg::ulozit() {
+  if (!stranka_ || !stranka_->Uloz()) return false;  // the page has said why and kept the focus
   Program& p = program();
   if ((TypDialogu == QLatin1String("Proxy") || TypDialogu == QLatin1String("OnlineSluzby")) &&
       spravce_.UlozVsechnaNastaveni)
@@ -194,11 +198,21 @@ void TfrmUnidlg::btnUlozitClick() {
     p.kontakty.Uloz(qs(p.setup.Text("SouborKontakty")), true);
   }
   ZavrenoUlozenim = true;
-  done(QDialog::Accepted);
+  return true;
 }
 
 bool TfrmUnidlg::zavreniPovoleno() {
   if (ZavrenoUlozenim) return true;
+  if (stranka_) {
+    switch (stranka_->PredZavrenim()) {
+      case StrankaDialogu::Zavreni::Zustat:
+        return false;
+      case StrankaDialogu::Zavreni::Ulozit:
+        return ulozit();
+      case StrankaDialogu::Zavreni::Zavrit:
+        break;
+    }
+  }
   if (TypDialogu == QLatin1String("Login")) {
     if (spravce_.UkonciProgram) spravce_.UkonciProgram();
   } else if (TypDialogu == QLatin1String("ZadatHesloDatabaze") && VariantaDialogu == 0) {
@@ -219,7 +233,11 @@ bool TfrmUnidlg::zavreniPovoleno() {
 }
 
 void TfrmUnidlg::btnZavritClick() {
-  if (zavreniPovoleno()) done(QDialog::Rejected);
+  if (zavreniPovoleno()) zavri();
+}
+
+void TfrmUnidlg::zavri() {
+  done(ZavrenoUlozenim ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void TfrmUnidlg::reject() {
@@ -235,7 +253,7 @@ void TfrmUnidlg::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  done(QDialog::Rejected);
+  zavri();
   event->accept();
 }
 

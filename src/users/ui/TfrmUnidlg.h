@@ -84,8 +84,12 @@ class TfrmUnidlg : public QDialog {
  private:
   void vytvorMenu();
   void rozmistiTlacitka();
-  // The closing steps; false keeps the window open.
+  // The save button's steps; false keeps the window open.
+  bool ulozit();
+  // The closing steps; false keeps the window open. The page may save first, which
+  // makes the closing one by saving.
   bool zavreniPovoleno();
+  void zavri();
   void otevriStranku(bool forum);
 
   SpravceDialogu& spravce_;
