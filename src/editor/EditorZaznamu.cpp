@@ -123,9 +123,7 @@ EditorZaznamu::Chyba EditorZaznamu::Zkontroluj(const TNString& nazev, const TNSt
 bool EditorZaznamu::ZkontrolujRozsah(int32_t hodnota, int32_t maximum,
                                      std::string_view nazevPolozky, bool castka) {
   if (hodnota >= 0 && hodnota <= maximum) return true;
-  const TNString mez = castka ? TNCommon::CastkaText(maximum) : TNString(std::to_string(maximum));
-  dialogy_.Chyba(cz("Hodnota položky ") + cz(nazevPolozky) + cz(" může být nejvýše ") + mez +
-                 cz(".\nVětší hodnotu soubor databáze neumí uložit."));
+  dialogy_.Chyba(limity::ZpravaMeze(nazevPolozky, maximum, castka));
   return false;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
+#include "editor/LimityZaznamu.h"
 #include "media/TNMediaItem.h"
 
 class Dialogy;
@@ -21,8 +22,8 @@ enum class Odpoved;
 class EditorZaznamu {
  public:
   // Numbers of the record that the database file stores in 16 bits.
-  static constexpr int32_t kNejvyssiCastka = 0xFFFF;  // 655,35 Kč
-  static constexpr int32_t kNejvyssiPocet = 0xFFFF;
+  static constexpr int32_t kNejvyssiCastka = limity::kNejvyssiCastka;  // 655,35 Kč
+  static constexpr int32_t kNejvyssiPocet = limity::kNejvic16;
 
   EditorZaznamu(TNMediaList& db, Dialogy& dialogy);
 

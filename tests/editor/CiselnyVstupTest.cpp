@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/LimityZaznamu.h"
 #include "support/FakeDialogy.h"
 
 namespace {
@@ -85,6 +86,40 @@ TEST(CiselnyVstup, AValueIsTheNumberOfItsDigits) {
   EXPECT_EQ(CiselnyVstup::Hodnota(""), 0);
   EXPECT_EQ(CiselnyVstup::Hodnota("007"), 7);
   EXPECT_EQ(CiselnyVstup::Hodnota("99999999999999"), INT32_MAX);  // no overflow
+}
+
+// The limits the database file's widths set, with the texts that name them.
+TEST(MezPole, TheFilesWidthLimitsAFieldAndTheTextsNameIt) {
+  int32_t halere = 35;  // the other box of the amount
+  const limity::MezPole koruny("Pořizovací cena", limity::kNejvyssiCastka, true,
+                               [&halere](int32_t k) { return int64_t{k} * 100 + halere; });
+  EXPECT_TRUE(koruny.Povoleno(655));
+  EXPECT_FALSE(koruny.Povoleno(656));
+  EXPECT_FALSE(koruny.Povoleno(INT32_MAX));  // no overflow on the way to hellers
+  halere = 36;
+  EXPECT_FALSE(koruny.Povoleno(655));
+  EXPECT_TRUE(koruny.Povoleno(654));
+  EXPECT_EQ(koruny.Napoveda().utf8(), "Nejvýše 655,35 Kč");
+  EXPECT_EQ(koruny.Zprava().utf8(),
+            "Hodnota položky Pořizovací cena může být nejvýše 655,35 Kč.\nVětší hodnotu soubor "
+            "databáze neumí uložit.");
+
+  const struct {
+    const char* nazev;
+    int32_t nejvic;
+    int32_t nejvetsi;  // the largest allowed value
+    const char* napoveda;
+  } pocty[] = {{"Počet stran", limity::kNejvic16, 65535, "Nejvýše 65535"},
+               {"Délka stopy - minuty", limity::kNejvic8, 255, "Nejvýše 255"}};
+  for (const auto& p : pocty) {
+    const limity::MezPole m(p.nazev, p.nejvic);
+    EXPECT_TRUE(m.Povoleno(p.nejvetsi)) << p.nazev;
+    EXPECT_FALSE(m.Povoleno(p.nejvetsi + 1)) << p.nazev;
+    EXPECT_EQ(m.Napoveda().utf8(), p.napoveda);
+    EXPECT_EQ(m.Zprava().utf8(), std::string("Hodnota položky ") + p.nazev + " může být nejvýše " +
+                                     std::to_string(p.nejvetsi) +
+                                     ".\nVětší hodnotu soubor databáze neumí uložit.");
+  }
 }
 
 }  // namespace

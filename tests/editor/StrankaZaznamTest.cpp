@@ -485,6 +485,121 @@ class StrankaZaznamTest : public QObject {
         -1, 2);
   }
 
+  // Numbers the file keeps in one or two bytes: a typed value beyond the limit is
+  // refused at once, with the limit's message under the field; the hint names it.
+  void numbersBeyondTheFilesLimitAreRefusedAsTyped_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QStringList>("tlacitka");  // clicked first: a medium, a track...
+    QTest::addColumn<QString>("predem");        // "field=text" typed first
+    QTest::addColumn<QString>("pole");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("zustane");
+    QTest::addColumn<QString>("nazev");
+    QTest::addColumn<QString>("mez");
+    QTest::newRow("price") << 1 << QStringList() << QString() << "edit15PorizovaciCena"
+                           << "700"
+                           << "70"
+                           << "Pořizovací cena"
+                           << "655,35 Kč";
+    QTest::newRow("fee's hellers") << 2 << QStringList() << "edit15Pujcovne=655"
+                                   << "edit15PujcovneHalere"
+                                   << "36"
+                                   << "3"
+                                   << "Půjčovné"
+                                   << "655,35 Kč";
+    QTest::newRow("fee's crowns with hellers") << 2 << QStringList() << "edit15PujcovneHalere=99"
+                                               << "edit15Pujcovne"
+                                               << "655"
+                                               << "65"
+                                               << "Půjčovné"
+                                               << "655,35 Kč";
+    QTest::newRow("pages") << 3 << QStringList() << QString() << "edit15KnihaPocetStran"
+                           << "70000"
+                           << "7000"
+                           << "Počet stran"
+                           << "65535";
+    QTest::newRow("volumes, any text")
+        << 3 << QStringList() << QString() << "edit15KnihaPocetSvazku"
+        << "7 0000"
+        << "7 000"
+        << "Počet svazků"
+        << "65535";
+    QTest::newRow("chapter's pages") << 3 << QStringList{"label15KnihaKapitolyPridat"} << QString()
+                                     << "edit15KnihaKapitolyPocetStran"
+                                     << "65536"
+                                     << "6553"
+                                     << "Počet stran"
+                                     << "65535";
+    QTest::newRow("track number") << 1
+                                  << QStringList{"btn15AudioPridatMedium", "btn15AudioPridatStopu"}
+                                  << QString() << "edit15AudioStopyCislo"
+                                  << "99999"
+                                  << "9999"
+                                  << "Číslo stopy"
+                                  << "65535";
+    QTest::newRow("track minutes")
+        << 1 << QStringList{"btn15AudioPridatMedium", "btn15AudioPridatStopu"} << QString()
+        << "edit15AudioStopyDelkaMinuty"
+        << "300"
+        << "30"
+        << "Délka stopy - minuty"
+        << "255";
+    QTest::newRow("video track length")
+        << 2 << QStringList{"btn15VideoPridatMedium", "btn15VideoPridatStopu"} << QString()
+        << "edit15VideoStopyDelka"
+        << "256"
+        << "25"
+        << "Délka stopy"
+        << "255";
+  }
+  void numbersBeyondTheFilesLimitAreRefusedAsTyped() {
+    QFETCH(int, typ);
+    QFETCH(QStringList, tlacitka);
+    QFETCH(QString, predem);
+    QFETCH(QString, pole);
+    QFETCH(QString, text);
+    QFETCH(QString, zustane);
+    QFETCH(QString, nazev);
+    QFETCH(QString, mez);
+    DialogProstredi p;
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          d.activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(&d));
+          StrankaZaznam& s = stranka(d);
+          const auto najdi = [&](const QString& jmeno) {
+            auto* e = s.findChild<QLineEdit*>(jmeno);
+            // The field's sheet comes forward, as the user would open it.
+            for (QWidget* w = e; w; w = w->parentWidget()) {
+              if (s.page15Zaznam->indexOf(w) >= 0) s.page15Zaznam->setCurrentWidget(w);
+            }
+            return e;
+          };
+          for (const QString& t : tlacitka)
+            s.findChild<QPushButton*>(t)->click();
+          if (!predem.isEmpty()) pis(najdi(predem.section('=', 0, 0)), predem.section('=', 1));
+          QLineEdit* e = najdi(pole);
+          QVERIFY(e);
+          QCOMPARE(e->toolTip(), "Nejvýše " + mez);
+          pis(e, text);
+          QCOMPARE(e->text(), zustane);
+          QCOMPARE(e->cursorPosition(), zustane.size());
+          QCOMPARE(d.focusWidget(), e);
+          // The message shows under the field, in a window of its own that takes no focus.
+          auto* zprava = e->findChild<QLabel*>(QStringLiteral("upozorneniMeze"));
+          QVERIFY(zprava && zprava->isVisible());
+          QCOMPARE(zprava->text(), "Hodnota položky " + nazev + " může být nejvýše " + mez +
+                                       ".\nVětší hodnotu soubor databáze neumí uložit.");
+          QVERIFY(zprava->mapToGlobal(QPoint()).y() >= e->mapToGlobal(QPoint(0, e->height())).y());
+          // No message box while typing; an accepted key takes the message away.
+          QVERIFY(p.dialogy.zpravy.empty());
+          QTest::keyClick(e, Qt::Key_Backspace);
+          QVERIFY(!zprava->isVisible());
+        },
+        -1, typ);
+  }
+
   void enterInARatingAboveTheRangeDoesNotStoreIt() {
     DialogProstredi p;
     const int pocet = p.program.databaze.Pocet();
@@ -500,8 +615,9 @@ class StrankaZaznamTest : public QObject {
                    std::string("Hodnota položky Hodnocení musí být mezi 0 a 100!\nHodnota bude "
                                "automaticky nastavena na 0."));
           QCOMPARE(s.tab15ZakladniUdaje->edit15Hodnoceni->text(), QStringLiteral("0"));
-          // A price the file cannot hold is refused with its own message.
-          pis(s.tab15ZakladniUdaje->edit15PorizovaciCena, QStringLiteral("700"));
+          // A price the file cannot hold (typing stops below it, a value shown from
+          // elsewhere may not) is refused at save with its own message.
+          s.tab15ZakladniUdaje->edit15PorizovaciCena->NastavHodnotu(700);
           QTest::keyClick(s.horni->edit15Nazev, Qt::Key_Return);
           QVERIFY(d.isVisible());
           QCOMPARE(p.dialogy.posledni(),

@@ -253,8 +253,11 @@ class PodseznamyZaznamuTest : public QObject {
           QVERIFY(k.btn15KnihaKapitolyVys->isEnabled());
           QVERIFY(!k.btn15KnihaKapitolyNiz->isEnabled());
           pis(k.edit15KnihaKapitolyNazev, QStringLiteral("Na Starém bělidle"));
-          // A number the file cannot hold is refused at save, as when the field is left.
+          // A number the file cannot hold: typing stops below it.
           pis(k.edit15KnihaKapitolyCislo, QStringLiteral("70000"));
+          QCOMPARE(k.edit15KnihaKapitolyCislo->text(), QStringLiteral("7000"));
+          // Shown from elsewhere, it is refused at save, as when the field is left.
+          k.edit15KnihaKapitolyCislo->NastavHodnotu(70000);
           d.btnUlozit->click();
           QVERIFY(d.isVisible());
           QCOMPARE(p.dialogy.posledni(),

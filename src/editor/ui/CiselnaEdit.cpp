@@ -1,19 +1,21 @@
 #include "CiselnaEdit.h"
 
 #include <QFocusEvent>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include "core/Cp1250.h"
 
 CiselnaEdit::CiselnaEdit(Dialogy& dialogy, const char* jmeno, int maxDelka, int32_t maximum,
                          std::string_view nazevPolozky, FormatCisla format, QWidget* rodic)
-    : QLineEdit(rodic), dialogy_(dialogy), vstup_(maximum, nazevPolozky, format) {
+    : QLineEdit(rodic),
+      dialogy_(dialogy),
+      vstup_(maximum, nazevPolozky, format),
+      hlidani_(new HlidaniMeze(this, true)) {
   setObjectName(QString::fromLatin1(jmeno));
   setMaxLength(maxDelka);
   // The validator refuses a change that is not all digits, so the offending input
   // disappears and the caret stays where it was.
-  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+  setValidator(hlidani_);
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (vstup_.Zmena(text.toStdString())) emit platnaZmena(vstup_.PosledniPlatnaHodnota);
   });

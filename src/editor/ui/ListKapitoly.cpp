@@ -21,6 +21,7 @@ namespace {
 CiselnaEdit* cislo(KontextZaznamu& k, QWidget* rodic, const char* jmeno, const char* nazev) {
   auto* e = new CiselnaEdit(k.program.dialogy, jmeno, 6, limity::kNejvic16, nazev,
                             FormatCisla::Desitkove, rodic);
+  e->NastavMez({nazev, limity::kNejvic16});
   e->setFixedWidth(64);
   return e;
 }

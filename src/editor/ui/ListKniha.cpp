@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "HlidaniMeze.h"
 #include "Ovladace.h"
 #include "editor/CiselnyVstup.h"
 #include "editor/EditorZaznamu.h"
@@ -49,8 +50,14 @@ ListKniha::ListKniha(KontextZaznamu& k, QWidget* rodic) : CastZaznamu(k, "tab15K
   check15KnihaBarevna = Zaskrtavatko(this, "check15KnihaBarevna", "Kniha je barevná");
   combo15KnihaStavKnihy =
       Combo(this, "combo15KnihaStavKnihy", PolozkyComba(TabulkaKodu::StavKnihy));
-  for (QLineEdit* e : {edit15KnihaCisloVydani, edit15KnihaPocetStran, edit15KnihaPocetSvazku})
+  // The three counts take any text (their digits make the value), but the file keeps
+  // them in two bytes: more is refused as it is typed.
+  for (const auto& [e, nazev] : pocty()) {
     e->setFixedWidth(56);
+    auto* hlidani = new HlidaniMeze(e, false);
+    hlidani->NastavMez({nazev, limity::kNejvic16});
+    e->setValidator(hlidani);
+  }
 
   auto* g = new QGridLayout(this);
   g->setContentsMargins(8, 6, 8, 4);
@@ -149,12 +156,15 @@ void ListKniha::Zobraz() {
   NastavKod(combo15KnihaStavKnihy, b.StavKnihy);
 }
 
+std::array<std::pair<QLineEdit*, const char*>, 3> ListKniha::pocty() const {
+  return {{{edit15KnihaCisloVydani, "Číslo vydání"},
+           {edit15KnihaPocetStran, "Počet stran"},
+           {edit15KnihaPocetSvazku, "Počet svazků"}}};
+}
+
 bool ListKniha::Zkontroluj() {
-  // The three counts are stored in 16 bits while their edits take six digits.
-  const std::pair<QLineEdit*, const char*> pocty[] = {{edit15KnihaCisloVydani, "Číslo vydání"},
-                                                      {edit15KnihaPocetStran, "Počet stran"},
-                                                      {edit15KnihaPocetSvazku, "Počet svazků"}};
-  for (const auto& [edit, nazev] : pocty) {
+  // Typing cannot pass the limit, but a count shown from elsewhere (the server) can.
+  for (const auto& [edit, nazev] : pocty()) {
     const int32_t n = CiselnyVstup::Hodnota(edit->text().toStdString());
     if (!k_.editor.ZkontrolujRozsah(n, EditorZaznamu::kNejvyssiPocet, nazev, false)) {
       edit->setFocus(Qt::OtherFocusReason);

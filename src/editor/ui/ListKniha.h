@@ -2,6 +2,9 @@
 // illustration and publisher, the edition and the physical book.
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "CastZaznamu.h"
 
 class QCheckBox;
@@ -46,4 +49,8 @@ class ListKniha : public CastZaznamu {
   QComboBox* combo15KnihaObrazky;
   QCheckBox* check15KnihaBarevna;
   QComboBox* combo15KnihaStavKnihy;
+
+ private:
+  // The three counts the file keeps in two bytes, with their names in messages.
+  std::array<std::pair<QLineEdit*, const char*>, 3> pocty() const;
 };

@@ -32,6 +32,8 @@ constexpr int32_t kSestCislic = 999999;
 CiselnaEdit* cislo(Dialogy& d, QWidget* rodic, const char* jmeno, int delka, int32_t maximum,
                    const char* nazev, FormatCisla format = FormatCisla::Desitkove) {
   auto* e = new CiselnaEdit(d, jmeno, delka, maximum, nazev, format, rodic);
+  // A number the file keeps in one or two bytes refuses more as it is typed.
+  if (maximum == limity::kNejvic8 || maximum == limity::kNejvic16) e->NastavMez({nazev, maximum});
   e->setFixedWidth(delka > 2 ? 64 : 32);
   return e;
 }

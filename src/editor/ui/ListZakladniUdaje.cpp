@@ -18,6 +18,7 @@
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
 #include "editor/EditorZaznamu.h"
+#include "editor/LimityZaznamu.h"
 #include "media/TNMediaItem.h"
 
 using namespace ovladace;
@@ -38,6 +39,15 @@ QWidget* castka(QWidget* rodic, CiselnaEdit* koruny, CiselnaEdit* halere) {
   h->addWidget(Popisek(w, "Kč"));
   h->addStretch(1);
   return w;
+}
+
+// The file keeps a price or a fee in two bytes of hellers: each box refuses what would
+// make the whole amount pass 655,35 Kč with the other box.
+void mezCastky(CiselnaEdit* koruny, CiselnaEdit* halere, const char* nazev) {
+  koruny->NastavMez({nazev, limity::kNejvyssiCastka, true,
+                     [halere](int32_t k) { return int64_t{k} * 100 + halere->Hodnota(); }});
+  halere->NastavMez({nazev, limity::kNejvyssiCastka, true,
+                     [koruny](int32_t h) { return int64_t{koruny->Hodnota()} * 100 + h; }});
 }
 
 }  // namespace
@@ -68,6 +78,8 @@ ListZakladniUdaje::ListZakladniUdaje(KontextZaznamu& k, QWidget* rodic)
   edit15Hodnoceni =
       new CiselnaEdit(d, "edit15Hodnoceni", 3, 100, "Hodnocení", FormatCisla::Desitkove, this);
   edit15Hodnoceni->setFixedWidth(40);
+  mezCastky(edit15PorizovaciCena, edit15PorizovaciCenaHalere, "Pořizovací cena");
+  mezCastky(edit15Pujcovne, edit15PujcovneHalere, "Půjčovné");
   check15PovolitOdeslaniNaInternet =
       Zaskrtavatko(this, "check15PovolitOdeslaniNaInternet", "Povolit odeslání");
   check15PovolitOdeslaniNaInternet->setToolTip(
