@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql
   xvfb xauth fonts-liberation2 python3
   qt6-svg-dev libqt6svg6
-  qt6-charts-dev libzip-dev poppler-utils
+  qt6-charts-dev libzip-dev zlib1g-dev poppler-utils
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
   dpkg-dev file gzip man-db
 )

@@ -3,9 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QPainter>
 #include <algorithm>
 
 #include "core/Cp1250.h"
@@ -13,44 +10,9 @@
 #include "core/Kontext.h"
 #include "core/Slozky.h"
 #include "core/TNSetup.h"
-#include "media/Jpeg.h"
+#include "editor/ObrazekObalu.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
-
-namespace {
-
-bool jeJpeg(const QString& soubor) {
-  QFile f(soubor);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray hlavicka = f.read(3);
-  return hlavicka.size() == 3 && static_cast<uchar>(hlavicka[0]) == 0xFF &&
-         static_cast<uchar>(hlavicka[1]) == 0xD8 && static_cast<uchar>(hlavicka[2]) == 0xFF;
-}
-
-// A picture as JPEG bytes; a transparent one on white, as a cover lies on paper.
-std::string naJpeg(const QImage& obrazek, int kvalita) {
-  QImage rgb(obrazek.size(), QImage::Format_RGB888);
-  rgb.fill(Qt::white);
-  {
-    QPainter p(&rgb);
-    p.drawImage(0, 0, obrazek);
-  }
-  jpeg::Obrazek o;
-  o.sirka = rgb.width();
-  o.vyska = rgb.height();
-  const size_t radek = static_cast<size_t>(o.sirka) * 3;
-  o.rgb.resize(radek * static_cast<size_t>(o.vyska));
-  for (int y = 0; y < o.vyska; ++y)
-    std::copy_n(rgb.constScanLine(y), radek, o.rgb.data() + radek * static_cast<size_t>(y));
-  return jpeg::Koduj(o, kvalita);
-}
-
-bool rozumnaVelikost(const QSize& s) {
-  return s.isValid() && !s.isEmpty() &&
-         static_cast<uint64_t>(s.width()) * static_cast<uint64_t>(s.height()) <= jpeg::kMaxPixelu;
-}
-
-}  // namespace
 
 void EditorObalu::VyberPlatny() {
   if (Pocet() > 0 && !Platny()) vyber_ = 0;
@@ -93,35 +55,19 @@ bool EditorObalu::VlozZDisku() {
 bool EditorObalu::VlozSoubor(const QString& soubor) {
   TNMediaObal* o = Vybrana();
   if (!o) return false;
-  if (!QFileInfo(soubor).isFile() || jeJpeg(soubor)) {
-    zapamatujSlozku();
-    const bool ok = obaly::VlozObrazek(db_, *o, soubor);
-    if (!o->Soubor.empty()) vlozene_.push_back(o->Soubor);
-    return ok;
-  }
-  QImageReader cteni(soubor);
-  cteni.setAutoTransform(true);
-  QImage obrazek;
-  if (rozumnaVelikost(cteni.size())) obrazek = cteni.read();
-  if (obrazek.isNull()) {
-    obaly::ChybaFormatuObrazku(dialogy_);
-    return false;
-  }
-  return VlozObrazek(obrazek);
+  const obrazek_obalu::Priprava p = obrazek_obalu::ZeSouboru(soubor, dialogy_);
+  if (!p.ok) return false;
+  if (!p.puvodni) return vlozJpeg(p.jpeg);
+  zapamatujSlozku();
+  const bool ok = obaly::VlozObrazek(db_, *o, soubor);
+  if (!o->Soubor.empty()) vlozene_.push_back(o->Soubor);
+  return ok;
 }
 
 bool EditorObalu::VlozObrazek(const QImage& obrazek) {
   if (!Platny()) return false;
-  if (obrazek.isNull() || !rozumnaVelikost(obrazek.size())) {
-    obaly::ChybaFormatuObrazku(dialogy_);
-    return false;
-  }
-  const std::string data = naJpeg(obrazek, kKvalitaPrevodu);
-  if (data.empty()) {
-    obaly::ChybaFormatuObrazku(dialogy_);
-    return false;
-  }
-  return vlozJpeg(data);
+  const std::string data = obrazek_obalu::ZObrazku(obrazek, dialogy_);
+  return !data.empty() && vlozJpeg(data);
 }
 
 bool EditorObalu::vlozJpeg(const std::string& jpeg) {

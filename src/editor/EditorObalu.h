@@ -2,8 +2,9 @@
 // and moving covers and putting a picture into the selected one.
 //
 // A picture enters the covers folder at once (the cover store copies it and makes its
-// thumbnail). The store keeps JPEG only: a picture of another format Qt can read (PNG,
-// BMP, WebP, a pasted picture) is converted to a JPEG of quality 90 on the way in.
+// thumbnail). The store keeps JPEG only, of a sensible size: a picture of another format
+// Qt can read (PNG, BMP, a pasted picture) or a large one is converted on the way in
+// (ObrazekObalu).
 // Pictures this editor put into the folder that no stored record names when the dialog
 // closes (the dialog was cancelled, or the cover got another picture) are deleted then;
 // pictures of stored records go only by the store's rule, at a save of the database.
@@ -20,8 +21,6 @@ class TNMediaList;
 
 class EditorObalu : public EditorSeznamu<TNMediaObaly> {
  public:
-  static constexpr int kKvalitaPrevodu = 90;
-
   EditorObalu(TNMediaList& db, Dialogy& dialogy) : db_(db), dialogy_(dialogy) {}
 
   // A non-empty list without a valid selection selects its first cover.
@@ -33,8 +32,8 @@ class EditorObalu : public EditorSeznamu<TNMediaObaly> {
   // the chosen file's folder), then the chosen picture into the selected cover, under
   // the hourglass. False when cancelled or when the picture failed.
   bool VlozZDisku();
-  // Loads a picture file into the selected cover. A picture that cannot be read gets
-  // the store's message; a file of another format than JPEG leaves the cover as it was.
+  // Loads a picture file into the selected cover. A picture that cannot be read gets a
+  // message that says why and leaves the cover as it was.
   bool VlozSoubor(const QString& soubor);
   // A picture from the clipboard.
   bool VlozObrazek(const QImage& obrazek);

@@ -5,13 +5,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "media/Jpeg.h"
 #include "media/SkladObalu.h"
 #include "support/DatabazeFixture.h"
+#include "support/VelkeObrazky.h"
 
 namespace {
 
@@ -112,8 +115,8 @@ TEST_F(Obaly, APictureThatDoesNotDecodeAddsNothing) {
   const QStringList vSlozce = slozka();
   EXPECT_FALSE(e.VlozSoubor(spatny));
   EXPECT_EQ(dialogy.posledni(),
-            "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.");
-  EXPECT_EQ(dialogy.zpravy.back().titulek, cz("CHYBA"));
+            "Chyba při načítání obrázku!\nObrázek „spatny.png“ (PNG) je poškozený nebo neúplný.");
+  EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Chyba"));
   EXPECT_EQ(db.AktivniZaznam.Obaly[0], pred);
   EXPECT_EQ(slozka(), vSlozce);
   EXPECT_FALSE(e.VlozObrazek(QImage()));
@@ -123,6 +126,88 @@ TEST_F(Obaly, APictureThatDoesNotDecodeAddsNothing) {
   e.Vyber(-1);
   EXPECT_FALSE(e.VlozSoubor(ulozObrazek("jiny.png", "PNG")));
   EXPECT_EQ(dialogy.zpravy.size(), 2u);
+}
+
+// Pictures of any size go in at most 2000 pixels on their longer side; large ones are
+// decoded at that size where the reader can, and a JPEG that fits goes in as it is.
+TEST_F(Obaly, LargePicturesAreStoredAtASensibleSize) {
+  const struct {
+    const char* nazev;
+    bool png;
+    bool prokladany;
+    int w, h;
+    int sirka, vyska;  // of the stored picture
+  } pripady[] = {
+      {"png6000.png", true, false, 6000, 6000, 2000, 2000},
+      {"png8000.png", true, false, 8000, 8000, 2000, 2000},
+      // Qt's PNG reader needs the whole of an interlaced picture: 144 MB.
+      {"prokladany.png", true, true, 6000, 6000, 2000, 2000},
+      {"velky.jpg", false, false, 8000, 8000, 2000, 2000},
+      {"siroky.jpg", false, false, 4000, 1000, 2000, 500},
+      {"maly.png", true, false, 1200, 2400, 1000, 2000},
+  };
+  const int limitQt = QImageReader::allocationLimit();
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    const QString cesta = env.tmp.path() + "/" + p.nazev;
+    ASSERT_TRUE(p.png ? velke_obrazky::Png(cesta, p.w, p.h, p.prokladany)
+                      : velke_obrazky::Jpeg(cesta, p.w, p.h));
+    ASSERT_TRUE(e.Pridej());
+    ASSERT_TRUE(e.VlozSoubor(cesta)) << dialogy.posledni();
+    std::string ulozeny;
+    ASSERT_TRUE(fileio::readWholeFile(e.CestaObrazku(), ulozeny));
+    const auto r = jpeg::RozmerObrazku(ulozeny);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->sirka, p.sirka);
+    EXPECT_EQ(r->vyska, p.vyska);
+    // The bands of colour are where they were.
+    const auto dekod = jpeg::Dekoduj(ulozeny);
+    ASSERT_TRUE(dekod);
+    const auto bod = [&](int x, int y) {
+      return static_cast<uchar>(dekod->rgb[(static_cast<size_t>(y) * dekod->sirka + x) * 3 + 2]);
+    };
+    EXPECT_LT(bod(5, 5), 100);
+    EXPECT_GT(bod(p.sirka * 750 / p.w, 5), 150);
+    EXPECT_EQ(QImageReader::allocationLimit(), limitQt);
+    QFile::remove(cesta);
+  }
+  // A JPEG within the size is the chosen file itself.
+  const QString maly = env.tmp.path() + "/maly.jpg";
+  ASSERT_TRUE(velke_obrazky::Jpeg(maly, 1500, 800));
+  ASSERT_TRUE(e.Pridej());
+  ASSERT_TRUE(e.VlozSoubor(maly));
+  EXPECT_EQ(readBytes(e.CestaObrazku()), readBytes(maly));
+  EXPECT_TRUE(dialogy.zpravy.empty());
+  EXPECT_EQ(jpeg::RozmerObrazku(db.AktivniZaznam.Obaly[0].Nahled.view())->sirka, 135);
+}
+
+// What cannot be read says what is wrong with it, and leaves the cover as it was.
+TEST_F(Obaly, APictureThatCannotBeReadIsReportedForWhatItIs) {
+  const QString tmp = env.tmp.path();
+  ASSERT_TRUE(writeBytes(tmp + "/text.png", "just some text, no picture at all"));
+  ASSERT_TRUE(velke_obrazky::Png(tmp + "/obri.png", 20000, 20000, false, true));
+  ASSERT_TRUE(writeBytes(tmp + "/useknuty.png", "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"));
+  const struct {
+    const char* soubor;
+    const char* zprava;
+  } pripady[] = {
+      {"nic.png", "Soubor „nic.png“ nebyl nalezen."},
+      {"text.png", "Soubor „text.png“ není obrázek ve formátu, který program umí načíst."},
+      {"useknuty.png", "Obrázek „useknuty.png“ (PNG) je poškozený nebo neúplný."},
+      {"obri.png",
+       "Obrázek „obri.png“ je příliš velký (20000 × 20000 pixelů), program jej nedokáže načíst."},
+  };
+  e.Pridej();
+  const TNMediaObal pred = db.AktivniZaznam.Obaly[0];
+  for (const auto& p : pripady) {
+    EXPECT_FALSE(e.VlozSoubor(tmp + "/" + p.soubor));
+    EXPECT_EQ(dialogy.posledni(), std::string("Chyba při načítání obrázku!\n") + p.zprava);
+    EXPECT_EQ(dialogy.zpravy.back().ikona, Ikona::Chyba);
+    EXPECT_EQ(db.AktivniZaznam.Obaly[0], pred);
+  }
+  EXPECT_FALSE(e.VlozObrazek(QImage()));
+  EXPECT_EQ(dialogy.posledni(), "Chyba při načítání obrázku!\nVložená data nejsou obrázek.");
+  EXPECT_TRUE(slozka().isEmpty());
 }
 
 TEST_F(Obaly, TheCleanUpDeletesOnlyPicturesNoStoredRecordNames) {

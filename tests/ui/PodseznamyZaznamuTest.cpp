@@ -2,6 +2,7 @@
 // album, the cast of a film, the chapters of a book and covers from a JPEG, a PNG, a
 // drop and the clipboard; saved, written to the file and read back. Closing without
 // saving leaves the file and the covers folder as they were.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -405,13 +407,64 @@ class PodseznamyZaznamuTest : public QObject {
     QVERIFY(p.dialogy.zpravy.empty());
   }
 
+  // A drop goes to the widget under the pointer that takes drops: on the name and the
+  // note that is the field itself, elsewhere the sheet. A picture dropped anywhere on the
+  // sheet of a record without covers becomes its first cover.
+  void aPictureDroppedAnywhereOnTheSheetBecomesACover_data() {
+    QTest::addColumn<QString>("cil");
+    QTest::newRow("name") << "edit15ObalNazev";
+    QTest::newRow("note") << "memo15ObalPoznamka";
+    QTest::newRow("list") << "list15Obaly";
+    QTest::newRow("preview") << "img15ObalNahled";
+  }
+  void aPictureDroppedAnywhereOnTheSheetBecomesACover() {
+    QFETCH(QString, cil);
+    DialogProstredi p;
+    TNMediaList& db = p.program.databaze;
+    QVERIFY(db.UlozDatabazi(p.env.tmp.path() + "/sbirka.dtb", true, true));
+    const QString png = pngSoubor(p.env.tmp.path());
+    p.otevri(
+        kZaznam,
+        [&](TfrmUnidlg& d) {
+          StrankaZaznam& s = stranka(d);
+          ListObaly& o = *s.tab15Obaly;
+          s.page15Zaznam->setCurrentWidget(&o);
+          QWidget* w = o.findChild<QWidget*>(cil);
+          if (auto* memo = qobject_cast<QAbstractScrollArea*>(w)) w = memo->viewport();
+          while (w && !w->acceptDrops())
+            w = w->parentWidget();
+          QVERIFY(w);
+          QMimeData soubor;
+          soubor.setUrls({QUrl::fromLocalFile(png)});
+          soubor.setText(QUrl::fromLocalFile(png).toString());  // as file managers send it
+          const QPoint bod = w->rect().center();
+          QDragEnterEvent vstup(bod, Qt::CopyAction, &soubor, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(w, &vstup);
+          QVERIFY(vstup.isAccepted());
+          // Qt lets a move over the target that took the entry drop unless it says no.
+          QDragMoveEvent pohyb(bod, Qt::CopyAction, &soubor, Qt::LeftButton, Qt::NoModifier);
+          pohyb.setAccepted(true);
+          QApplication::sendEvent(w, &pohyb);
+          QVERIFY(pohyb.isAccepted());
+          QDropEvent pusteni(QPointF(bod), Qt::CopyAction, &soubor, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(w, &pusteni);
+          QVERIFY(pusteni.isAccepted());
+          QTRY_COMPARE(o.list15Obaly->count(), 1);
+          QVERIFY(!db.AktivniZaznam.Obaly[0].Nahled.empty());
+          QCOMPARE(o.edit15ObalNazev->text(), QStringLiteral("Název obalu"));
+          QCOMPARE(o.memo15ObalPoznamka->toPlainText(), QString());
+          QVERIFY(p.dialogy.zpravy.empty());
+        },
+        -1, 1);
+  }
+
   void aDroppedFileAndAPastedPictureBecomeCovers() {
     DialogProstredi p;
     TNMediaList& db = p.program.databaze;
     QVERIFY(db.UlozDatabazi(p.env.tmp.path() + "/sbirka.dtb", true, true));
     const QString png = pngSoubor(p.env.tmp.path());
-    const QString spatny = p.env.tmp.path() + "/rozbity.webp";
-    writeBytes(spatny, "RIFF\x10\x00\x00\x00WEBPVP8 nonsense");
+    const QString spatny = p.env.tmp.path() + "/rozbity.png";
+    writeBytes(spatny, "\x89PNG\r\n\x1a\n nonsense");
     p.otevri(
         kZaznam,
         [&](TfrmUnidlg& d) {
@@ -433,14 +486,14 @@ class PodseznamyZaznamuTest : public QObject {
           QVERIFY(!db.AktivniZaznam.Obaly[0].Nahled.empty());
           QCOMPARE(utf8(db.AktivniZaznam.Obaly[0].Nazev), std::string("Název obalu"));
 
-          // A picture that does not decode: the store's message, nothing added.
+          // A picture that does not decode: a message that says so, nothing added.
           const TNMediaObal pred = db.AktivniZaznam.Obaly[0];
           QMimeData rozbity;
           rozbity.setUrls({QUrl::fromLocalFile(spatny)});
           QVERIFY(!o.VlozData(&rozbity));
           QCOMPARE(p.dialogy.posledni(),
-                   std::string("Chyba při načítání obrázku!\nObrázek není v podporovaném "
-                               "formátu JPG."));
+                   std::string("Chyba při načítání obrázku!\nObrázek „rozbity.png“ (PNG) je "
+                               "poškozený nebo neúplný."));
           QVERIFY(db.AktivniZaznam.Obaly[0] == pred);
 
           // "Vložit" with a picture in the clipboard, into a second cover.

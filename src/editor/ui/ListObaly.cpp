@@ -33,6 +33,10 @@ QString prvniSoubor(const QMimeData* data) {
   return {};
 }
 
+bool neseObrazek(const QMimeData* data) {
+  return data && (!prvniSoubor(data).isEmpty() || data->hasImage());
+}
+
 }  // namespace
 
 ListObaly::ListObaly(KontextZaznamu& k, QWidget* rodic)
@@ -135,6 +139,10 @@ void ListObaly::propoj() {
     w->setContextMenuPolicy(Qt::ActionsContextMenu);
   }
   img15ObalNahled->installEventFilter(this);
+  // The name and the note take dropped text themselves: a dropped picture would become
+  // its file's address there (and vanish without a cover). It goes to the sheet instead.
+  edit15ObalNazev->installEventFilter(this);
+  memo15ObalPoznamka->viewport()->installEventFilter(this);
 }
 
 QPixmap ListObaly::Nahled(const TNMediaObal* obal) {
@@ -226,6 +234,21 @@ void ListObaly::VlozZeSchranky() {
 }
 
 bool ListObaly::eventFilter(QObject* o, QEvent* e) {
+  if (o == edit15ObalNazev || o == memo15ObalPoznamka->viewport()) {
+    switch (e->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+        if (!neseObrazek(static_cast<QDropEvent*>(e)->mimeData())) break;
+        static_cast<QDropEvent*>(e)->acceptProposedAction();
+        return true;
+      case QEvent::Drop:
+        if (!neseObrazek(static_cast<QDropEvent*>(e)->mimeData())) break;
+        dropEvent(static_cast<QDropEvent*>(e));
+        return true;
+      default:
+        break;
+    }
+  }
   if (o == img15ObalNahled && e->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
     const QString cesta = editor_.CestaObrazku();
@@ -235,7 +258,7 @@ bool ListObaly::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ListObaly::dragEnterEvent(QDragEnterEvent* e) {
-  if (!prvniSoubor(e->mimeData()).isEmpty() || e->mimeData()->hasImage()) e->acceptProposedAction();
+  if (neseObrazek(e->mimeData())) e->acceptProposedAction();
 }
 
 void ListObaly::dropEvent(QDropEvent* e) {

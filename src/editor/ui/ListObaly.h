@@ -1,8 +1,9 @@
 // The tab sheet "Obaly" of every record type: the list of covers, the selected cover's
 // name, preview and note, and the buttons that add, load, delete and move covers. A
-// picture file dropped on the sheet, or a picture pasted with "Vložit" (the menu of the
-// list and the preview, or Ctrl+V there), goes into the selected cover, or into a new
-// one when none is selected. Every change goes into the working record at once.
+// picture file dropped on the sheet (on the name and the note too, which otherwise take
+// a drop as text), or a picture pasted with "Vložit" (the menu of the list and the
+// preview, or Ctrl+V there), goes into the selected cover, or into a new one when none
+// is selected. Every change goes into the working record at once.
 #pragma once
 
 #include <QPixmap>
