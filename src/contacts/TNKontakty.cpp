@@ -111,9 +111,11 @@ TNKontakty::Otevreni TNKontakty::OtevriSoubor(const QString& cesta, bool pamatov
               cz("\" se nepodařilo otevřít!\nPříkazem menu Kontakty - Otevřít soubor... "
                  "otevřete jiný soubor.\nNyní bude vytvořena nová databáze kontaktů."),
           cz("Kontakty nelze otevřít"), Ikona::Chyba);
+      // Told once; the new address book is written only when it gets something.
+      k_.setup.NastavCislo("PrvniSouborKontaktyUspesneOtevren", 0, typ::Bool);
     }
+    // An empty address book is nothing the user changed: closing asks nothing.
     Vymaz();
-    Zmeneno = true;
     return Otevreni::Chybi;
   }
   std::string data;

@@ -74,11 +74,13 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
                  " se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete "
                  "jiný soubor.\nNyní bude vytvořena nová databáze."),
           cz("Databázi nelze otevřít"), Ikona::Chyba);
+      // Told once; the new database is written only when it gets something.
+      k_.setup.NastavCislo("PrvniSouborMediaListUspesneOtevren", 0, typ::Bool);
     }
+    // An empty database is nothing the user changed (the first start's samples are).
     prazdna();
-    hotovo(false);
-    OznacZmeny(true, true);
-    return false;
+    OznacZmeny(true, false);
+    return hotovo(false);
   }
   if (!data.read(soubor)) {
     k_.dialogy.Zprava(zprava("Soubor ", cesta,

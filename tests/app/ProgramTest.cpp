@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QSettings>
 
+#include "contacts/SouborKontaktu.h"
 #include "core/Binary.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "core/TNCommon.h"
+#include "listview/PrikazyDatabaze.h"
 #include "support/FakeDialogy.h"
 #include "support/TestFiles.h"
 
@@ -38,11 +40,14 @@ TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
     EXPECT_EQ(p.databaze.Pocet(), 3);
     EXPECT_TRUE(p.databaze.NeulozeneZmeny);
     EXPECT_TRUE(p.databaze.CestaSouboru.empty());
+    // The address book was never touched: closing asks nothing about it.
+    EXPECT_FALSE(p.kontakty.Zmeneno);
+    EXPECT_TRUE(soubor_kontaktu::UlozitZmeny(p.kontext, p.kontakty));
     p.Ukonci();
   }
   EXPECT_TRUE(dialogy.zpravy.empty());
   EXPECT_TRUE(QFile::exists(env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1.users.dat"));
-  EXPECT_TRUE(QFile::exists(dataFolder() + "/vtln1.kontakty.dat"));  // a new address book
+  EXPECT_FALSE(QFile::exists(dataFolder() + "/vtln1.kontakty.dat"));  // nothing to keep yet
 
   // The settings file: the fifty predefined items first, then the keys set since.
   TNSetup saved;
@@ -68,6 +73,10 @@ TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
   again.Spust();
   EXPECT_EQ(again.setup.Cislo("PocetSpusteni"), 2);
   EXPECT_EQ(again.databaze.Pocet(), 0);  // the samples were never saved
+  // Neither the empty database nor the empty address book is a change of the user's.
+  EXPECT_FALSE(again.databaze.NeulozeneZmeny);
+  EXPECT_FALSE(again.kontakty.Zmeneno);
+  EXPECT_TRUE(prikazy::UlozitZmeny(again.databaze));
   EXPECT_TRUE(dialogy.zpravy.empty());
 }
 

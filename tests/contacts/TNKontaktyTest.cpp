@@ -182,9 +182,12 @@ TEST_F(Kontakty, ForeignOrDamagedFilesLeaveTheContactsInMemory) {
 
 TEST_F(Kontakty, MissingFileMessageOnlyAfterAFirstSuccessfulOpen) {
   TNKontakty k(kontext);
+  k.Zmeneno = true;
   EXPECT_FALSE(k.Otevri(file("missing.dat"), true));
   EXPECT_TRUE(dialogy.zpravy.empty());
-  EXPECT_TRUE(k.Zmeneno);
+  // An empty address book in place of a missing file is nothing the user changed.
+  EXPECT_FALSE(k.Zmeneno);
+  EXPECT_EQ(k.Pocet(), 0);
 
   setup.NastavCislo("PrvniSouborKontaktyUspesneOtevren", 1, typ::Bool);
   EXPECT_FALSE(k.Otevri(file("missing.dat"), true));
@@ -194,6 +197,10 @@ TEST_F(Kontakty, MissingFileMessageOnlyAfterAFirstSuccessfulOpen) {
                 "\" se nepodařilo otevřít!\nPříkazem menu Kontakty - Otevřít soubor... "
                 "otevřete jiný soubor.\nNyní bude vytvořena nová databáze kontaktů.");
   EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Kontakty nelze otevřít"));
+  EXPECT_FALSE(k.Zmeneno);
+  // Told once: the next open of a missing file is quiet again.
+  EXPECT_FALSE(k.Otevri(file("missing.dat"), true));
+  EXPECT_EQ(dialogy.zpravy.size(), 1u);
 }
 
 TEST_F(Kontakty, RestoreFromABackupIsMarkedChangedAndForgetsTheFileName) {

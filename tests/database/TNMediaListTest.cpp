@@ -233,10 +233,12 @@ TEST_F(Databaze, FirstStartGetsTheSampleRecordsWithoutAMessage) {
   EXPECT_TRUE(db.NeulozeneZmeny);
   EXPECT_TRUE(db.CestaSouboru.empty());
 
-  // A later start: no samples, and no message while no database was ever opened.
+  // A later start: no samples, and no message while no database was ever opened. The
+  // empty database is nothing the user changed.
   setup.NastavCislo("PocetSpusteni", 1, typ::U32);
   EXPECT_FALSE(db.OtevriDatabazi(file("nikde.dtb"), true));
   EXPECT_EQ(db.Pocet(), 0);
+  EXPECT_FALSE(db.NeulozeneZmeny);
   EXPECT_TRUE(dialogy.zpravy.empty());
 
   setup.NastavCislo("PrvniSouborMediaListUspesneOtevren", 1, typ::Bool);
@@ -246,6 +248,10 @@ TEST_F(Databaze, FirstStartGetsTheSampleRecordsWithoutAMessage) {
                 " se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete jiný "
                 "soubor.\nNyní bude vytvořena nová databáze.");
   EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Databázi nelze otevřít"));
+  EXPECT_FALSE(db.NeulozeneZmeny);
+  // Told once: the next start with the file still missing is quiet.
+  EXPECT_FALSE(db.OtevriDatabazi(file("nikde.dtb"), true));
+  EXPECT_EQ(dialogy.zpravy.size(), 1u);
 }
 
 TEST_F(Databaze, ProtectedDatabaseWaitsForItsPassword) {

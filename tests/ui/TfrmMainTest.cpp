@@ -31,12 +31,13 @@ class TfrmMainTest : public QObject {
     QCOMPARE(okno.windowTitle(), QStringLiteral("Vitrolan 1.11 [admin]"));
     const QString setup = env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1_admin/vtln1.setup.dat";
     QVERIFY(!QFile::exists(setup));
-    // The first start's samples and address book go to their default files without asking.
+    // The first start's samples go to their default file without asking; the untouched
+    // address book is not written.
     okno.close();
     QVERIFY(QFile::exists(setup));
     const QString data = env.appData + "/Halvorsk/Vitrolan 1/Users/vtln1_admin/";
     QVERIFY(QFile::exists(data + "vtln1.vitrolan.dtb"));
-    QVERIFY(QFile::exists(data + "vtln1.kontakty.dat"));
+    QVERIFY(!QFile::exists(data + "vtln1.kontakty.dat"));
     QVERIFY(dialogy.zpravy.empty());
     TNCommon::instance().NastavSlozkuProgramu({});
   }

@@ -107,6 +107,8 @@ class UctyTest : public QObject {
         QVERIFY(!n.isVisible());
       });
       s.btn27NovyUzivatel->click();
+      // A new account is no change of the address book.
+      QVERIFY(!p.kontakty.Zmeneno);
       // The page reloads with the new account selected.
       QCOMPARE(s.combo27Uzivatel->count(), 2);
       QCOMPARE(s.combo27Uzivatel->currentText(), QStringLiteral("eva"));
@@ -204,6 +206,7 @@ class UctyTest : public QObject {
         QVERIFY(!n.isVisible());
       });
       s.btn27NastaveniUzivatele->click();
+      QVERIFY(!p.kontakty.Zmeneno);
       QCOMPARE(s.combo27Uzivatel->currentText(), QStringLiteral("jan"));
       QCOMPARE(s.label27Navod->text(), QStringLiteral("Návodný text: rok narození"));
 

@@ -120,6 +120,5 @@ bool StrankaNastaveniUzivatele::Uloz() {
   }
   // The login page shows the account it has just changed.
   u.Predvybrany = vymazano ? -1 : i;
-  program_.kontakty.Zmeneno = true;
   return true;
 }

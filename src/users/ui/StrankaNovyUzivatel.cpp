@@ -63,6 +63,5 @@ bool StrankaNovyUzivatel::Uloz() {
                                                  : edit28Login);
     return false;
   }
-  program_.kontakty.Zmeneno = true;
   return true;
 }
