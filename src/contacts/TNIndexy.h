@@ -1,9 +1,13 @@
 // The address book's group filter (which groups are selected) and the contact index
-// built from it: the positions of the contacts the address book shows.
+// built from it and from the search text: the positions of the contacts the address
+// book shows.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "core/TNString.h"
 
 class TNKontakty;
 
@@ -34,10 +38,16 @@ class TNIndexyKontaktu {
   std::vector<int32_t> Polozky;
   int32_t Aktualni = -1;
 
-  // Rebuilds the index for a selection; false when the index was still valid.
-  bool Sestav(const TNKontakty& kontakty, const TNIndexySkupin& vyber);
+  // Rebuilds the index for a selection and a search text; false when the index was
+  // still valid. Each word of the text must occur in the full name, the first name, the
+  // surname, the town or one of the e-mails; case and accents do not count.
+  bool Sestav(const TNKontakty& kontakty, const TNIndexySkupin& vyber, const TNString& hledat = {});
+  // Type-ahead: the first row whose full name starts with the letters (case and accents
+  // do not count), or -1.
+  int RadekPodlePocatku(const TNKontakty& kontakty, const TNString& pocatek) const;
 
  private:
   TNIndexySkupin vyber_;
+  std::string hledat_;  // folded
   bool sestaveno_ = false;
 };

@@ -1,34 +1,14 @@
 #include "PodobnyZaznam.h"
 
-#include <QString>
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Cp1250.h"
+#include "core/ZakladniZnaky.h"
 #include "media/TNMediaList.h"
 
 namespace {
-
-// Each Windows-1250 byte as its base letter in lower case ("Č" -> "c", "Ä" -> "a").
-const std::array<unsigned char, 256>& zakladniZnaky() {
-  static const std::array<unsigned char, 256> t = [] {
-    std::array<unsigned char, 256> out{};
-    for (int b = 0; b < 256; ++b) {
-      const char32_t u = cp1250::toUnicode(static_cast<unsigned char>(b));
-      const QString rozlozeny =
-          QString(QChar(static_cast<char16_t>(u))).normalized(QString::NormalizationForm_D);
-      const char32_t zaklad = rozlozeny.isEmpty() ? u : rozlozeny.at(0).toLower().unicode();
-      const char c = cp1250::fromUnicode(zaklad);
-      // A letter whose base the code page lacks stays itself.
-      out[static_cast<size_t>(b)] =
-          static_cast<unsigned char>(c == '?' && zaklad != U'?' ? static_cast<char>(b) : c);
-    }
-    return out;
-  }();
-  return t;
-}
 
 std::string_view oriznout(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -40,9 +20,10 @@ std::string_view oriznout(std::string_view s) {
 
 bool stejne(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  const auto& t = zakladniZnaky();
   for (size_t i = 0; i < a.size(); ++i) {
-    if (t[static_cast<unsigned char>(a[i])] != t[static_cast<unsigned char>(b[i])]) return false;
+    if (zakladni_znaky::Znak(static_cast<unsigned char>(a[i])) !=
+        zakladni_znaky::Znak(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }

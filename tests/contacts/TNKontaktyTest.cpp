@@ -301,6 +301,87 @@ TEST_F(Kontakty, GroupFilter) {
   EXPECT_FALSE(index.Sestav(k, vyber));  // unchanged selection keeps the index
 }
 
+// Contacts in the order the address book lists them, with the fields the search reads.
+struct SearchBook {
+  TNKontakty& k;
+  explicit SearchBook(TNKontakty& kontakty) : k(kontakty) {
+    add("Adam Beneš", "Adam", "Beneš", "Praha", "adam@example.cz")->Skupiny = {1};
+    add("Čeněk Šťastný", "Čeněk", "Šťastný", "Ústí nad Labem", "cenek@posta.cz");
+    add("Eva Malá", "Eva", "Malá", "Brno", "")->Email2 = TNString("eva.mala@firma.cz");
+    add("ing. Zdeněk Novák", "", "", "Plzeň", "")->MobilniEmail = TNString("zn@sms.cz");
+    add("Žofie Nováková", "Žofie", "Nováková", "Praha", "")->Poznamka = cz("Brno");
+  }
+  TNKontakt* add(const char* jmeno, const char* krestni, const char* prijmeni, const char* obec,
+                 const char* email) {
+    TNKontakt& c = k[k.PridejKontakt(cz(jmeno))];
+    c.KrestniJmeno = cz(krestni);
+    c.Prijmeni = cz(prijmeni);
+    c.Obec = cz(obec);
+    c.Email = TNString(email);
+    return &c;
+  }
+};
+
+TEST_F(Kontakty, SearchMatchesNamesTownAndEmailsWithoutCaseOrAccents) {
+  TNKontakty k(kontext);
+  SearchBook book(k);
+  TNIndexySkupin vyber;
+  vyber.Obnov(k);
+  TNIndexyKontaktu index;
+  struct Case {
+    const char* hledat;
+    std::vector<int32_t> expected;
+  };
+  const Case cases[] = {
+      {"", {0, 1, 2, 3, 4}},
+      {"NOVAK", {3, 4}},         // case and accents do not count
+      {"šťa", {1}},              // accents typed are folded too
+      {"ústí", {1}},             // the town
+      {"praha", {0, 4}},         // the town of two contacts
+      {"  praha   adam ", {0}},  // every word must be found somewhere
+      {"mala@FIRMA", {2}},       // the second e-mail
+      {"sms.cz", {3}},           // the mobile e-mail
+      {"brno", {2}},             // a note is not searched
+      {"zdenek", {3}},           // the full name alone
+      {"xyz", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(index.Sestav(k, vyber, cz(c.hledat))) << c.hledat;
+    EXPECT_EQ(index.Polozky, c.expected) << c.hledat;
+  }
+  EXPECT_FALSE(index.Sestav(k, vyber, cz("xyz")));  // the same search keeps the index
+  // The search narrows the group filter, it does not widen it.
+  for (TNIndexSkupin& s : vyber.Polozky)
+    s.Vybrano = s.ID == 1;
+  vyber.Nezarazene = false;
+  EXPECT_TRUE(index.Sestav(k, vyber, cz("praha")));
+  EXPECT_EQ(index.Polozky, std::vector<int32_t>{0});
+}
+
+TEST_F(Kontakty, TypeAheadFindsTheFirstShownNameThatStartsWithTheLetters) {
+  TNKontakty k(kontext);
+  SearchBook book(k);
+  TNIndexySkupin vyber;
+  vyber.Obnov(k);
+  TNIndexyKontaktu index;
+  index.Sestav(k, vyber);
+  struct Case {
+    const char* pocatek;
+    int row;
+  };
+  const Case cases[] = {
+      {"e", 2},   {"E", 2},      {"c", 1},  {"č", 1},
+      {"ceN", 1}, {"z", 4},  // "ing. Zdeněk" starts with "i"
+      {"i", 3},   {"ing. z", 3}, {"q", -1}, {"", -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(index.RadekPodlePocatku(k, cz(c.pocatek)), c.row) << c.pocatek;
+  // Only the rows shown count.
+  index.Sestav(k, vyber, cz("praha"));
+  EXPECT_EQ(index.RadekPodlePocatku(k, cz("ž")), 1);
+  EXPECT_EQ(index.RadekPodlePocatku(k, cz("e")), -1);
+}
+
 TEST_F(Kontakty, BirthdaysMatchDayAndMonthOnly) {
   TNKontakty k(kontext);
   const int leap = k.PridejKontakt(cz("Přestupná"));

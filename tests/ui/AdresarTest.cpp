@@ -1,12 +1,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTabWidget>
 #include <QTest>
 
@@ -322,6 +324,111 @@ class AdresarTest : public QObject {
           QCOMPARE(jmena(a, k).size(), 3);
           a.btn30NevybratZadnouSkupinu->click();
           QCOMPARE(jmena(a, k), QStringList{"Cyril Šťastný"});
+        },
+        -1, -1);
+  }
+
+  void searchBoxFiltersAsOneTypesAndTheListTypesAhead() {
+    Adresar p;
+    TNKontakty& k = p.program.kontakty;
+    // Positions after the open's sorting: 0 Adam, 1 Cyril, 2 Eva.
+    k[0].Obec = cz("Plzeň");
+    k[1].Email = TNString("cyril@posta.cz");
+    k[2].Prijmeni = cz("Malá");
+    k[2].Obec = cz("Ústí nad Labem");
+    p.otevri(
+        QStringLiteral("Adresar"),
+        [&](TfrmUnidlg& d) {
+          StrankaAdresar& a = adresar(d);
+          QCOMPARE(a.edit30Hledat->placeholderText(),
+                   QStringLiteral("jméno, příjmení, obec, e-mail"));
+          QVERIFY(a.edit30Hledat->text().isEmpty());
+          QVERIFY(d.focusWidget() == a.list30Kontakty);
+          // Typing filters at once; case and accents do not count.
+          a.edit30Hledat->setFocus();
+          QTest::keyClicks(a.edit30Hledat, QStringLiteral("STAST"));
+          QCOMPARE(jmena(a, k), QStringList{"Cyril Šťastný"});
+          QCOMPARE(a.label30Nadpis->Text(), QStringLiteral("Kontakty (1 / 3)"));
+          QVERIFY(!d.btnUlozit->isEnabled());
+          a.edit30Hledat->setText(QStringLiteral("ústí"));
+          QCOMPARE(jmena(a, k), QStringList{"Eva Malá"});
+          a.edit30Hledat->setText(QStringLiteral("plzen"));
+          QCOMPARE(jmena(a, k), QStringList{"Adam Beneš"});
+          a.edit30Hledat->setText(QStringLiteral("@posta"));
+          QCOMPARE(jmena(a, k), QStringList{"Cyril Šťastný"});
+          a.edit30Hledat->setText(QStringLiteral("nikdo"));
+          QVERIFY(jmena(a, k).isEmpty());
+          QCOMPARE(a.label30Nadpis->Text(), QStringLiteral("Kontakty (0 / 3)"));
+          // The search narrows the group filter: "Nic" leaves only Cyril to search.
+          a.edit30Hledat->setText(QStringLiteral("a"));
+          QCOMPARE(jmena(a, k).size(), 3);
+          a.btn30NevybratZadnouSkupinu->click();
+          QCOMPARE(jmena(a, k), QStringList{"Cyril Šťastný"});
+          a.btn30VybratVsechnySkupiny->click();
+          // Escape empties the search before it would close the window.
+          QTest::keyClick(a.edit30Hledat, Qt::Key_Escape);
+          QVERIFY(d.isVisible());
+          QVERIFY(a.edit30Hledat->text().isEmpty());
+          QCOMPARE(jmena(a, k).size(), 3);
+          // Down (or Enter) goes into the list on its first row, which is then chosen.
+          QTest::keyClicks(a.edit30Hledat, QStringLiteral("mala"));
+          QTest::keyClick(a.edit30Hledat, Qt::Key_Down);
+          QVERIFY(d.focusWidget() == a.list30Kontakty);
+          QCOMPARE(k.VybranyKontakt, 2);
+          QVERIFY(d.btnUlozit->isEnabled());
+          a.edit30Hledat->clear();
+
+          // Type-ahead in the list: the first shown name that starts with the letters.
+          QStyleHints* hints = QGuiApplication::styleHints();
+          const int interval = hints->keyboardInputInterval();
+          hints->setKeyboardInputInterval(60 * 60 * 1000);  // no pause between our keys
+          a.list30Kontakty->setFocus();
+          QTest::keyClicks(a.list30Kontakty, QStringLiteral("ev"));
+          QCOMPARE(a.list30Kontakty->AktualniRadek(), 2);
+          QCOMPARE(k.VybranyKontakt, 2);
+          QVERIFY(d.btnUlozit->isEnabled());
+          hints->setKeyboardInputInterval(0);  // every key starts again
+          QTest::sendKeyEvent(QTest::Click, a.list30Kontakty, Qt::Key_unknown, QStringLiteral("č"),
+                              Qt::NoModifier);
+          QCOMPARE(a.list30Kontakty->AktualniRadek(), 1);
+          QTest::keyClick(a.list30Kontakty, Qt::Key_A);
+          QCOMPARE(a.list30Kontakty->AktualniRadek(), 0);
+          QCOMPARE(k.VybranyKontakt, 0);
+          QTest::keyClick(a.list30Kontakty, Qt::Key_Q);  // no name starts so: the row stays
+          QCOMPARE(a.list30Kontakty->AktualniRadek(), 0);
+          hints->setKeyboardInputInterval(interval);
+        },
+        -1, -1);
+    QCOMPARE(p.dialogy.neocekavane, 0);
+  }
+
+  void searchNarrowsAFullAddressBookAndKeepsANewContactInSight() {
+    Adresar p;
+    TNKontakty& k = p.program.kontakty;
+    for (int i = 0; i < TNKontakty::kKapacita - 4; ++i) {
+      TNKontakt& c = k[k.PridejKontakt(cz("Osoba ") + TNString(std::to_string(i)))];
+      c.Obec = cz(i % 2 == 0 ? "Praha" : "Brno");
+    }
+    k.Prepocitat = true;
+    p.otevri(
+        QStringLiteral("Adresar"),
+        [&](TfrmUnidlg& d) {
+          StrankaAdresar& a = adresar(d);
+          QCOMPARE(a.label30Nadpis->Text(), QStringLiteral("Kontakty (4999 / 4999)"));
+          a.edit30Hledat->setText(QStringLiteral("osoba 4321"));
+          QCOMPARE(jmena(a, k), QStringList{"Osoba 4321"});
+          a.edit30Hledat->setText(QStringLiteral("praha"));
+          QCOMPARE(a.label30Nadpis->Text(), QStringLiteral("Kontakty (2498 / 4999)"));
+          // A contact added while a search hides it: the search gives way, it is chosen.
+          p.vDialogu([&](TfrmUnidlg& e) {
+            kontakt(e).edit7CeleJmeno->setText(QStringLiteral("Zuzana Nová"));
+            e.btnUlozit->click();
+          });
+          a.btn30NovyKontakt->click();
+          QVERIFY(a.edit30Hledat->text().isEmpty());
+          QCOMPARE(a.label30Nadpis->Text(), QStringLiteral("Kontakty (5000 / 5000)"));
+          QCOMPARE(qs(k[k.VybranyKontakt].CeleJmeno), QStringLiteral("Zuzana Nová"));
+          QVERIFY(d.btnUlozit->isEnabled());
         },
         -1, -1);
   }

@@ -1,7 +1,9 @@
 #include "SeznamKontaktu.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
@@ -23,6 +25,7 @@ SeznamKontaktu::SeznamKontaktu(TNKontakty& kontakty, QWidget* parent)
 
 void SeznamKontaktu::Vypis() {
   aktualni_ = -1;
+  pocatek_.clear();
   setRowCount(static_cast<int>(kontakty_.IndexyKontaktu.Polozky.size()));
   NastavPrvniRadek(0);
   viewport()->update();
@@ -73,7 +76,26 @@ void SeznamKontaktu::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) emit dvojklik(rowAt(e->position().toPoint()) >= 0);
 }
 
+bool SeznamKontaktu::hledejPodlePocatku(const QString& text) {
+  const bool znak =
+      text.size() == 1 && text[0].isPrint() && (text[0] != u' ' || !pocatek_.isEmpty());
+  if (!znak) return false;
+  const int interval = QGuiApplication::styleHints()->keyboardInputInterval();
+  if (!posledniZnak_.isValid() || posledniZnak_.elapsed() >= interval) pocatek_.clear();
+  posledniZnak_.start();
+  pocatek_ += text;
+  const int radek = kontakty_.IndexyKontaktu.RadekPodlePocatku(kontakty_, tn(pocatek_));
+  if (radek < 0 || radek >= pocet_) return false;
+  NastavAktualniRadek(radek);
+  return true;
+}
+
 void SeznamKontaktu::keyPressEvent(QKeyEvent* e) {
+  const bool ctrlAlt = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if (!ctrlAlt && hledejPodlePocatku(e->text())) {
+    emit radekZvolen(aktualni_);
+    return;
+  }
   const int cil = navigationTarget(e->key()).value_or(aktualni_);
   // Any key makes the current row the chosen one, before Enter or Delete act on it.
   if (pocet_ > 0) {

@@ -1,8 +1,12 @@
 // SeznamKontaktu: the owner-drawn contact list of the address book. Each 48 px row
 // shows a contact's full name and its first telephone; the rows are the contact index
-// of the group filter (TNIndexyKontaktu), so row r is the contact at position
-// Polozky[r]. One row at a time is chosen.
+// of the group filter and the search (TNIndexyKontaktu), so row r is the contact at
+// position Polozky[r]. One row at a time is chosen. Letters typed in quick succession
+// move to the first contact whose name starts with them.
 #pragma once
+
+#include <QElapsedTimer>
+#include <QString>
 
 #include "listview/ui/OwnerDrawnList.h"
 
@@ -36,5 +40,10 @@ class SeznamKontaktu : public OwnerDrawnList {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // Type-ahead: true when the key's text moved the current row.
+  bool hledejPodlePocatku(const QString& text);
+
   TNKontakty& kontakty_;
+  QString pocatek_;
+  QElapsedTimer posledniZnak_;
 };

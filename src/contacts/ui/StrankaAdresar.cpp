@@ -3,13 +3,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "SeznamKontaktu.h"
 #include "TitulekSeStinem.h"
@@ -98,6 +102,16 @@ QWidget* StrankaAdresar::vytvorKontakty() {
   for (QPushButton* b : {btn30NovyKontakt, btn30UpravitKontakt, btn30VymazatKontakt})
     lista->addWidget(b);
   lista->addStretch(1);
+  edit30Hledat = new QLineEdit(w);
+  edit30Hledat->setObjectName(QStringLiteral("edit30Hledat"));
+  edit30Hledat->setPlaceholderText(QStringLiteral("jméno, příjmení, obec, e-mail"));
+  edit30Hledat->setClearButtonEnabled(true);
+  edit30Hledat->setMinimumWidth(210);
+  edit30Hledat->installEventFilter(this);
+  auto* hledat = new QLabel(QStringLiteral("&Hledat:"), w);
+  hledat->setBuddy(edit30Hledat);
+  lista->addWidget(hledat);
+  lista->addWidget(edit30Hledat);
   l->addLayout(lista);
   list30Kontakty = new SeznamKontaktu(program_.kontakty, w);
   l->addWidget(list30Kontakty, 1);
@@ -129,6 +143,13 @@ QWidget* StrankaAdresar::vytvorKontakty() {
     if (okno_.btnUlozit->isEnabled()) okno_.btnUlozitClick();
   });
   connect(list30Kontakty, &SeznamKontaktu::smazat, this, &StrankaAdresar::mnuVymazatKontaktClick);
+  connect(edit30Hledat, &QLineEdit::textChanged, this, &StrankaAdresar::edit30HledatChange);
+  auto* najit = new QShortcut(QKeySequence::Find, this);
+  najit->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(najit, &QShortcut::activated, this, [this] {
+    edit30Hledat->setFocus(Qt::ShortcutFocusReason);
+    edit30Hledat->selectAll();
+  });
   return w;
 }
 
@@ -219,13 +240,47 @@ void StrankaAdresar::chlist30SkupinyClick() {
   if (n > 0) vyber.Nezarazene = chlist30Skupiny->item(n - 1)->checkState() == Qt::Checked;
   nastavCombo();
   label30Skupiny->setText(QStringLiteral(" Zobrazené skupiny (%1):").arg(zaskrtnuto));
-  k.IndexyKontaktu.Sestav(k, vyber);
+  vypisKontakty();
+}
+
+void StrankaAdresar::vypisKontakty() {
+  TNKontakty& k = program_.kontakty;
+  k.IndexyKontaktu.Sestav(k, k.IndexySkupin, tn(edit30Hledat->text()));
   list30Kontakty->Vypis();
   label30Nadpis->NastavText(
       QStringLiteral("Kontakty (%1 / %2)").arg(list30Kontakty->PocetRadku()).arg(k.Pocet()));
   k.VybranyKontakt = -1;
   VybranyRadek = -1;
   NastavKontaktniPolozky(false);
+}
+
+void StrankaAdresar::edit30HledatChange() {
+  vypisKontakty();
+}
+
+bool StrankaAdresar::eventFilter(QObject* o, QEvent* e) {
+  if (o == edit30Hledat && e->type() == QEvent::KeyPress) {
+    const int klavesa = static_cast<QKeyEvent*>(e)->key();
+    if (klavesa == Qt::Key_Down || klavesa == Qt::Key_PageDown || klavesa == Qt::Key_Return ||
+        klavesa == Qt::Key_Enter) {
+      doSeznamu();
+      return true;
+    }
+    // Escape empties a search first; with the box empty it closes the window as usual.
+    if (klavesa == Qt::Key_Escape && !edit30Hledat->text().isEmpty()) {
+      edit30Hledat->clear();
+      return true;
+    }
+  }
+  return StrankaDialogu::eventFilter(o, e);
+}
+
+void StrankaAdresar::doSeznamu() {
+  list30Kontakty->setFocus(Qt::OtherFocusReason);
+  if (list30Kontakty->PocetRadku() == 0) return;
+  list30Kontakty->NastavAktualniRadek(std::max(list30Kontakty->AktualniRadek(), 0));
+  VybranyRadek = list30Kontakty->AktualniRadek();
+  VyberRychlyKontakt();
 }
 
 void StrankaAdresar::zaskrtniVse(bool zaskrtnout) {
@@ -275,20 +330,33 @@ void StrankaAdresar::NastavKontaktniPolozky(bool zapnout) {
   okno_.btnUlozit->setEnabled(zapnout);
 }
 
-void StrankaAdresar::obnov() {
-  TNKontakty& k = program_.kontakty;
-  const int32_t id =
-      k.VybranyKontakt >= 0 && k.VybranyKontakt < k.Pocet() ? k[k.VybranyKontakt].ID : -1;
-  NactiAdresar();
+bool StrankaAdresar::vyberKontakt(int32_t id) {
+  const TNKontakty& k = program_.kontakty;
   for (int r = 0; id >= 0 && r < list30Kontakty->PocetRadku(); ++r) {
     const int pozice = list30Kontakty->KontaktRadku(r);
     if (pozice >= 0 && k[pozice].ID == id) {
       list30Kontakty->NastavAktualniRadek(r);
       VybranyRadek = r;
       VyberRychlyKontakt();
-      break;
+      return true;
     }
   }
+  return false;
+}
+
+void StrankaAdresar::obnov() {
+  TNKontakty& k = program_.kontakty;
+  const int32_t id =
+      k.VybranyKontakt >= 0 && k.VybranyKontakt < k.Pocet() ? k[k.VybranyKontakt].ID : -1;
+  NactiAdresar();
+  if (vyberKontakt(id) || id < 0 || edit30Hledat->text().isEmpty()) return;
+  // A contact just added or edited stays in sight even when the search would hide it.
+  {
+    const QSignalBlocker ticho(edit30Hledat);
+    edit30Hledat->clear();
+  }
+  vypisKontakty();
+  vyberKontakt(id);
 }
 
 void StrankaAdresar::mnuPridatNovyKontaktClick() {
