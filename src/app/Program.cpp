@@ -66,6 +66,8 @@ void Program::nactiSouboryUzivatele() {
 
 void Program::Ukonci() {
   ucty.Uloz(slozky.SlozkaUzivatelu());
+  // The data held belong to an account deleted since: they are written nowhere.
+  if (ucty.VymazanPrihlaseny) return;
   umisteni::UlozUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   UlozNastaveni();
   if (kontakty.Zmeneno) kontakty.Uloz(qs(setup.Text("SouborKontakty")), true);

@@ -37,6 +37,7 @@ bool Program::UlozPredPrihlasenim() {
 
 void Program::PrihlasUzivatele() {
   ucty.Uloz(slozky.SlozkaUzivatelu());
+  ucty.VymazanPrihlaseny = false;  // the data of a deleted account give way now
   slozky.NactiRezimUkladani();
   setup.NastavVychozi();
   setup.NastavText("Homepage", tn(identita::DomovskaStranka(host())), typ::Str16);

@@ -1,6 +1,7 @@
 #include "UmisteniSouboru.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "Cp1250.h"
@@ -64,6 +65,37 @@ void UlozUmisteniSouboru(Slozky& slozky, TNSetup& setup, const TNString& login) 
   reg.setValue("ContactsFile", qs(setup.Text("SouborKontakty")));
   reg.setValue("SavingType", setup.Cislo("TypUkladani"));
   reg.sync();
+}
+
+ZaznamUctu NactiZaznam(const TNString& login) {
+  QSettings reg(QSettings::NativeFormat, QSettings::UserScope, identita::Vyrobce(),
+                Aplikace(login));
+  ZaznamUctu z;
+  z.existuje = !reg.childKeys().isEmpty();
+  z.databaze = reg.value("MediaListFile").toString();
+  z.kontakty = reg.value("ContactsFile").toString();
+  return z;
+}
+
+QString MistoZaznamu(const TNString& login) {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, identita::Vyrobce(),
+                   Aplikace(login))
+      .fileName();
+}
+
+bool VymazZaznam(const TNString& login) {
+  if (login.empty()) return false;
+  QString soubor;
+  {
+    QSettings reg(QSettings::NativeFormat, QSettings::UserScope, identita::Vyrobce(),
+                  Aplikace(login));
+    reg.clear();
+    reg.sync();
+    if (reg.status() != QSettings::NoError) return false;
+    soubor = reg.fileName();
+  }
+  // An INI file would stay behind empty; a registry key has no file.
+  return !QFileInfo(soubor).isFile() || QFile::remove(soubor);
 }
 
 }  // namespace umisteni

@@ -23,4 +23,17 @@ void NactiUmisteniSouboru(Slozky& slozky, TNSetup& setup, const TNString& login)
 // Writes the eight values; TypUkladani is first set from the mode in force.
 void UlozUmisteniSouboru(Slozky& slozky, TNSetup& setup, const TNString& login);
 
+// The database and contacts file names an account's record holds, as stored; both
+// empty when the account has no record.
+struct ZaznamUctu {
+  bool existuje = false;
+  QString databaze;
+  QString kontakty;
+};
+ZaznamUctu NactiZaznam(const TNString& login);
+// Where an account's record is kept: its INI file, or the registry key on Windows.
+QString MistoZaznamu(const TNString& login);
+// Removes an account's record (never the record of no account); false when it stays.
+bool VymazZaznam(const TNString& login);
+
 }  // namespace umisteni

@@ -1,7 +1,10 @@
 #include "SpravaUctu.h"
 
+#include <QDir>
+
 #include "OvereniUdaju.h"
 #include "TNUzivatele.h"
+#include "VymazaniUctu.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
 
@@ -109,25 +112,32 @@ Pole ZmenitJmeno(TNUzivatele& u, Dialogy& d, int pozice, const TNString& jmeno,
 }
 
 Vymazani VymazatUcet(TNUzivatele& u, Dialogy& d, int pozice, const TNString& heslo,
-                     const QString& slozkaUzivatelu) {
-  if (platna(u, pozice) && pozice == u.Aktualni) {
-    d.Chyba(
-        cz("Právě přihlášeného uživatele nelze vymazat, jeho data se používají.\nPřihlaste "
-           "se nejprve jako jiný uživatel."));
-    return {false, Pole::Zadne};
-  }
-  const TNString jmeno = platna(u, pozice) ? u.Ucty[static_cast<size_t>(pozice)].Jmeno : TNString();
-  if (d.Otazka(cz("Opravdu si přejete vymazat lokální uživatelský účet \"") + jmeno +
-                   cz("\"?\nVeškeré nastavení a data ve složce tohoto uživatelského účtu budou "
-                      "ztracena!"),
-               cz("Vymazání uživatelského účtu"), Tlacitka::AnoNe) != Odpoved::Ano) {
-    return {false, Pole::Zadne};
-  }
-  if (!overHesloUctu(u, d, pozice, heslo, kSpatneHeslo)) return {false, Pole::Heslo};
-  if (!u.VymazUzivatele(pozice, slozkaUzivatelu, d)) {
+                     const QString& slozkaUzivatelu, bool flashDisk) {
+  const auto neznamaChyba = [&] {
     d.Chyba(cz("V aplikaci došlo k neznámé chybě!\nUkončete program a spusťte jej znovu."));
+    return Vymazani{false, Pole::Zadne};
+  };
+  if (!platna(u, pozice)) {
+    u.VymazUzivatele(pozice, d);  // says that the account was not found
+    return neznamaChyba();
+  }
+  // Nothing is asked, and nothing goes, without the account's password.
+  if (!overHesloUctu(u, d, pozice, heslo, kSpatneHeslo)) return {false, Pole::Heslo};
+  const TNString jmeno = u.Ucty[static_cast<size_t>(pozice)].Jmeno;
+  const VymazaniUctu co = VymazaniUctu::Zjisti(u, pozice, slozkaUzivatelu, flashDisk);
+  if (d.Otazka(co.Otazka(jmeno, pozice == u.Aktualni), cz("Vymazání uživatelského účtu"),
+               Tlacitka::AnoNe, Ikona::Varovani) != Odpoved::Ano) {
     return {false, Pole::Zadne};
   }
+  const QString zustalo = co.Proved();
+  if (!zustalo.isEmpty()) {
+    d.Chyba(cz("Soubory účtu se nepodařilo vymazat celé, zůstalo:\n") +
+            tn(QDir::toNativeSeparators(zustalo)) +
+            cz("\nÚčet zůstává zachován. Zavřete programy, které s jeho soubory pracují, a "
+               "akci opakujte."));
+    return {false, Pole::Zadne};
+  }
+  if (!u.VymazUzivatele(pozice, d)) return neznamaChyba();
   hotovo(d, cz("Lokální uživatelský účet \"") + jmeno + cz("\" byl úspěšně vymazán."));
   return {true, Pole::Zadne};
 }

@@ -42,8 +42,10 @@ struct Vymazani {
   bool vymazano = false;
   Pole pole = Pole::Zadne;
 };
-// Asks first. The account that is logged in cannot be removed: its data are in use.
+// Checks the password, then asks with everything that goes (VymazaniUctu), removes the
+// account's folder and record and at last the account. The account logged in may go too:
+// its data in memory are then kept from every file (TNUzivatele::VymazanPrihlaseny).
 Vymazani VymazatUcet(TNUzivatele& u, Dialogy& d, int pozice, const TNString& heslo,
-                     const QString& slozkaUzivatelu);
+                     const QString& slozkaUzivatelu, bool flashDisk);
 
 }  // namespace sprava_uctu

@@ -1,8 +1,5 @@
 #include "TNUzivatele.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "core/Binary.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
@@ -117,26 +114,18 @@ int TNUzivatele::PridejUzivatele(const TNString& login, const TNString& jmeno,
   return Pocet() - 1;
 }
 
-bool TNUzivatele::VymazUzivatele(int pozice, const QString& slozkaUzivatelu, Dialogy& dialogy) {
+bool TNUzivatele::VymazUzivatele(int pozice, Dialogy& dialogy) {
   if (pozice < 0 || pozice >= Pocet()) {
     dialogy.Chyba(
         cz("Lokální uživatelský účet nemohl být vymazán, protože ID účtu nebylo "
            "nalezeno!\n"));
     return false;
   }
-  const QString login = qs(Ucty[static_cast<size_t>(pozice)].Login);
+  if (pozice == Aktualni) VymazanPrihlaseny = true;
   Ucty.erase(Ucty.begin() + pozice);
   // The current account stays a valid position.
   if (pozice < Aktualni || Aktualni >= Pocet()) --Aktualni;
   if (Aktualni < 0 && Pocet() > 0) Aktualni = 0;
-
-  QDir dir(slozkaUzivatelu + QLatin1Char('/') + identita::Prefix() + QLatin1Char('_') + login);
-  if (!login.isEmpty() && dir.exists()) {
-    for (const char* name : {"archiv.dat", "kontakty.dat", "setup.dat", "sms_log.txt"}) {
-      QFile::remove(dir.filePath(identita::SouborDat(name)));
-    }
-    QDir().rmdir(dir.absolutePath());  // stays when anything else remains
-  }
   return true;
 }
 

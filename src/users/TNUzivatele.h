@@ -38,6 +38,10 @@ class TNUzivatele : public UctyProSlozky {
   bool Nacteno = false;
   // The account the login page selects when it loads next; -1: the current one.
   int Predvybrany = -1;
+  // The account whose data the program holds was deleted: until the next login those
+  // data are written nowhere (they would land in another account's files or bring the
+  // deleted folder back).
+  bool VymazanPrihlaseny = false;
 
   int Pocet() const { return static_cast<int>(Ucty.size()); }
   // Reads the users file from the users folder; a missing, foreign or damaged file
@@ -51,9 +55,9 @@ class TNUzivatele : public UctyProSlozky {
   // Position of the new account, or -2 when the login exists (case ignored).
   int PridejUzivatele(const TNString& login, const TNString& jmeno, const TNString& heslo,
                       const TNString& navod, bool pamatovat, bool autologin);
-  // Removes the account and the known files of its data folder; the folder itself goes
-  // only when nothing else is left in it.
-  bool VymazUzivatele(int pozice, const QString& slozkaUzivatelu, Dialogy& dialogy);
+  // Removes the account from the list; the later ones move up and the current one stays
+  // a valid position. Its files are VymazaniUctu's.
+  bool VymazUzivatele(int pozice, Dialogy& dialogy);
   bool OverHeslo(int pozice, const TNString& zadane) const;
   void NastavHeslo(int pozice, const TNString& heslo);
   // One account "admin" without a password, current.

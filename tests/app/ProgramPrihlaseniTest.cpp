@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/Program.h"
 #include "core/Cp1250.h"
@@ -11,6 +12,7 @@
 #include "support/FakeDialogy.h"
 #include "support/RychlaHesla.h"
 #include "support/TestFiles.h"
+#include "users/SpravaUctu.h"
 
 namespace {
 
@@ -75,6 +77,35 @@ TEST_F(Prihlaseni, UnsavedChangesThatCannotBeSavedKeepTheLoginPageShut) {
   fileio::failWritesForTests(false);
   EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Soubor nelze uložit"));
   EXPECT_TRUE(p.databaze.NeulozeneZmeny);
+}
+
+TEST_F(Prihlaseni, AfterTheAccountLoggedInIsDeletedTheNextLoginSavesAgain) {
+  p.Spust();
+  ASSERT_TRUE(p.UlozPredPrihlasenim());
+  const int eva = p.ucty.PridejUzivatele(TNString("eva"), {}, {}, {}, false, true);
+  p.ucty.Aktualni = eva;
+  p.PrihlasUzivatele();
+  ASSERT_TRUE(p.UlozPredPrihlasenim());
+  dialogy.odpovedi = {Odpoved::Ano};
+  ASSERT_TRUE(sprava_uctu::VymazatUcet(p.ucty, dialogy, eva, {}, p.slozky.SlozkaUzivatelu(), false)
+                  .vymazano);
+  ASSERT_FALSE(QFileInfo::exists(slozka("eva")));
+  // Ending the program now writes nothing of Eva's data anywhere.
+  const std::string admin = readBytes(slozka("admin") + "/vtln1.setup.dat");
+  p.setup.NastavText("Proxy_Host", TNString("eva-proxy"), typ::Str16);
+  p.Ukonci();
+  EXPECT_FALSE(QFileInfo::exists(slozka("eva")));
+  EXPECT_EQ(readBytes(slozka("admin") + "/vtln1.setup.dat"), admin);
+
+  // Logging in as admin brings his data, and his own changes are saved again.
+  p.ucty.Aktualni = 0;
+  p.PrihlasUzivatele();
+  EXPECT_FALSE(p.ucty.VymazanPrihlaseny);
+  p.setup.NastavText("Proxy_Host", TNString("admin-proxy"), typ::Str16);
+  p.Ukonci();
+  TNSetup ulozene;
+  ASSERT_TRUE(ulozene.Nacti(slozka("admin") + "/vtln1.setup.dat"));
+  EXPECT_EQ(ulozene.Text("Proxy_Host"), std::string_view("admin-proxy"));
 }
 
 }  // namespace

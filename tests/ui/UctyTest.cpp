@@ -228,6 +228,115 @@ class UctyTest : public QObject {
     QCOMPARE(QString::fromStdString(o.dialogy.posledni()),
              QStringLiteral("Lokální uživatelský účet \"Jan\" byl úspěšně vymazán."));
   }
+
+  // Eva logs in with her password and keeps a record in her own database.
+  static void prihlasEvu(Okno& o) {
+    naDialog("Login", [&](TfrmUnidlg& d) {
+      login(d).combo27Uzivatel->setCurrentIndex(1);
+      napis(login(d).edit27Heslo, "Heslo1");
+      d.btnUlozit->click();
+    });
+    o.okno.Akce("mnuPrihlasit")->trigger();
+    QCOMPARE(o.okno.windowTitle(), QStringLiteral("Vitrolan 1.11 [eva]"));
+    o.pridejZaznam("Deska Evy");
+  }
+
+  // The account settings page of the login page's account at `radek`: the deletion tab,
+  // a wrong password first (nothing is asked then), then the right one and "Ano".
+  static void vymazUcet(Okno& o, StrankaLogin& s, int radek, const char* heslo) {
+    s.combo27Uzivatel->setCurrentIndex(radek);
+    naDialog("NastaveniUzivatele", [&](TfrmUnidlg& n) {
+      auto& st = *static_cast<StrankaNastaveniUzivatele*>(n.stranka());
+      st.tab29Zmeny->setCurrentIndex(3);
+      napis(st.edit29HesloVymazani, "Spatne1");
+      const size_t pred = o.dialogy.zpravy.size();
+      n.btnUlozit->click();
+      QCOMPARE(o.dialogy.zpravy.size(), pred + 1);
+      QCOMPARE(QString::fromStdString(o.dialogy.posledni()),
+               QStringLiteral("Zadali jste špatné heslo!"));
+      QVERIFY(n.isVisible());
+      napis(st.edit29HesloVymazani, QString::fromLatin1(heslo));
+      o.dialogy.odpovedi = {Odpoved::Ano};
+      n.btnUlozit->click();
+      QVERIFY(!n.isVisible());
+    });
+    s.btn27NastaveniUzivatele->click();
+  }
+
+  void aDeletedAccountLeavesNothingForANewOneOfTheSameName() {
+    Okno o;
+    Program& p = o.program;
+    p.ucty.PridejUzivatele(TNString("eva"), TNString("Eva"), TNString("Heslo1"), {}, false, true);
+    prihlasEvu(o);
+    naDialog("Login", [&](TfrmUnidlg& d) {
+      login(d).combo27Uzivatel->setCurrentIndex(0);
+      d.btnUlozit->click();  // admin, who remembers his empty password
+    });
+    o.okno.Akce("mnuPrihlasit")->trigger();
+    const QString slozka = data(o.env, "eva");
+    const QString zaznam = o.env.registry + "/Halvorsk/Vitrolan 1 [eva].conf";
+    QVERIFY(QFile::exists(slozka + "/vtln1.vitrolan.dtb"));
+    QVERIFY(QFile::exists(zaznam));
+
+    naDialog("Login", [&](TfrmUnidlg& d) {
+      StrankaLogin& s = login(d);
+      vymazUcet(o, s, 1, "Heslo1");
+      QVERIFY(o.dialogy.zpravy[o.dialogy.zpravy.size() - 2].otazka);
+      QCOMPARE(QString::fromStdString(o.dialogy.posledni()),
+               QStringLiteral("Lokální uživatelský účet \"Eva\" byl úspěšně vymazán."));
+      QVERIFY(!QFileInfo::exists(slozka));
+      QVERIFY(!QFile::exists(zaznam));
+      // A new account of the same name starts from nothing.
+      naDialog("NovyUzivatel", [&](TfrmUnidlg& n) {
+        napis(static_cast<StrankaNovyUzivatel*>(n.stranka())->edit28Login, "eva");
+        n.btnUlozit->click();
+      });
+      s.btn27NovyUzivatel->click();
+      QCOMPARE(s.combo27Uzivatel->currentText(), QStringLiteral("eva"));
+      d.btnUlozit->click();
+    });
+    o.okno.Akce("mnuPrihlasit")->trigger();
+    QCOMPARE(o.okno.windowTitle(), QStringLiteral("Vitrolan 1.11 [eva]"));
+    QVERIFY(!maZaznam(p.databaze, "Deska Evy"));
+    QCOMPARE(p.databaze.Pocet(), 3);  // the samples of a first start
+    QCOMPARE(p.kontakty.Pocet(), 0);
+    QCOMPARE(o.dialogy.neocekavane, 0);
+  }
+
+  void theAccountLoggedInCanBeDeletedAndNothingOfItIsWrittenAgain() {
+    Okno o;
+    Program& p = o.program;
+    p.ucty.PridejUzivatele(TNString("eva"), TNString("Eva"), TNString("Heslo1"), {}, false, true);
+    prihlasEvu(o);
+    const QString slozka = data(o.env, "eva");
+    const QString admina = data(o.env, "admin") + "/vtln1.setup.dat";
+    const std::string nastaveniAdmina = readBytes(admina);
+    QVERIFY(!nastaveniAdmina.empty());
+
+    naDialog("Login", [&](TfrmUnidlg& d) {
+      StrankaLogin& s = login(d);
+      vymazUcet(o, s, 1, "Heslo1");
+      QVERIFY(o.dialogy.zpravy[o.dialogy.zpravy.size() - 2].text.utf8().find(
+                  "K tomuto účtu jste právě přihlášeni: po vymazání se přihlaste jako jiný "
+                  "uživatel.") != std::string::npos);
+      QVERIFY(!QFileInfo::exists(slozka));
+      QCOMPARE(s.combo27Uzivatel->count(), 1);
+      QCOMPARE(s.combo27Uzivatel->currentText(), QStringLiteral("admin"));
+      d.btnZavrit->click();  // "Ukončit program"
+    });
+    o.okno.Akce("mnuPrihlasit")->trigger();
+    naDialog("ViteZe", [](TfrmUnidlg&) {});  // Eva's settings still show the tips at closing
+    QTRY_VERIFY(!o.okno.isVisible());
+    // Eva's data in memory went nowhere: not back into her folder, not into admin's.
+    QVERIFY(!QFileInfo::exists(slozka));
+    QCOMPARE(readBytes(admina), nastaveniAdmina);
+    QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [admin]");
+    QCOMPARE(reg.value("MediaListFile").toString(), data(o.env, "admin") + "/vtln1.vitrolan.dtb");
+    TNUzivatele ucty;
+    QVERIFY(ucty.Nacti(o.env.appData + "/Halvorsk/Vitrolan 1/Users"));
+    QCOMPARE(ucty.Pocet(), 1);
+    QCOMPARE(o.dialogy.neocekavane, 0);
+  }
 };
 
 QTEST_MAIN(UctyTest)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
+#include <QSettings>
 
 #include "core/Cp1250.h"
 #include "core/HesloHash.h"
@@ -34,7 +34,7 @@ class SpravaUctu : public ::testing::Test {
     d.zpravy.clear();
   }
 
-  QTemporaryDir tmp;
+  TestProstredi env;  // the registry records live in its folder
   FakeDialogy d;
   TNUzivatele u;
   int eva = -1;
@@ -143,37 +143,75 @@ TEST_F(SpravaUctu, SettingsTabsNeedTheAccountsPassword) {
   EXPECT_TRUE(u.OverHeslo(eva, {}));
 }
 
-TEST_F(SpravaUctu, RemovingAnAccountAsksAndKeepsForeignFiles) {
-  const QString slozka = tmp.path() + "/vtln1_eva";
-  for (const char* f : {"vtln1.setup.dat", "vtln1.kontakty.dat", "vtln1.archiv.dat",
-                        "vtln1.sms_log.txt", "moje.dtb"})
+TEST_F(SpravaUctu, RemovingAnAccountChecksThePasswordFirstAndAsksWithAllThatGoes) {
+  const QString users = env.tmp.path() + "/Users";
+  const QString slozka = users + "/vtln1_eva";
+  for (const char* f : {"vtln1.setup.dat", "vtln1.kontakty.dat", "vtln1.vitrolan.dtb",
+                        "obaly_vtln1.vitrolan.dtb/1.jpg", "obaly_vtln1.vitrolan.dtb/2.jpg",
+                        "poznamky.txt", "Temp/obal_1.tmp"})
     ASSERT_TRUE(writeBytes(slozka + "/" + f, "x"));
+  QString zaznam;
+  {
+    QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [eva]");
+    reg.setValue("MediaListFile", slozka + "/vtln1.vitrolan.dtb");
+    zaznam = reg.fileName();
+  }
   const std::string otazka =
-      "Opravdu si přejete vymazat lokální uživatelský účet \"Eva Černá\"?\nVeškeré nastavení a "
-      "data ve složce tohoto uživatelského účtu budou ztracena!";
+      "Opravdu si přejete vymazat lokální uživatelský účet \"Eva Černá\"?\n\nVymaže se složka "
+      "účtu se vším, co obsahuje (7 souborů):\n" +
+      slozka.toStdString() +
+      "\n- nastavení: vtln1.setup.dat\n- kontakty: vtln1.kontakty.dat\n- databáze: "
+      "vtln1.vitrolan.dtb\n- obaly databáze: obaly_vtln1.vitrolan.dtb (2 soubory)\n- "
+      "poznamky.txt\n- dočasné soubory: Temp (1 soubor)\nVymaže se záznam o umístění souborů "
+      "účtu:\n" +
+      zaznam.toStdString() +
+      "\n\nVeškeré nastavení a data ve složce tohoto uživatelského účtu budou ztracena!";
 
-  d.odpovedi = {Odpoved::Ne};
-  EXPECT_FALSE(sprava_uctu::VymazatUcet(u, d, eva, TNString("heslo1"), tmp.path()).vymazano);
-  zpravy({{otazka.c_str(), "Vymazání uživatelského účtu"}});
-  d.odpovedi = {Odpoved::Ano};
-  const auto spatne = sprava_uctu::VymazatUcet(u, d, eva, TNString("heslo9"), tmp.path());
+  // Without the account's password nothing is asked and nothing goes.
+  const auto spatne = sprava_uctu::VymazatUcet(u, d, eva, TNString("heslo9"), users, false);
   EXPECT_FALSE(spatne.vymazano);
   EXPECT_EQ(spatne.pole, Pole::Heslo);
-  zpravy({{otazka.c_str(), "Vymazání uživatelského účtu"}, {"Zadali jste špatné heslo!", "Chyba"}});
+  zpravy({{"Zadali jste špatné heslo!", "Chyba"}});
+  d.odpovedi = {Odpoved::Ne};
+  EXPECT_FALSE(sprava_uctu::VymazatUcet(u, d, eva, TNString("heslo1"), users, false).vymazano);
+  zpravy({{otazka.c_str(), "Vymazání uživatelského účtu"}});
   EXPECT_EQ(u.Pocet(), 2);
-
-  // The account logged in is in use: it cannot go.
-  EXPECT_FALSE(sprava_uctu::VymazatUcet(u, d, 0, {}, tmp.path()).vymazano);
-  zpravy(
-      {{"Právě přihlášeného uživatele nelze vymazat, jeho data se používají.\nPřihlaste se "
-        "nejprve jako jiný uživatel.",
-        "Chyba"}});
+  EXPECT_TRUE(QFile::exists(slozka + "/poznamky.txt"));
+  EXPECT_TRUE(QFile::exists(zaznam));
 
   d.odpovedi = {Odpoved::Ano};
-  EXPECT_TRUE(sprava_uctu::VymazatUcet(u, d, eva, TNString("heslo1"), tmp.path()).vymazano);
+  EXPECT_TRUE(sprava_uctu::VymazatUcet(u, d, eva, TNString("heslo1"), users, false).vymazano);
   zpravy({{otazka.c_str(), "Vymazání uživatelského účtu"},
           {"Lokální uživatelský účet \"Eva Černá\" byl úspěšně vymazán.", "Hotovo"}});
   EXPECT_EQ(u.Pocet(), 1);
   EXPECT_EQ(u.Aktualni, 0);
-  EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{"moje.dtb"});
+  EXPECT_FALSE(u.VymazanPrihlaseny);
+  EXPECT_FALSE(QFileInfo::exists(slozka));
+  EXPECT_FALSE(QFile::exists(zaznam));
+  EXPECT_TRUE(QDir(users).exists());
+}
+
+TEST_F(SpravaUctu, TheAccountLoggedInMayGoAndItsDataAreKeptFromEveryFile) {
+  const QString users = env.tmp.path() + "/Users";
+  ASSERT_TRUE(writeBytes(users + "/vtln1_admin/vtln1.setup.dat", "x"));
+  const std::string otazka =
+      "Opravdu si přejete vymazat lokální uživatelský účet \"Admin\"?\nK tomuto účtu jste právě "
+      "přihlášeni: po vymazání se přihlaste jako jiný uživatel.\n\nVymaže se složka účtu se "
+      "vším, co obsahuje (1 soubor):\n" +
+      (users + "/vtln1_admin").toStdString() +
+      "\n- nastavení: vtln1.setup.dat\n\nVeškeré nastavení a data ve složce tohoto "
+      "uživatelského účtu budou ztracena!";
+  d.odpovedi = {Odpoved::Ano};
+  EXPECT_TRUE(sprava_uctu::VymazatUcet(u, d, 0, {}, users, false).vymazano);
+  zpravy({{otazka.c_str(), "Vymazání uživatelského účtu"},
+          {"Lokální uživatelský účet \"Admin\" byl úspěšně vymazán.", "Hotovo"}});
+  EXPECT_TRUE(u.VymazanPrihlaseny);
+  EXPECT_EQ(u.AktualniLogin(), std::string_view("eva"));  // still a valid position
+  EXPECT_FALSE(QFileInfo::exists(users + "/vtln1_admin"));
+
+  // A position outside the list: the two messages, nothing asked.
+  EXPECT_FALSE(sprava_uctu::VymazatUcet(u, d, 5, {}, users, false).vymazano);
+  zpravy(
+      {{"Lokální uživatelský účet nemohl být vymazán, protože ID účtu nebylo nalezeno!\n", "Chyba"},
+       {"V aplikaci došlo k neznámé chybě!\nUkončete program a spusťte jej znovu.", "Chyba"}});
 }

@@ -139,37 +139,46 @@ TEST_F(Ucty, StaleCurrentPositionFromTheFileIsKeptValid) {
   EXPECT_EQ(u.Aktualni, 0);
 }
 
-TEST_F(Ucty, DeletingRemovesTheKnownFilesAndKeepsTheFolderWithOthers) {
+TEST_F(Ucty, DeletingMovesTheLaterAccountsUpAndKeepsTheCurrentOneValid) {
+  struct Case {
+    int aktualni;
+    int pozice;
+    const char* current;  // login after the deletion
+    bool prihlasenyVymazan;
+  };
+  const Case cases[] = {
+      {2, 1, "petr", false},   // before the current one
+      {0, 1, "admin", false},  // after it
+      {1, 1, "petr", true},    // the current one: the next takes its place
+      {2, 2, "eva", true},     // the current last one: the one before
+  };
+  for (const Case& c : cases) {
+    TNUzivatele u;
+    u.VytvorVychoziUcet();
+    u.PridejUzivatele(TNString("eva"), {}, {}, {}, false, true);
+    u.PridejUzivatele(TNString("petr"), {}, {}, {}, false, true);
+    u.Aktualni = c.aktualni;
+    FakeDialogy d;
+    ASSERT_TRUE(u.VymazUzivatele(c.pozice, d));
+    EXPECT_EQ(u.Pocet(), 2);
+    EXPECT_EQ(u.AktualniLogin(), std::string_view(c.current)) << c.aktualni << c.pozice;
+    EXPECT_EQ(u.VymazanPrihlaseny, c.prihlasenyVymazan) << c.aktualni << c.pozice;
+    EXPECT_TRUE(d.zpravy.empty());
+  }
+  // The last account: none is current any more.
   TNUzivatele u;
   u.VytvorVychoziUcet();
-  u.PridejUzivatele(TNString("eva"), {}, {}, {}, false, true);
-  u.PridejUzivatele(TNString("petr"), {}, {}, {}, false, true);
-  u.Aktualni = 2;
-  const QString eva = tmp.path() + "/vtln1_eva";
-  for (const char* f : {"vtln1.archiv.dat", "vtln1.kontakty.dat", "vtln1.setup.dat",
-                        "vtln1.sms_log.txt", "moje.dtb"}) {
-    ASSERT_TRUE(writeBytes(eva + "/" + f, "x"));
-  }
   FakeDialogy d;
-  ASSERT_TRUE(u.VymazUzivatele(1, tmp.path(), d));
-  EXPECT_EQ(u.Pocet(), 2);
-  EXPECT_EQ(u.AktualniLogin(), std::string_view("petr"));
-  EXPECT_EQ(QDir(eva).entryList(QDir::Files), QStringList{"moje.dtb"});
-
-  QFile::remove(eva + "/moje.dtb");
-  const QString petr = tmp.path() + "/vtln1_petr";
-  ASSERT_TRUE(writeBytes(petr + "/vtln1.setup.dat", "x"));
-  ASSERT_TRUE(u.VymazUzivatele(1, tmp.path(), d));
-  EXPECT_FALSE(QDir(petr).exists());
-  EXPECT_EQ(u.AktualniLogin(), std::string_view("admin"));
-  EXPECT_TRUE(d.zpravy.empty());
+  ASSERT_TRUE(u.VymazUzivatele(0, d));
+  EXPECT_EQ(u.Aktualni, -1);
+  EXPECT_TRUE(u.AktualniLogin().empty());
 }
 
 TEST_F(Ucty, DeletingAnUnknownPositionIsReported) {
   TNUzivatele u;
   u.VytvorVychoziUcet();
   FakeDialogy d;
-  EXPECT_FALSE(u.VymazUzivatele(3, tmp.path(), d));
+  EXPECT_FALSE(u.VymazUzivatele(3, d));
   ASSERT_EQ(d.zpravy.size(), 1u);
   EXPECT_EQ(d.posledni(),
             "Lokální uživatelský účet nemohl být vymazán, protože ID účtu nebylo nalezeno!\n");

@@ -497,7 +497,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!prikazy::DotazNaZavreni(p_.databaze, p_.kontakty)) {
+  // The data of an account deleted since are not offered for saving.
+  if (!p_.ucty.VymazanPrihlaseny && !prikazy::DotazNaZavreni(p_.databaze, p_.kontakty)) {
     event->ignore();
     return;
   }

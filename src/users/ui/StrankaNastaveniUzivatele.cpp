@@ -103,7 +103,8 @@ bool StrankaNastaveniUzivatele::Uloz() {
     default: {
       heslo = edit29HesloVymazani;
       const sprava_uctu::Vymazani v =
-          sprava_uctu::VymazatUcet(u, d, i, tn(heslo->text()), program_.slozky.SlozkaUzivatelu());
+          sprava_uctu::VymazatUcet(u, d, i, tn(heslo->text()), program_.slozky.SlozkaUzivatelu(),
+                                   program_.slozky.Rezim() == FlashDisk);
       if (!v.vymazano) {
         if (v.pole == Pole::Heslo) formular::Oznac(heslo);
         return false;
