@@ -123,7 +123,9 @@ Vymazani VymazatUcet(TNUzivatele& u, Dialogy& d, int pozice, const TNString& hes
   }
   // Nothing is asked, and nothing goes, without the account's password.
   if (!overHesloUctu(u, d, pozice, heslo, kSpatneHeslo)) return {false, Pole::Heslo};
-  const TNString jmeno = u.Ucty[static_cast<size_t>(pozice)].Jmeno;
+  // An account without a display name is named by its login.
+  const TNUzivatel& ucet = u.Ucty[static_cast<size_t>(pozice)];
+  const TNString jmeno = ucet.Jmeno.empty() ? ucet.Login : ucet.Jmeno;
   const VymazaniUctu co = VymazaniUctu::Zjisti(u, pozice, slozkaUzivatelu, flashDisk);
   if (d.Otazka(co.Otazka(jmeno, pozice == u.Aktualni), cz("Vymazání uživatelského účtu"),
                Tlacitka::AnoNe, Ikona::Varovani) != Odpoved::Ano) {

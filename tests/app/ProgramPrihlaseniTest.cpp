@@ -89,6 +89,8 @@ TEST_F(Prihlaseni, AfterTheAccountLoggedInIsDeletedTheNextLoginSavesAgain) {
   dialogy.odpovedi = {Odpoved::Ano};
   ASSERT_TRUE(sprava_uctu::VymazatUcet(p.ucty, dialogy, eva, {}, p.slozky.SlozkaUzivatelu(), false)
                   .vymazano);
+  // Without a display name the account is named by its login.
+  EXPECT_EQ(dialogy.posledni(), "Lokální uživatelský účet \"eva\" byl úspěšně vymazán.");
   ASSERT_FALSE(QFileInfo::exists(slozka("eva")));
   // Ending the program now writes nothing of Eva's data anywhere.
   const std::string admin = readBytes(slozka("admin") + "/vtln1.setup.dat");
