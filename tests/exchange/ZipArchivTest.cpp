@@ -95,7 +95,9 @@ TEST_F(Zip, MemberNotMatchingItsHeadersIsRefused) {
     EXPECT_EQ(obsah, "<tellico/>");
   }
   // A member that inflates past the limit, whatever size it claims.
-  const vymena::ZipArchiv a(prepis(dobry(ZIP_CM_DEFLATE), kClen, PoleHlavicky::Velikost, 10));
+  // The archive reads from the caller's bytes, which must outlive it.
+  const std::string velky = prepis(dobry(ZIP_CM_DEFLATE), kClen, PoleHlavicky::Velikost, 10);
+  const vymena::ZipArchiv a(velky);
   std::string obsah, chyba;
   EXPECT_FALSE(a.cti(kClen, obsah, 100, chyba));
   EXPECT_EQ(chyba, "Soubor images/a.jpeg v archivu je větší než 100 B.");
