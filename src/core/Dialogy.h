@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "TNString.h"
 
@@ -19,6 +20,16 @@ class Dialogy {
   virtual void Zprava(const TNString& text, const TNString& titulek, Ikona ikona) = 0;
   virtual Odpoved Otazka(const TNString& text, const TNString& titulek, Tlacitka tlacitka,
                          Ikona ikona = Ikona::Otazka) = 0;
+  // A question answered by one of its own buttons (the first is the default): the index
+  // of the answer. Closing the box gives the last answer, which must be the one that
+  // changes nothing; so does every implementation that cannot ask.
+  virtual size_t Volba(const TNString& text, const TNString& titulek,
+                       const std::vector<TNString>& odpovedi, Ikona ikona = Ikona::Otazka) {
+    (void)text;
+    (void)titulek;
+    (void)ikona;
+    return odpovedi.empty() ? 0 : odpovedi.size() - 1;
+  }
   // The hourglass cursor while a long operation runs; calls nest.
   virtual void PresypaciHodiny(bool zapnout) = 0;
 

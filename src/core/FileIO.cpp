@@ -1,7 +1,10 @@
 #include "FileIO.h"
 
 #include <unistd.h>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -102,6 +105,19 @@ bool writeFileAtomic(const QString& path, std::string_view data) {
     return false;
   }
   return f.commit();
+}
+
+Stamp stampOf(const QString& path) {
+  Stamp s;
+  const QFileInfo info(path);
+  if (!info.isFile()) return s;
+  s.exists = true;
+  s.size = info.size();
+  s.modified = info.lastModified().toMSecsSinceEpoch();
+  QFile f(path);
+  if (f.open(QIODevice::ReadOnly))
+    s.head = QCryptographicHash::hash(f.read(64 * 1024), QCryptographicHash::Sha1);
+  return s;
 }
 
 }  // namespace fileio

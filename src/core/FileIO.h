@@ -3,6 +3,7 @@
 // renamed over it only when all bytes were written, so a failed save keeps the old file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 
@@ -33,6 +34,18 @@ class FileBytes {
   size_t size_ = 0;
 };
 bool writeFileAtomic(const QString& path, std::string_view data);
+
+// What a file on disk is now: its size, its last change and a hash of its first bytes
+// (a database keeps its save time and record count there), to see before a save
+// whether someone else has written it since it was read.
+struct Stamp {
+  bool exists = false;
+  qint64 size = 0;
+  qint64 modified = 0;  // ms since the epoch
+  QByteArray head;
+  bool operator==(const Stamp&) const = default;
+};
+Stamp stampOf(const QString& path);
 
 // Tests make the next writes fail on purpose, as a full disk would.
 void failWritesForTests(bool fail);

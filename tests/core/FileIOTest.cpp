@@ -25,3 +25,18 @@ TEST(FileBytes, ReadsEveryByteOfSmallAndLargeFiles) {
   fileio::FileBytes missing;
   EXPECT_FALSE(missing.read(dir.filePath(QStringLiteral("none.bin"))));
 }
+
+// A file written again shows in its stamp even when its size and time stay the same:
+// a database keeps its save time and record count in its first bytes.
+TEST(FileStamp, ChangesWithEveryOtherContent) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("db.dtb"));
+  EXPECT_FALSE(fileio::stampOf(path).exists);
+  ASSERT_TRUE(fileio::writeFileAtomic(path, "prvni obsah"));
+  const fileio::Stamp prvni = fileio::stampOf(path);
+  EXPECT_TRUE(prvni.exists);
+  EXPECT_EQ(prvni.size, 11);
+  EXPECT_EQ(fileio::stampOf(path), prvni);
+  ASSERT_TRUE(fileio::writeFileAtomic(path, "druhy obsah"));
+  EXPECT_NE(fileio::stampOf(path), prvni);
+}

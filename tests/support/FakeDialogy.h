@@ -1,6 +1,6 @@
 // A Dialogy for tests: records every message and question and answers questions and
-// file dialogs from scripts. An unscripted question answers Zrusit and is recorded
-// as unexpected, so a test sees it.
+// file dialogs from scripts. An unscripted question answers Zrusit (or its last
+// button) and is recorded as unexpected, so a test sees it.
 #pragma once
 
 #include <deque>
@@ -13,12 +13,15 @@ struct ZaznamZpravy {
   TNString titulek;
   Ikona ikona = Ikona::Zadna;
   bool otazka = false;
+  std::vector<TNString> tlacitka;  // the answers of a question with its own buttons
 };
 
 class FakeDialogy : public Dialogy {
  public:
   std::vector<ZaznamZpravy> zpravy;
   std::deque<Odpoved> odpovedi;
+  // Answers (button indexes) of the questions with their own buttons.
+  std::deque<size_t> volby;
   // Answers of the file dialogs in order; an empty text is a cancelled dialog.
   std::deque<QString> soubory;
   std::vector<QString> adresy;
@@ -26,10 +29,10 @@ class FakeDialogy : public Dialogy {
   int hodiny = 0;
 
   void Zprava(const TNString& text, const TNString& titulek, Ikona ikona) override {
-    zpravy.push_back({text, titulek, ikona, false});
+    zpravy.push_back({text, titulek, ikona, false, {}});
   }
   Odpoved Otazka(const TNString& text, const TNString& titulek, Tlacitka, Ikona ikona) override {
-    zpravy.push_back({text, titulek, ikona, true});
+    zpravy.push_back({text, titulek, ikona, true, {}});
     if (odpovedi.empty()) {
       ++neocekavane;
       return Odpoved::Zrusit;
@@ -37,6 +40,17 @@ class FakeDialogy : public Dialogy {
     const Odpoved o = odpovedi.front();
     odpovedi.pop_front();
     return o;
+  }
+  size_t Volba(const TNString& text, const TNString& titulek, const std::vector<TNString>& tlacitka,
+               Ikona ikona) override {
+    zpravy.push_back({text, titulek, ikona, true, tlacitka});
+    if (volby.empty()) {
+      ++neocekavane;
+      return tlacitka.empty() ? 0 : tlacitka.size() - 1;
+    }
+    const size_t v = volby.front();
+    volby.pop_front();
+    return v;
   }
   void PresypaciHodiny(bool zapnout) override { hodiny += zapnout ? 1 : -1; }
   std::optional<QString> OtevritSoubor(const TNString&, const QString&, const TNString&) override {

@@ -117,6 +117,38 @@ class TfrmMainTest : public QObject {
     hlidac.stop();
   }
 
+  // A question with answers of its own: the buttons carry them in order, the first is
+  // the default, and Escape gives the last.
+  void aQuestionWithItsOwnAnswersGivesTheIndexOfTheChosenOne() {
+    GuiDialogy dialogy;
+    const std::vector<TNString> odpovedi = {cz("Otevřít jen pro čtení"), cz("Přesto otevřít"),
+                                            cz("Zrušit")};
+    for (const int klik : {1, -1}) {
+      QStringList tlacitka;
+      QString vychozi;
+      QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->text(), QStringLiteral("Databáze je již otevřena."));
+        for (QAbstractButton* b : box->buttons())
+          tlacitka << b->text();
+        vychozi = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+        if (klik >= 0) {
+          box->buttons().at(klik)->click();
+        } else {
+          QTest::keyClick(box, Qt::Key_Escape);
+        }
+      });
+      const size_t volba = static_cast<Dialogy&>(dialogy).Volba(cz("Databáze je již otevřena."),
+                                                                cz("Otázka"), odpovedi);
+      QCOMPARE(volba, klik >= 0 ? size_t(1) : size_t(2));
+      tlacitka.sort();
+      QCOMPARE(tlacitka, (QStringList{QStringLiteral("Otevřít jen pro čtení"),
+                                      QStringLiteral("Přesto otevřít"), QStringLiteral("Zrušit")}));
+      QCOMPARE(vychozi, QStringLiteral("Otevřít jen pro čtení"));
+    }
+  }
+
   void fileFiltersBecomeQtFilters() {
     QCOMPARE(GuiDialogy::FiltrQt(cz("Orbenta Vitrolan|*.dtb|Všechny soubory|*.*")),
              QStringLiteral("Orbenta Vitrolan (*.dtb);;Všechny soubory (*.*)"));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
@@ -91,6 +92,23 @@ Odpoved GuiDialogy::Otazka(const TNString& text, const TNString& titulek, Tlacit
       break;
   }
   return zavreno(tlacitka);
+}
+
+size_t GuiDialogy::Volba(const TNString& text, const TNString& titulek,
+                         const std::vector<TNString>& odpovedi, Ikona ikona) {
+  const size_t zrusit = odpovedi.empty() ? 0 : odpovedi.size() - 1;
+  if (PriKresleni() || odpovedi.empty()) return zrusit;
+  QMessageBox box(qtIcon(ikona), qs(titulek), qs(text), QMessageBox::NoButton, rodic_);
+  std::vector<QAbstractButton*> tlacitka;
+  for (size_t i = 0; i < odpovedi.size(); ++i) {
+    const auto role = i == zrusit ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    tlacitka.push_back(box.addButton(qs(odpovedi[i]), role));
+  }
+  box.setDefaultButton(qobject_cast<QPushButton*>(tlacitka.front()));
+  box.setEscapeButton(tlacitka.back());
+  box.exec();
+  const auto it = std::find(tlacitka.begin(), tlacitka.end(), box.clickedButton());
+  return it == tlacitka.end() ? zrusit : static_cast<size_t>(it - tlacitka.begin());
 }
 
 void GuiDialogy::PresypaciHodiny(bool zapnout) {

@@ -18,6 +18,8 @@ class GuiDialogy : public Dialogy {
   void Zprava(const TNString& text, const TNString& titulek, Ikona ikona) override;
   Odpoved Otazka(const TNString& text, const TNString& titulek, Tlacitka tlacitka,
                  Ikona ikona) override;
+  size_t Volba(const TNString& text, const TNString& titulek, const std::vector<TNString>& odpovedi,
+               Ikona ikona) override;
   void PresypaciHodiny(bool zapnout) override;
   std::optional<QString> OtevritSoubor(const TNString& titulek, const QString& slozka,
                                        const TNString& filtr) override;
