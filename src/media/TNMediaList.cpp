@@ -33,6 +33,11 @@ void TNMediaList::NovaDatabaze() {
     SeznamKlicovychSlov.Inicializuj();
     SeznamKlicovychSlovKopie.Inicializuj();
   }
+  // The file that was open is no longer this database's.
+  zamek_.Uvolni();
+  JenProCteni = false;
+  nactenySoubor_.clear();
+  nactenyOtisk_ = {};
   NeulozeneZmeny = false;
   OtevrenJakoKopie = false;
   PuvodniSoubor = TNString();

@@ -11,11 +11,14 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
+#include "core/FileIO.h"
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
 #include "core/TextArena.h"
+#include "core/ZamekSouboru.h"
 #include "listview/TNFiltr.h"
 #include "listview/TNSloupce.h"
 #include "media/TNCiselnik.h"
@@ -31,6 +34,15 @@ class TNMediaList {
   static constexpr int kKapacita = 100000;
   static constexpr int kPocetSad = 5;  // column sets stored: one per view mode and a spare
   static constexpr int kPocetZalozek = 4;
+  // The largest file a database can be, from what its records can hold. A record's own
+  // texts at the longest their lengths count (ten of 255 bytes, two of 65 535) and its
+  // eight covers (a 135-pixel thumbnail even uncompressed, names of 255 characters)
+  // come to 577 234 bytes; twice that leaves room for its tracks, cast and chapters.
+  // The header, the loans and the lookup lists get 256 MiB. About 116 GB in all: a
+  // larger file is refused before it is read.
+  static constexpr int64_t kNejvetsiZaznam =
+      2 * (10 * (1 + 255) + 2 * (2 + 65535) + 8 * (3 * (2 + 255) + 4 + 135 * 135 * 3));
+  static constexpr int64_t kNejvetsiSoubor = kKapacita * kNejvetsiZaznam + (int64_t{256} << 20);
 
   TNMediaList(Kontext& k, TNMediaPujcky& pujcky);
 
@@ -66,6 +78,15 @@ class TNMediaList {
   // Set by an open that stopped at the password of a protected database: the caller
   // asks for the password and opens again.
   bool CekaNaHeslo = false;
+  // Set by an open the user cancelled at the question of a file another program has
+  // open: the database stays as it was.
+  bool OtevreniZruseno = false;
+
+  // The program locks the files it opens bound (see ZamekSouboru); the command-line
+  // tool and the tests leave it off.
+  bool PouzivatZamky = false;
+  // Opened while another program held it: nothing may change, the file is never written.
+  bool JenProCteni = false;
 
   mutable std::mutex Zamek;
 
@@ -93,12 +114,18 @@ class TNMediaList {
   int NajdiPujckuZaznamu(int32_t idZaznamu) const;
 
   // Opens a database file; bind: the file becomes the database's own. False for every
-  // failure, which leaves a new empty database; true also when the open stopped at the
-  // password (CekaNaHeslo).
+  // failure, which leaves a new empty database bound to no file (SouborMediaList
+  // empty, so that nothing is written over the refused file), and for a cancelled
+  // open (OtevreniZruseno), which leaves the database as it was; true also when the
+  // open stopped at the password (CekaNaHeslo). The file is checked by its first bytes
+  // and its size before it is read.
   bool OtevriDatabazi(const QString& cesta, bool svazat);
   // Writes the database; bind: the file becomes the database's own. A failed write
-  // keeps the previous file and reports it.
+  // keeps the previous file and reports it. The file that was opened is not written
+  // while read-only, nor, without asking, when someone else has written it since.
   bool UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool svazat);
+  // The lock of the open file goes (at exit); the database stays as it is.
+  void UvolniZamek() { zamek_.Uvolni(); }
 
   // Remembers a cover picture that a record no longer names; its file goes at the next
   // save once no record names it.
@@ -109,6 +136,11 @@ class TNMediaList {
  private:
   struct Cteni;
   QString efektivniCesta(const QString& cesta, bool svazat) const;
+  // Why the file is refused by its first bytes or its size, before it is read; nothing
+  // when it may be read.
+  std::optional<TNString> zkontrolujZacatek(const QString& soubor, const QString& cesta);
+  // May the save to `soubor` go ahead? Asks or refuses for the file that was opened.
+  bool smiPrepsat(const QString& soubor);
   bool nactiObsah(Cteni& c);
   void pridejVzory();
   void smazOdebraneObaly();
@@ -119,4 +151,8 @@ class TNMediaList {
   TextArena texty_;
   std::vector<TNMediaItem> zaznamy_;
   std::vector<TNString> odebraneObaly_;
+  // The file as it was read or last written by us, to see a change by someone else.
+  QString nactenySoubor_;
+  fileio::Stamp nactenyOtisk_;
+  ZamekSouboru zamek_;
 };

@@ -1,5 +1,6 @@
 // Opening and saving the database file.
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/AutomatickaKopie.h"
@@ -15,6 +16,7 @@
 #include "core/TNSetup.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/CteniZaznamu.h"
+#include "media/SdileniDatabaze.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
 #include "media/VzoroveZaznamy.h"
@@ -23,6 +25,12 @@ namespace {
 
 TNString zprava(const char* pred, const QString& cesta, const char* za) {
   return cz(pred) + tn(cesta) + cz(za);
+}
+
+TNString chybnaVerze(const QString& cesta) {
+  return zprava("Soubor ", cesta,
+                " je chybné verze.\nSoubor nelze otevřít v této verzi programu.\nSoubor může "
+                "být poškozen nebo používáte zastaralou verzi aplikace.");
 }
 
 // The shortest stored record of a file version: a bound for the record count.
@@ -47,10 +55,32 @@ QString TNMediaList::efektivniCesta(const QString& cesta, bool svazat) const {
   return svazat ? k_.slozky.SkutecnaCesta(cesta) : cesta;
 }
 
+std::optional<TNString> TNMediaList::zkontrolujZacatek(const QString& soubor,
+                                                       const QString& cesta) {
+  // The header comes from the first bytes: a file of another kind (gigabytes of zeros
+  // named .dtb) is refused before a byte more is read.
+  QFile f(soubor);
+  if (!f.open(QIODevice::ReadOnly)) {
+    return zprava("Soubor ", cesta,
+                  " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do složky.\n"
+                  "Databázi můžete otevřít také přes menu Soubor.");
+  }
+  const QByteArray zacatek = f.read(64);
+  ByteReader in(std::string_view(zacatek.constData(), static_cast<size_t>(zacatek.size())));
+  const int verze = TNCommon::NactiHlavicku(in, kHlavicka, nullptr);
+  if (verze != 1 && verze != 2) return chybnaVerze(cesta);
+  if (f.size() > kNejvetsiSoubor) {
+    return zprava("Soubor ", cesta,
+                  " se nepodařilo otevřít.\nJe větší, než může být kterákoli databáze, a je "
+                  "pravděpodobně poškozen.");
+  }
+  return std::nullopt;
+}
+
 bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
   CekaNaHeslo = false;
+  OtevreniZruseno = false;
   const QString soubor = efektivniCesta(cesta, svazat);
-  const TNString nelze = cz("Soubor nelze otevřít");
   const auto hotovo = [&](bool vysledek) {
     // An empty database on the very first start gets the sample records.
     if (!CekaNaHeslo && k_.setup.Cislo("PocetSpusteni") == 0 && Pocet() == 0) {
@@ -66,7 +96,6 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
     pujcky_.Vymaz();
   };
 
-  fileio::FileBytes data;
   if (soubor.size() <= 3 || !QFileInfo(soubor).isFile()) {
     if (k_.setup.JeZapnuto("PrvniSouborMediaListUspesneOtevren")) {
       k_.dialogy.Zprava(
@@ -79,34 +108,58 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
     }
     // An empty database is nothing the user changed (the first start's samples are).
     prazdna();
+    // No file holds anything to lose: the new database is saved under the name asked for.
+    if (svazat && soubor.size() > 3) k_.setup.NastavText("SouborMediaList", tn(soubor), typ::Str16);
     OznacZmeny(true, false);
     return hotovo(false);
   }
-  if (!data.read(soubor)) {
-    k_.dialogy.Zprava(zprava("Soubor ", cesta,
-                             " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do složky.\n"
-                             "Databázi můžete otevřít také přes menu Soubor."),
-                      nelze, Ikona::Chyba);
+  fileio::FileBytes data;
+  // A refused file is not the database's: the new one is bound to no file, so that
+  // nothing is ever saved over the refused one unless the user picks it.
+  const auto odmitni = [&](const TNString& text) {
     prazdna();
+    data = {};  // the file's bytes go back before the message waits for the user
+    k_.dialogy.Zprava(text, cz("Soubor nelze otevřít"), Ikona::Chyba);
+    k_.setup.NastavText("SouborMediaList", {}, typ::Str16);
     return hotovo(false);
+  };
+  if (const auto chyba = zkontrolujZacatek(soubor, cesta)) return odmitni(*chyba);
+
+  ZamekSouboru zamek;
+  sdileni::Pristup pristup = sdileni::Pristup::Upravy;
+  if (svazat && PouzivatZamky) {
+    pristup = sdileni::ZamkniPriOtevreni(k_.dialogy, soubor, cesta, zamek);
+    if (pristup == sdileni::Pristup::Zruseno) {
+      // Not opened: its name must not stay where a later save would go over it unasked.
+      if (efektivniCesta(qs(k_.setup.Text("SouborMediaList")), true) == soubor)
+        k_.setup.NastavText("SouborMediaList", {}, typ::Str16);
+      OtevreniZruseno = true;
+      return false;
+    }
+  }
+  // Taken before the read: a write by someone else from now on shows at the next save.
+  const fileio::Stamp otisk = fileio::stampOf(soubor);
+  if (!data.read(soubor)) {
+    return odmitni(zprava("Soubor ", cesta,
+                          " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do složky.\n"
+                          "Databázi můžete otevřít také přes menu Soubor."));
   }
   ByteReader in(data.view());
   int idAplikace = 0;  // any writer's id is accepted
   const int verze = TNCommon::NactiHlavicku(in, kHlavicka, &idAplikace);
-  if (verze != 1 && verze != 2) {
-    k_.dialogy.Zprava(
-        zprava("Soubor ", cesta,
-               " je chybné verze.\nSoubor nelze otevřít v této verzi programu.\nSoubor "
-               "může být poškozen nebo používáte zastaralou verzi aplikace."),
-        nelze, Ikona::Chyba);
-    prazdna();
-    return hotovo(false);
-  }
+  if (verze != 1 && verze != 2) return odmitni(chybnaVerze(cesta));
 
   prazdna();
   VerzeSouboru = verze;
-  CestaSouboru = svazat ? tn(soubor) : TNString();
-  k_.setup.NastavText("SouborMediaList", CestaSouboru, typ::Str16);
+  const auto svaz = [&] {
+    CestaSouboru = svazat ? tn(soubor) : TNString();
+    k_.setup.NastavText("SouborMediaList", CestaSouboru, typ::Str16);
+    if (!svazat) return;
+    zamek_ = std::move(zamek);
+    JenProCteni = pristup == sdileni::Pristup::JenCteni;
+    nactenySoubor_ = soubor;
+    nactenyOtisk_ = otisk;
+  };
 
   // The password serves one open: the typed one is forgotten right away.
   const TNString heslo = k_.setup.JeZapnuto("PamatovatHesloDB")
@@ -122,15 +175,14 @@ bool TNMediaList::OtevriDatabazi(const QString& cesta, bool svazat) {
   if (ok && ChranitHeslem && !heslo::Over(HesloDatabaze, heslo)) {
     // Only the header is shown until the right password opens the file again.
     CekaNaHeslo = true;
+    svaz();
     return hotovo(true);
   }
   if (!ok || !nactiObsah(c)) {
-    prazdna();
-    k_.dialogy.Zprava(
-        zprava("Soubor ", cesta, " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."),
-        nelze, Ikona::Chyba);
-    return hotovo(false);
+    return odmitni(
+        zprava("Soubor ", cesta, " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen."));
   }
+  svaz();
   if (svazat) {
     OznacZmeny(true, false);
     OznacUlozeno();
@@ -175,9 +227,29 @@ bool TNMediaList::nactiObsah(Cteni& c) {
   return true;
 }
 
+bool TNMediaList::smiPrepsat(const QString& soubor) {
+  if (soubor.isEmpty() || soubor != nactenySoubor_) return true;
+  if (JenProCteni) {
+    sdileni::ZpravaJenProCteni(k_.dialogy);
+    return false;
+  }
+  // A file gone meanwhile holds nothing to lose.
+  const fileio::Stamp ted = fileio::stampOf(soubor);
+  return !ted.exists || ted == nactenyOtisk_ || sdileni::PrepsatZmeneny(k_.dialogy, soubor);
+}
+
 bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool svazat) {
   (void)zobrazitChyby;  // a failed write is always reported
   const QString soubor = cesta.size() > 3 ? efektivniCesta(cesta, svazat) : QString();
+  if (!smiPrepsat(soubor)) return false;
+  // A database saved under a new name takes the lock of its new file, unless another
+  // program has that file open.
+  const bool novySoubor = svazat && !soubor.isEmpty() && soubor != nactenySoubor_;
+  ZamekSouboru novyZamek;
+  if (novySoubor && PouzivatZamky && novyZamek.Zamkni(soubor) == ZamekSouboru::Vysledek::Obsazeno) {
+    sdileni::ZpravaObsazeno(k_.dialogy, soubor, novyZamek.Obsadil());
+    return false;
+  }
   const TNString predchozi = CestaSouboru;
   const QString staraSlozka = obaly::SlozkaObalu(*this, false);
 
@@ -225,6 +297,12 @@ bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool sv
     return false;
   }
   VerzeSouboru = kVerze;
+  if (novySoubor) {
+    zamek_ = std::move(novyZamek);
+    JenProCteni = false;
+    nactenySoubor_ = soubor;
+  }
+  if (soubor == nactenySoubor_) nactenyOtisk_ = fileio::stampOf(soubor);
   if (svazat) {
     CestaSouboru = tn(soubor);
     k_.setup.NastavText("SouborMediaList", CestaSouboru, typ::Str16);

@@ -155,7 +155,98 @@ TEST_F(Databaze, DamagedFilesAreRefusedAndLeaveANewDatabase) {
                                       " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.");
     EXPECT_EQ(db.Pocet(), 0);
     EXPECT_EQ(pujcky.Pocet(), 0);
+    // The new database is no file's: nothing is saved over the damaged one unasked.
+    EXPECT_TRUE(db.CestaSouboru.empty());
+    EXPECT_TRUE(setup.Text("SouborMediaList").empty());
+    setup.NastavText("SouborMediaList", tn(file()), typ::Str16);
   }
+}
+
+// What the system counts as read by this process so far.
+uint64_t bajtuPrecteno() {
+  QFile f(QStringLiteral("/proc/self/io"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& radek : f.readAll().split('\n')) {
+    if (radek.startsWith("rchar:")) return radek.mid(6).trimmed().toULongLong();
+  }
+  return 0;
+}
+
+// The memory this process has in use now.
+uint64_t pametVUzivani() {
+  QFile f(QStringLiteral("/proc/self/statm"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  return f.readAll().split(' ').value(1).toULongLong() * 4096;
+}
+
+// A sparse file: its first bytes, then zeros up to the size.
+void vytvorRidkySoubor(const QString& cesta, std::string_view zacatek, int64_t velikost) {
+  QFile f(cesta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(zacatek.data(), static_cast<qint64>(zacatek.size())),
+            static_cast<qint64>(zacatek.size()));
+  ASSERT_TRUE(f.resize(velikost));
+}
+
+// A file of another kind (gigabytes of zeros named .dtb) or larger than any database can
+// be is refused by its first bytes and its size, before the rest is read.
+TEST_F(Databaze, AFileOfAnotherKindOrSizeIsRefusedBeforeItIsRead) {
+  ByteWriter hlavicka;
+  TNCommon::UlozHlavicku(hlavicka, "QalxMediaList", 2, 4);
+  struct Case {
+    const char* nazev;
+    std::string zacatek;
+    int64_t velikost;
+    const char* zprava;
+  };
+  const Case cases[] = {
+      {"nuly.dtb", "", int64_t{2} << 30,
+       " je chybné verze.\nSoubor nelze otevřít v této verzi programu.\nSoubor může být "
+       "poškozen nebo používáte zastaralou verzi aplikace."},
+      {"obri.dtb", std::string(hlavicka.data()), TNMediaList::kNejvetsiSoubor + 1,
+       " se nepodařilo otevřít.\nJe větší, než může být kterákoli databáze, a je "
+       "pravděpodobně poškozen."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nazev);
+    vytvorRidkySoubor(file(c.nazev), c.zacatek, c.velikost);
+    dialogy.zpravy.clear();
+    const uint64_t pred = bajtuPrecteno();
+    EXPECT_FALSE(db.OtevriDatabazi(file(c.nazev), true));
+    EXPECT_LT(bajtuPrecteno() - pred, uint64_t{1} << 20);
+    ASSERT_EQ(dialogy.zpravy.size(), 1u);
+    EXPECT_EQ(dialogy.posledni(), "Soubor " + file(c.nazev).toStdString() + c.zprava);
+    EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Soubor nelze otevřít"));
+    EXPECT_EQ(db.Pocet(), 0);
+    QFile::remove(file(c.nazev));
+  }
+  // The largest database there can be is far above what a full one takes.
+  static_assert(TNMediaList::kNejvetsiSoubor > int64_t{100} << 30);
+}
+
+// A damaged file has to be read to be found damaged: its bytes go back before the
+// message waits for the user.
+TEST_F(Databaze, ADamagedFilesBytesAreGivenBackBeforeTheMessage) {
+  struct Mereni : FakeDialogy {
+    uint64_t pamet = 0;
+    void Zprava(const TNString& text, const TNString& titulek, Ikona ikona) override {
+      pamet = pametVUzivani();
+      FakeDialogy::Zprava(text, titulek, ikona);
+    }
+  } mereni;
+  Kontext k{mereni, setup, slozky};
+  TNMediaPujcky p2;
+  TNMediaList db2(k, p2);
+  ByteWriter hlavicka;
+  TNCommon::UlozHlavicku(hlavicka, "QalxMediaList", 2, 4);
+  constexpr int64_t kVelikost = int64_t{256} << 20;
+  vytvorRidkySoubor(file("poskozeny.dtb"), hlavicka.data(), kVelikost);
+  const uint64_t pred = pametVUzivani();
+  EXPECT_FALSE(db2.OtevriDatabazi(file("poskozeny.dtb"), true));
+  ASSERT_EQ(mereni.zpravy.size(), 1u);
+  EXPECT_EQ(mereni.posledni(), "Soubor " + file("poskozeny.dtb").toStdString() +
+                                   " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.");
+  EXPECT_LT(mereni.pamet, pred + kVelikost / 4);
 }
 
 // A version-1 database built field by field: one column set, a version-1 loan section,

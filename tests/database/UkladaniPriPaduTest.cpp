@@ -83,8 +83,11 @@ TEST_F(UkladaniPriPadu, AKilledSaveLeavesTheOldOrTheNewFile) {
     (n == kStarych ? starych : novych)++;
     EXPECT_EQ(vedle(), QStringList{"sbirka.dtb"}) << "killed after " << cekej.count() << " us";
   }
-  // A later save over the same file goes through and leaves nothing beside it.
+  // A later save over the same file goes through and leaves nothing beside it; the
+  // children have written the file since, so the save asks first.
+  dialogy.odpovedi = {Odpoved::Ano};
   ASSERT_TRUE(stara.UlozDatabazi(soubor, true, true));
+  EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Soubor byl změněn"));
   EXPECT_EQ(zaznamu(soubor), kStarych);
   EXPECT_EQ(vedle(), QStringList{"sbirka.dtb"});
   std::printf("save of %d records: %lld ms; killed runs left %d old and %d new files\n", kNovych,
