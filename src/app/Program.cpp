@@ -26,6 +26,8 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
       kontakty(kontext),
       databaze(kontext, pujcky),
       web(d) {
+  // Another program that opens the same database file is told.
+  databaze.PouzivatZamky = true;
   if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
   common.NactiZnaky();
   slozky.NastavAplikacniData(volby.aplikacniData);
@@ -45,11 +47,16 @@ void Program::Spust() {
   nactiSouboryUzivatele();
   // A file named on the command line takes the place of the last one; when it cannot
   // be read, the last one opens after the message as on any other start.
+  // A file the user chose not to open (another program has it) is an answer too: the
+  // last one does not open in its place.
   const TNString posledni = setup.Text("SouborMediaList");
-  if (souborZVenku_.isEmpty() ||
-      prikazy::OtevritSoubor(databaze, souborZVenku_, false) != prikazy::Otevreni::Otevreno) {
-    databaze.OtevriDatabazi(qs(posledni), true);
+  bool otevreno = false;
+  if (!souborZVenku_.isEmpty()) {
+    otevreno =
+        prikazy::OtevritSoubor(databaze, souborZVenku_, false) == prikazy::Otevreni::Otevreno ||
+        databaze.OtevreniZruseno;
   }
+  if (!otevreno) databaze.OtevriDatabazi(qs(posledni), true);
   setup.NastavCislo("PocetSpusteni", setup.Cislo("PocetSpusteni") + 1, typ::U32);
 }
 
@@ -71,6 +78,7 @@ void Program::Ukonci() {
   umisteni::UlozUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   UlozNastaveni();
   if (kontakty.Zmeneno) kontakty.Uloz(qs(setup.Text("SouborKontakty")), true);
+  databaze.UvolniZamek();
 }
 
 QString Program::SouborNastaveni() {
@@ -134,5 +142,8 @@ QString Program::TitulekOkna() const {
   const TNString login = ucty.AktualniLogin();
   QString t = identita::KratkyTitulek();
   if (!login.empty()) t += QStringLiteral(" [") + qs(login) + QLatin1Char(']');
+  if (databaze.JenProCteni)
+    t += QStringLiteral(" - ") + QFileInfo(qs(databaze.CestaSouboru)).fileName() +
+         QString::fromUtf8(" (jen pro čtení)");
   return t;
 }

@@ -70,7 +70,7 @@ class Program {
 
   // The start-up steps that read files, in their order.
   void Spust();
-  // The closing steps: accounts, file locations, settings.
+  // The closing steps: accounts, file locations, settings, the database file's lock.
   void Ukonci();
   // Before the login page: saves the changed contacts and database of the current
   // account, its file locations and settings. False when a changed file was not saved
@@ -87,7 +87,8 @@ class Program {
   // The flash-disk menu command: switch the storage mode after asking. Returns whether
   // the mode changed.
   bool PrepniRezimUkladani();
-  // The window caption: short title and, while an account is current, " [login]".
+  // The window caption: short title and, while an account is current, " [login]"; a
+  // database open read-only adds " - name.dtb (jen pro čtení)".
   QString TitulekOkna() const;
 
  private:

@@ -19,7 +19,8 @@ bool Program::UlozPredPrihlasenim() {
   // A file without a name of its own asks for one; a cancelled dialog or a failed save
   // keeps the user here rather than dropping the changes with the switch.
   if (kontakty.Zmeneno && !soubor_kontaktu::Ulozit(kontext, kontakty)) return false;
-  if (databaze.NeulozeneZmeny) {
+  // A read-only database has nothing of its own to save.
+  if (databaze.NeulozeneZmeny && !databaze.JenProCteni) {
     const QString cesta = qs(setup.Text("SouborMediaList"));
     bool ok = false;
     if (cesta.size() < 4) {
@@ -44,5 +45,10 @@ void Program::PrihlasUzivatele() {
   cekaniNaHeslo = {};
   nactiSouboryUzivatele();
   databaze.OtevriDatabazi(qs(setup.Text("SouborMediaList")), true);
+  // The previous account's database must not stay when the user cancelled the open.
+  if (databaze.OtevreniZruseno) {
+    databaze.NovaDatabaze();
+    pujcky.Vymaz();
+  }
   ++PocetPrihlaseni;
 }

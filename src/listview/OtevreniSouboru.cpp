@@ -33,8 +33,8 @@ Otevreni OtevritSoubor(TNMediaList& db, const QString& cesta, bool zeptatSe) {
   if (zeptatSe && !UlozitZmeny(db)) return Otevreni::Zustala;
   const bool svazat = k.slozky.Rezim() != FlashDisk || vDatoveSlozce(k.slozky, cesta);
   PresypaciHodiny hodiny(k.dialogy);
-  return db.OtevriDatabazi(info.absoluteFilePath(), svazat) ? Otevreni::Otevreno
-                                                            : Otevreni::Selhalo;
+  if (db.OtevriDatabazi(info.absoluteFilePath(), svazat)) return Otevreni::Otevreno;
+  return db.OtevreniZruseno ? Otevreni::Zustala : Otevreni::Selhalo;
 }
 
 }  // namespace prikazy

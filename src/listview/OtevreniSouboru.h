@@ -14,7 +14,8 @@ namespace prikazy {
 // flash-disk mode a file outside the data folder comes in unbound: the disk keeps the
 // database's own files, so the next save asks where to put it there.
 enum class Otevreni {
-  Zustala,   // refused or cancelled: the open database stays
+  Zustala,   // refused or cancelled (also at the question of a file in use): the open
+             // database stays
   Selhalo,   // the file could not be read: a new empty database took its place
   Otevreno,  // the file's database is open (or waits for its password)
 };

@@ -11,6 +11,7 @@
 #include "core/TNSetup.h"
 #include "core/VyberSouboru.h"
 #include "loans/TNMediaPujcky.h"
+#include "media/SdileniDatabaze.h"
 #include "media/TNMediaList.h"
 
 namespace prikazy {
@@ -70,12 +71,20 @@ bool KontrolaKapacity(TNMediaList& db) {
   return false;
 }
 
+bool LzeMenit(TNMediaList& db) {
+  if (!db.JenProCteni) return true;
+  sdileni::ZpravaJenProCteni(dialogy(db));
+  return false;
+}
+
 bool Duplikovat(TNMediaList& db, const Vyber& vyber) {
+  if (!LzeMenit(db)) return false;
   const int zdroj = ZaznamRadku(db, vyber.aktualni);
   if (zdroj < 0) {
     dialogy(db).Chyba(cz("Není vybrána položka k duplikaci!"));
     return false;
   }
+  if (!KontrolaKapacity(db)) return false;
   const int novy = db.PridejZaznam(db[zdroj].Typ);
   if (novy < 0) {
     dialogy(db).Chyba(
@@ -95,6 +104,7 @@ bool Duplikovat(TNMediaList& db, const Vyber& vyber) {
 }
 
 bool Vymazat(TNMediaList& db, const Vyber& vyber) {
+  if (!LzeMenit(db)) return false;
   std::vector<int> zaznamy;
   for (int radek : vyber.Oznacene()) {
     const int i = ZaznamRadku(db, radek);
@@ -131,6 +141,7 @@ bool Vymazat(TNMediaList& db, const Vyber& vyber) {
 }
 
 bool Obnovit(TNMediaList& db, const Vyber& vyber) {
+  if (!LzeMenit(db)) return false;
   if (db.Zalozka != kSmazane) {
     dialogy(db).Chyba(cz("Položky lze obnovovat pouze ze záložky Smazané!"));
     return false;
@@ -155,7 +166,7 @@ bool Obnovit(TNMediaList& db, const Vyber& vyber) {
 }
 
 bool UlozitZmeny(TNMediaList& db) {
-  if (!db.NeulozeneZmeny) return true;
+  if (!db.NeulozeneZmeny || db.JenProCteni) return true;
   const Odpoved o = dialogy(db).Otazka(cz("Databáze byla změněna.\nPřejete si soubor uložit?"),
                                        cz("Uložení databáze"), Tlacitka::AnoNeZrusit);
   if (o == Odpoved::Zrusit) return false;
@@ -182,7 +193,8 @@ bool Otevrit(TNMediaList& db) {
 }
 
 bool Ulozit(TNMediaList& db) {
-  if (db.CestaSouboru.Delka() < 4) return ulozJako(db);
+  // A read-only database keeps its file: it can go to another one.
+  if (db.CestaSouboru.Delka() < 4 || db.JenProCteni) return ulozJako(db);
   return ulozDo(db, qs(db.CestaSouboru));
 }
 
@@ -224,7 +236,9 @@ bool DotazNaZavreni(TNMediaList& db, TNKontakty& kontakty) {
        "- Uložit jako..."},
   };
   for (const Soubor& s : soubory) {
-    if (!s.zmeneno) continue;
+    // A read-only database has no changes of its data (its commands refuse them), only
+    // of its view, which its file does not take.
+    if (!s.zmeneno || (&s == &soubory[0] && db.JenProCteni)) continue;
     if (k.setup.DelkaTextu(s.klic) <= 3) {
       const Odpoved o = k.dialogy.Otazka(cz(s.otazka), cz(s.caption), Tlacitka::AnoNeZrusit);
       if (o == Odpoved::Zrusit) return false;

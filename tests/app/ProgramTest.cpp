@@ -10,6 +10,7 @@
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "core/TNCommon.h"
+#include "core/ZamekSouboru.h"
 #include "listview/PrikazyDatabaze.h"
 #include "support/FakeDialogy.h"
 #include "support/TestFiles.h"
@@ -82,7 +83,11 @@ TEST_F(ProgramTest, FirstStartAndExitWriteTheDataFilesAndTheRegistryRecord) {
 
 TEST_F(ProgramTest, RegistryNamingAnExistingFileKeepsItEvenOutsideTheDataFolder) {
   const QString mine = env.tmp.path() + "/elsewhere/moje.dtb";
-  ASSERT_TRUE(writeBytes(mine, "x"));
+  {
+    Program p(dialogy, volby());
+    ASSERT_TRUE(QDir().mkpath(env.tmp.path() + "/elsewhere"));
+    ASSERT_TRUE(p.databaze.UlozDatabazi(mine, true, false));
+  }
   {
     QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [admin]");
     reg.setValue("MediaListFile", mine);
@@ -232,6 +237,107 @@ TEST_F(ProgramTest, ADamagedFileOnTheCommandLineLeavesTheLastOneNamed) {
   EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Soubor nelze otevřít"));
   EXPECT_EQ(p.databaze.Pocet(), 3);
   EXPECT_EQ(qs(p.setup.Text("SouborMediaList")), last);
+}
+
+// A database the program refuses stays as it is after start, change and close, whether
+// it was the last one or came on the command line, at the first start (with the sample
+// records) or a later one: it is written only when the user picks it in a save dialog.
+TEST_F(ProgramTest, ARefusedDatabaseIsNeverWrittenOverAtExit) {
+  struct Case {
+    bool prvniStart;
+    bool zVenku;
+    const char* otazka;  // the close query's, when it asks
+  };
+  const Case cases[] = {
+      {true, true, nullptr},  // the samples go to the default file, as at any first start
+      {false, false, "Databáze není uložena.\nPřejete si ji uložit do souboru?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zVenku);
+    TestProstredi e;
+    FakeDialogy d;
+    const ProgramVolby v{e.program, e.appData, e.keyFile};
+    const QString vadna = e.tmp.path() + "/sbirka.dtb";
+    {
+      Program p(d, v);
+      for (int i = 0; i < 9; ++i)
+        p.databaze.PridejZaznam(1);
+      ASSERT_TRUE(p.databaze.UlozDatabazi(vadna, true, false));
+      if (!c.prvniStart) {
+        p.Spust();
+        p.Ukonci();
+      }
+    }
+    const std::string cela = readBytes(vadna);
+    const std::string bajty = cela.substr(0, cela.size() * 2 / 3);  // a copy cut short
+    ASSERT_TRUE(writeBytes(vadna, bajty));
+    if (!c.zVenku) {
+      QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk",
+                    "Vitrolan 1 [admin]");
+      reg.setValue("MediaListFile", vadna);
+    }
+    d.zpravy.clear();
+    Program p(d, v);
+    if (c.zVenku) p.OtevritPriStartu(vadna);
+    p.Spust();
+    ASSERT_EQ(d.zpravy.size(), 1u);
+    EXPECT_EQ(d.posledni(), "Soubor " + vadna.toStdString() +
+                                " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.");
+    EXPECT_EQ(p.databaze.Pocet(), c.prvniStart ? 3 : 0);
+    p.databaze.PridejZaznam(2);
+    p.databaze.OznacZmeny(true, true);
+    d.zpravy.clear();
+    d.odpovedi = {Odpoved::Ne};
+    EXPECT_TRUE(prikazy::DotazNaZavreni(p.databaze, p.kontakty));
+    p.Ukonci();
+    EXPECT_TRUE(readBytes(vadna) == bajty);
+    ASSERT_EQ(d.zpravy.size(), c.otazka != nullptr ? 1u : 0u);
+    if (c.otazka != nullptr) {
+      EXPECT_EQ(d.posledni(), c.otazka);
+    }
+    QSettings reg(QSettings::NativeFormat, QSettings::UserScope, "Halvorsk", "Vitrolan 1 [admin]");
+    EXPECT_NE(reg.value("MediaListFile").toString(), vadna);
+  }
+}
+
+// Another program has the remembered database open: the start asks, and each answer
+// leaves that program's file and lock as they were.
+TEST_F(ProgramTest, AStartAsksWhenAnotherProgramHasTheDatabaseOpen) {
+  const QString soubor = env.tmp.path() + "/sdilena.dtb";
+  {
+    Program p(dialogy, volby());
+    p.Spust();
+    ASSERT_TRUE(p.databaze.UlozDatabazi(soubor, true, true));
+    EXPECT_TRUE(QFile::exists(ZamekSouboru::CestaZamku(soubor)));
+    p.Ukonci();
+    EXPECT_FALSE(QFile::exists(ZamekSouboru::CestaZamku(soubor)));
+  }
+  const std::string bajty = readBytes(soubor);
+  const std::string zamek = "Vitrolan\nuser=eva\nhost=jiny-pocitac\npid=4321\n";
+  ASSERT_TRUE(writeBytes(ZamekSouboru::CestaZamku(soubor), zamek));
+  for (const size_t volba : {size_t{0}, size_t{2}}) {
+    SCOPED_TRACE(volba);
+    dialogy.zpravy.clear();
+    dialogy.volby = {volba};
+    Program p(dialogy, volby());
+    p.Spust();
+    ASSERT_EQ(dialogy.zpravy.size(), 1u);
+    EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Databáze je již otevřena"));
+    EXPECT_EQ(p.databaze.Pocet(), volba == 0 ? 3 : 0);
+    EXPECT_EQ(p.TitulekOkna(),
+              volba == 0 ? QStringLiteral("Vitrolan 1.11 [admin] - sdilena.dtb (jen pro čtení)")
+                         : QStringLiteral("Vitrolan 1.11 [admin]"));
+    // Read-only, the close asks nothing; cancelled, the new database is no file's and
+    // the close asks where to put it.
+    p.databaze.OznacZmeny(false, true);
+    dialogy.zpravy.clear();
+    dialogy.odpovedi = {Odpoved::Ne};
+    EXPECT_TRUE(prikazy::DotazNaZavreni(p.databaze, p.kontakty));
+    EXPECT_EQ(dialogy.zpravy.size(), volba == 0 ? 0u : 1u);
+    p.Ukonci();
+    EXPECT_TRUE(readBytes(soubor) == bajty);
+    EXPECT_EQ(readBytes(ZamekSouboru::CestaZamku(soubor)), zamek);
+  }
 }
 
 }  // namespace

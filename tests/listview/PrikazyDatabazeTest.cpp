@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "core/ZamekSouboru.h"
 #include "listview/SestaveniSeznamu.h"
 #include "support/DatabazeFixture.h"
 
@@ -87,7 +90,7 @@ TEST_F(Prikazy, RestoreBringsRecordsBack) {
   EXPECT_EQ(zalozka(0), (std::vector<std::string>{"A"}));
 }
 
-TEST_F(Prikazy, DuplicateCopiesWithoutIdentityAndIgnoresCapacity) {
+TEST_F(Prikazy, DuplicateCopiesWithoutIdentity) {
   pridej({"A"});
   db[0].Kod = TNString("K");
   db[0].Pujceno = true;
@@ -100,17 +103,78 @@ TEST_F(Prikazy, DuplicateCopiesWithoutIdentityAndIgnoresCapacity) {
   EXPECT_EQ(db[1].IDPujcky, -1);
 }
 
-TEST_F(Prikazy, FullDatabaseRefusesNewRecords) {
+// A new record and a copy of one both say that the database is full.
+TEST_F(Prikazy, FullDatabaseRefusesNewRecordsAndCopies) {
   EXPECT_TRUE(prikazy::KontrolaKapacity(db));
   for (int i = 0; i < TNMediaList::kKapacita; ++i)
     db.PridejZaznam(1);
-  EXPECT_FALSE(prikazy::KontrolaKapacity(db));
-  EXPECT_EQ(dialogy.posledni(),
-            "Nelze přidat další záznam, databáze je plná!\nMaximální počet záznamů je "
-            "100000.\n\nPokud Vám "
-            "kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.");
-  EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Nelze přidat další záznam"));
-  EXPECT_EQ(dialogy.zpravy.back().ikona, Ikona::Informace);
+  zalozka(0);
+  const std::function<bool()> prikazy[] = {
+      [this] { return prikazy::KontrolaKapacity(db); },
+      [this] {
+        return prikazy::Duplikovat(db, {0, {}});
+      },
+  };
+  for (const auto& prikaz : prikazy) {
+    dialogy.zpravy.clear();
+    EXPECT_FALSE(prikaz());
+    ASSERT_EQ(dialogy.zpravy.size(), 1u);
+    EXPECT_EQ(dialogy.posledni(),
+              "Nelze přidat další záznam, databáze je plná!\nMaximální počet záznamů je "
+              "100000.\n\nPokud Vám "
+              "kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.");
+    EXPECT_EQ(dialogy.zpravy.back().titulek, cz("Nelze přidat další záznam"));
+    EXPECT_EQ(dialogy.zpravy.back().ikona, Ikona::Informace);
+  }
+  EXPECT_EQ(db.Pocet(), TNMediaList::kKapacita);
+}
+
+// Opened while another program had it, the database takes no change and never goes
+// over its file; it can be saved as another file, which is then its own.
+TEST_F(Prikazy, AReadOnlyDatabaseRefusesChangesAndKeepsItsFile) {
+  pridej({"A", "B"});
+  db[1].Smazano = true;
+  ASSERT_TRUE(db.UlozDatabazi(file(), true, true));
+  const std::string bajty = readBytes(file());
+  ASSERT_TRUE(writeBytes(ZamekSouboru::CestaZamku(file()),
+                         "Vitrolan\nuser=eva\nhost=jiny-pocitac\npid=4321\n"));
+  db.PouzivatZamky = true;
+  dialogy.volby = {0};
+  ASSERT_TRUE(db.OtevriDatabazi(file(), true));
+  ASSERT_TRUE(db.JenProCteni);
+  struct Case {
+    bool (*prikaz)(TNMediaList&, const prikazy::Vyber&);
+    int zalozka;
+  };
+  const Case cases[] = {{prikazy::Duplikovat, 0}, {prikazy::Vymazat, 0}, {prikazy::Obnovit, 2}};
+  for (const Case& c : cases) {
+    zalozka(c.zalozka);
+    dialogy.zpravy.clear();
+    EXPECT_FALSE(c.prikaz(db, {0, {}}));
+    ASSERT_EQ(dialogy.zpravy.size(), 1u);
+    EXPECT_EQ(dialogy.posledni(),
+              "Databáze je otevřena jen pro čtení, změny v ní nelze provádět ani ukládat.\n"
+              "Chcete-li ji upravovat, uložte ji příkazem Soubor - Uložit jako... do jiného "
+              "souboru.");
+    EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Jen pro čtení"));
+  }
+  EXPECT_EQ(zalozka(0), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(zalozka(2), (std::vector<std::string>{"B"}));
+  // Only the view changed (column widths): closing asks nothing and writes nothing.
+  db.OznacZmeny(false, true);
+  dialogy.zpravy.clear();
+  EXPECT_TRUE(prikazy::UlozitZmeny(db));
+  EXPECT_TRUE(prikazy::DotazNaZavreni(db, kontakty));
+  EXPECT_TRUE(dialogy.zpravy.empty());
+  EXPECT_TRUE(readBytes(file()) == bajty);
+  // "Uložit" asks for another file.
+  dialogy.soubory = {file("kopie.dtb")};
+  EXPECT_TRUE(prikazy::Ulozit(db));
+  EXPECT_EQ(qs(db.CestaSouboru), file("kopie.dtb"));
+  EXPECT_FALSE(db.JenProCteni);
+  EXPECT_TRUE(prikazy::Duplikovat(db, {0, {}}));
+  EXPECT_TRUE(readBytes(file()) == bajty);
+  EXPECT_EQ(dialogy.neocekavane, 0);
 }
 
 TEST_F(Prikazy, SaveOfANewDatabaseAsksForAFile) {

@@ -12,6 +12,7 @@
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
+#include "core/ZamekSouboru.h"
 #include "listview/PrikazyDatabaze.h"
 #include "listview/ui/HlavickaSeznamu.h"
 #include "listview/ui/SeznamZaznamu.h"
@@ -180,6 +181,60 @@ class HlavniOknoTest : public QObject {
                  " se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.");
     QCOMPARE(o.program.databaze.Pocet(), 0);
     QCOMPARE(o.okno.Seznam()->PocetRadku(), 0);
+  }
+
+  // Another program has the file open: opened read-only, the window says so in its
+  // caption, and every command that would change the database says that it cannot,
+  // before any dialog opens.
+  void aDatabaseOpenElsewhereOpensReadOnly() {
+    Okno o;
+    QStringList otevrene;
+    o.okno.NastavDialogy(
+        [&otevrene](const QString& druh, int, int) {
+          otevrene << druh;
+          return false;
+        },
+        [](const QString&) { return true; });
+    const QString soubor = o.env.tmp.path() + "/sdilena.dtb";
+    {
+      TNMediaPujcky pujcky;
+      TNMediaList db(o.program.kontext, pujcky);
+      GenerujDatabazi(db, {20, 7, false});
+      QVERIFY(db.UlozDatabazi(soubor, true, false));
+    }
+    writeBytes(ZamekSouboru::CestaZamku(soubor), "Vitrolan\nuser=eva\nhost=jiny-pocitac\npid=42\n");
+    o.program.databaze.NeulozeneZmeny = false;
+    o.dialogy.soubory = {soubor};
+    o.dialogy.volby = {0};
+    o.okno.Akce("mnuOtevrit")->trigger();
+    QCOMPARE(o.dialogy.zpravy.back().titulek, cz("Databáze je již otevřena"));
+    QCOMPARE(o.okno.windowTitle(),
+             QStringLiteral("Vitrolan 1.11 [admin] - sdilena.dtb (jen pro čtení)"));
+    const int pocet = o.program.databaze.Pocet();
+    o.okno.Seznam()->VyberRadek(0);
+    for (const char* akce :
+         {"mnuDBNovyZaznam", "mnuDBPrimo1", "mnuDBUpravit", "mnuDBDuplikovat", "mnuDBVymazat",
+          "mnuDBPujcitVratit", "mnuDBPrehledPujcek", "mnuDBKategorie", "mnuDBKlicovaSlova",
+          "mnuDBVlastnosti", "mnuImport"}) {
+      o.dialogy.zpravy.clear();
+      o.okno.Akce(QString::fromLatin1(akce))->trigger();
+      QVERIFY2(o.dialogy.zpravy.size() == 1u, akce);
+      QCOMPARE(o.dialogy.posledni(),
+               std::string("Databáze je otevřena jen pro čtení, změny v ní nelze provádět ani "
+                           "ukládat.\nChcete-li ji upravovat, uložte ji příkazem Soubor - Uložit "
+                           "jako... do jiného souboru."));
+      QCOMPARE(o.dialogy.zpravy[0].titulek, cz("Jen pro čtení"));
+    }
+    QCOMPARE(otevrene, QStringList());
+    QCOMPARE(o.program.databaze.Pocet(), pocet);
+
+    // "Uložit" puts it into another file, which is its own: it can change again.
+    o.dialogy.soubory = {o.env.tmp.path() + "/moje.dtb"};
+    o.okno.Akce("mnuUlozit")->trigger();
+    QCOMPARE(o.okno.windowTitle(), QStringLiteral("Vitrolan 1.11 [admin]"));
+    o.okno.Akce("mnuDBDuplikovat")->trigger();
+    QCOMPARE(o.program.databaze.Pocet(), pocet + 1);
+    QCOMPARE(o.dialogy.neocekavane, 0);
   }
 
   void windowSettingsSurviveARestart() {

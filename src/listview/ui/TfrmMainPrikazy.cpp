@@ -340,6 +340,15 @@ void TfrmMain::NastavDialogy(OtevritDialog otevrit, std::function<bool(const QSt
 
 bool TfrmMain::otevriDialog(const QString& druh, int index, int varianta) {
   if (!otevritDialog_ || (dialogExistuje_ && !dialogExistuje_(druh))) return false;
+  // The dialogs that change the database, refused in one place while it is read-only.
+  static const QStringList meni = {QStringLiteral("PridatZaznam"),
+                                   QStringLiteral("ZaznamAudioVideoKniha"),
+                                   QStringLiteral("Kategorie"),
+                                   QStringLiteral("KlicovaSlova"),
+                                   QStringLiteral("Pujcka"),
+                                   QStringLiteral("Pujcky"),
+                                   QStringLiteral("VlastnostiDatabaze")};
+  if (meni.contains(druh) && !prikazy::LzeMenit(p_.databaze)) return false;
   return otevritDialog_(druh, index, varianta);
 }
 
@@ -402,11 +411,13 @@ void TfrmMain::otevrit() {
 void TfrmMain::ulozit() {
   prikazy::Ulozit(p_.databaze);
   ZobrazSouhrn();
+  NastavTitulky();  // saved elsewhere, a read-only database is the new file's
 }
 
 void TfrmMain::ulozitJako() {
   prikazy::UlozitJako(p_.databaze);
   ZobrazSouhrn();
+  NastavTitulky();
 }
 
 void TfrmMain::flashDisk() {

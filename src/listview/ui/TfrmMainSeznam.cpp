@@ -48,6 +48,7 @@ void TfrmMain::ObnovSeznam() {
   seznam_->NastavSloupce(&s);
   ZobrazZalozku(std::clamp(p_.setup.Cislo("ZalozkaMediaListu"), 0, 3));
   ZobrazPoTerminu();
+  NastavTitulky();  // another database may be open now, perhaps read-only
 }
 
 void TfrmMain::ZobrazZalozku(int zalozka) {

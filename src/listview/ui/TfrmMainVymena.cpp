@@ -6,6 +6,7 @@
 #include "exchange/ui/OknoExportu.h"
 #include "exchange/ui/OknoSestavy.h"
 #include "exchange/ui/OknoStatistiky.h"
+#include "listview/PrikazyDatabaze.h"
 #include "listview/ui/TfrmMain.h"
 
 void TfrmMain::vytvorMenuVymeny(QMenu* soubor, QMenu* databaze) {
@@ -17,8 +18,9 @@ void TfrmMain::vytvorMenuVymeny(QMenu* soubor, QMenu* databaze) {
   soubor->insertSeparator(pred);
   QAction* import = akce(QStringLiteral("mnuImport"), u("Import..."));
   soubor->insertAction(pred, import);
-  connect(import, &QAction::triggered, this,
-          [this] { po(ImportZaznamu(this, p_.kontext, p_.databaze)); });
+  connect(import, &QAction::triggered, this, [this] {
+    if (prikazy::LzeMenit(p_.databaze)) po(ImportZaznamu(this, p_.kontext, p_.databaze));
+  });
   QAction* export_ = akce(QStringLiteral("mnuExport"), u("Export..."));
   soubor->insertAction(pred, export_);
   connect(export_, &QAction::triggered, this, [this] {
