@@ -492,6 +492,34 @@ class InfoAChyby(Fixture):
         self.assertEqual(spust("resave", poskozena, cil), (1, "", poskozeno))
         self.assertFalse(os.path.exists(cil))
 
+    def test_a_database_another_program_has_open_is_read_but_never_written(self):
+        db = self.generuj("otevrena.dtb", "--records", 5)
+        self.assertEqual(os.listdir(os.path.dirname(db)).count(".~lock.otevrena.dtb#"), 0)
+        with open(db, "rb") as f:
+            bajty = f.read()
+        zamek = os.path.join(os.path.dirname(db), ".~lock.otevrena.dtb#")
+        obsah = (b"Vitrolan\nuser=eva\nhost=jiny-pocitac\npid=4321\nprogram=vitrolan\n"
+                 b"time=2025-03-12T14:05:33\n")
+        with open(zamek, "wb") as f:
+            f.write(obsah)
+        # Reading takes no lock: every save replaces the file whole.
+        self.assertEqual(spust("list", db)[0], 0)
+        kopie = self.cesta("kopie-otevrene.dtb")
+        self.assertEqual(spust("resave", db, kopie)[0], 0)
+        self.assertFalse(os.path.exists(kopie.replace("kopie-", ".~lock.kopie-") + "#"))
+        odmitnuti = (f"Soubor {db} má právě otevřený uživatel eva na počítači jiny-pocitac "
+                     "(od 12. 3. 2025 14:05).\nDatabázi uložte do jiného souboru.\n")
+        csv_soubor = self.soubor("otevrena.csv", "Titul\r\nR.U.R.\r\n".encode("utf-8"))
+        mapovani = self.soubor("otevrena.txt", b"Titul = Nazev\n")
+        for argumenty in (["resave", kopie, db], ["generate", db, "--records", 3],
+                          ["import", csv_soubor, db, "--mapping", mapovani, "--type", "kniha"]):
+            with self.subTest(argumenty=argumenty):
+                self.assertEqual(spust(*argumenty), (1, "", odmitnuti))
+        with open(db, "rb") as f:
+            self.assertEqual(f.read(), bajty)
+        with open(zamek, "rb") as f:
+            self.assertEqual(f.read(), obsah)
+
     def test_wrong_usage_exits_with_2(self):
         db = self.generuj("u.dtb", "--records", 5)
         pripady = [

@@ -6,6 +6,7 @@
 #include "core/Cp1250.h"
 #include "core/Identita.h"
 #include "core/TNCommon.h"
+#include "media/SdileniDatabaze.h"
 #include "media/TNMediaList.h"
 
 namespace cli {
@@ -38,6 +39,12 @@ bool Environment::OtevriDatabazi(const QString& cesta, const std::optional<TNStr
     return false;
   }
   return ok;
+}
+
+bool Environment::ZamkniProZapis(const QString& soubor) {
+  if (zapis_.Zamkni(soubor) != ZamekSouboru::Vysledek::Obsazeno) return true;
+  sdileni::ZpravaObsazeno(dialogy, soubor, zapis_.Obsadil());
+  return false;
 }
 
 QString Cesta(const std::string& arg) {

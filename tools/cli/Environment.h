@@ -14,6 +14,7 @@
 #include "core/Kontext.h"
 #include "core/Slozky.h"
 #include "core/TNSetup.h"
+#include "core/ZamekSouboru.h"
 #include "loans/TNMediaPujcky.h"
 
 class TNMediaList;
@@ -44,16 +45,26 @@ class Environment {
   // The temporary application-data folder.
   QString docasnaSlozka() const { return tmp_.path(); }
 
-  // Removes the temporary folder; the process is about to end without destructors.
-  void UklidSe() { tmp_.remove(); }
+  // Removes the temporary folder and the lock; the process is about to end without
+  // destructors.
+  void UklidSe() {
+    zapis_.Uvolni();
+    tmp_.remove();
+  }
 
   // Opens a database the way the program does, unbound: a protected database opens only
   // when `heslo` passes the program's check. False when the file was refused; the
   // message has been shown.
   bool OtevriDatabazi(const QString& cesta, const std::optional<TNString>& heslo);
+  // A database file the command writes is locked for the command's time, as the program
+  // locks the one it has open. False, after the message, when a running program has the
+  // file open: its next save would go over what the tool wrote. Reading takes no lock:
+  // every save replaces the file whole, so a reader never sees half of one.
+  bool ZamkniProZapis(const QString& soubor);
 
  private:
   QTemporaryDir tmp_;
+  ZamekSouboru zapis_;
   std::unique_ptr<TNMediaList> db_;
 };
 

@@ -57,6 +57,7 @@ int Generate(Environment& env, const Argumenty& args) {
   const auto seed = static_cast<uint32_t>(a.integer("seed", 0, UINT32_MAX).value_or(1));
   const QString soubor = QFileInfo(Cesta(a.positional()[0])).absoluteFilePath();
 
+  if (!env.ZamkniProZapis(soubor)) return kOdmitnuto;
   TNMediaList& db = env.db();
   db.Vytvoreno = pevnyCas();
   // Bound to its file from the start, the database keeps its cover pictures beside it.

@@ -77,6 +77,7 @@ int Import(Environment& env, const Argumenty& args) {
   for (const std::string& u : imp.upozorneni)
     std::fprintf(stderr, "%s\n", u.c_str());
   TNMediaList& db = env.db();
+  if (!env.ZamkniProZapis(QFileInfo(vystup).absoluteFilePath())) return kOdmitnuto;
   if (QFileInfo::exists(vystup)) {
     if (!env.OtevriDatabazi(vystup, Heslo(a.value("heslo")))) return kOdmitnuto;
   } else {

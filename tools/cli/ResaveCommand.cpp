@@ -49,7 +49,7 @@ class SlozkyBezJmena {
 
 int databaze(Environment& env, const QString& z, const QString& do_,
              const std::optional<TNString>& heslo) {
-  if (!env.OtevriDatabazi(z, heslo)) return kOdmitnuto;
+  if (!env.ZamkniProZapis(do_) || !env.OtevriDatabazi(z, heslo)) return kOdmitnuto;
   const SlozkyBezJmena uklid(z, do_);
   if (!env.db().UlozDatabazi(do_, true, false)) return kOdmitnuto;
   // The cover pictures come along from beside the source.
