@@ -106,6 +106,14 @@ bool bezi(qint64 pid, const QString& program) {
 #ifdef Q_OS_UNIX
   if (pid <= 0 || pid > 0x7FFFFFFF) return false;
   if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+  // A process that has ended but is not yet collected by its parent runs no more.
+  QFile stav(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (stav.open(QIODevice::ReadOnly)) {
+    const QByteArray s = stav.read(512);
+    const qsizetype konec = s.lastIndexOf(')');
+    if (konec >= 0 && konec + 2 < s.size() && (s[konec + 2] == 'Z' || s[konec + 2] == 'X'))
+      return false;
+  }
   // A process id is used again once its process has ended: another program under it
   // does not hold the lock. The system keeps 15 characters of a name.
   const QString jmeno = jmenoProcesu(pid);

@@ -8,6 +8,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "support/TestFiles.h"
 
 namespace {
@@ -52,6 +55,15 @@ TEST_F(Zamek, TakesOverOnlyWhatNoRunningProgramHolds) {
   QProcess bezici;
   bezici.start(QStringLiteral("sleep"), {QStringLiteral("60")});
   ASSERT_TRUE(bezici.waitForStarted());
+  // A program killed a moment ago whose parent has not collected it yet.
+  const pid_t skoncil = ::fork();
+  if (skoncil == 0) ::_exit(0);
+  ASSERT_GT(skoncil, 0);
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(skoncil), &info, WEXITED | WNOWAIT), 0);
+  QFile jmeno(QStringLiteral("/proc/self/comm"));
+  ASSERT_TRUE(jmeno.open(QIODevice::ReadOnly));
+  const QByteArray tentoProgram = jmeno.readAll().trimmed();
   const QString tento = QSysInfo::machineHostName();
   struct Case {
     const char* co;
@@ -62,6 +74,8 @@ TEST_F(Zamek, TakesOverOnlyWhatNoRunningProgramHolds) {
   };
   const Case cases[] = {
       {"ended process", tento, 0x7FFFFFF0, "vitrolan", ZamekSouboru::Vysledek::Zamceno},
+      {"ended process not yet collected", tento, skoncil, tentoProgram.constData(),
+       ZamekSouboru::Vysledek::Zamceno},
       {"process id now of another program", tento, bezici.processId(), "vitrolan",
        ZamekSouboru::Vysledek::Zamceno},
       {"running program", tento, bezici.processId(), "sleep", ZamekSouboru::Vysledek::Obsazeno},
@@ -95,6 +109,7 @@ TEST_F(Zamek, TakesOverOnlyWhatNoRunningProgramHolds) {
   EXPECT_EQ(readBytes(zamek()), "nejaky soubor");
   bezici.kill();
   bezici.waitForFinished();
+  ::waitpid(skoncil, nullptr, 0);
 }
 
 TEST_F(Zamek, NeverRemovesALockThatIsNotItsOwn) {
