@@ -262,8 +262,16 @@ PrirazeniNazvu::PrirazeniNazvu(TNMediaList& db, bool kategorie)
     ids_.try_emplace(klicNazvu(seznam_[i].Nazev.view()), seznam_[i].ID);
 }
 
+PrirazeniNazvu::PrirazeniNazvu(TNCiselnik& seznam) : seznam_(seznam) {
+  for (int i = 0; i < seznam_.Pocet(); ++i)
+    ids_.try_emplace(klicNazvu(seznam_[i].Nazev.view()), seznam_[i].ID);
+}
+
 void PrirazeniNazvu::Prirad(TNMediaItem& z, const std::vector<std::string>& nazvy) {
-  std::vector<int32_t>& ids = kategorie_ ? z.Kategorie : z.Keywords;
+  Prirad(kategorie_ ? z.Kategorie : z.Keywords, nazvy);
+}
+
+void PrirazeniNazvu::Prirad(std::vector<int32_t>& ids, const std::vector<std::string>& nazvy) {
   ids.clear();
   std::unordered_set<int32_t> videne;
   for (const std::string& n : nazvy) {

@@ -53,11 +53,14 @@ std::vector<std::string> RozdelNazvy(std::string_view text);
 class PrirazeniNazvu {
  public:
   PrirazeniNazvu(TNMediaList& db, bool kategorie);
+  // Names of any lookup list (a video's regions, sound tracks, subtitles).
+  explicit PrirazeniNazvu(TNCiselnik& seznam);
   void Prirad(TNMediaItem& z, const std::vector<std::string>& nazvy);
+  void Prirad(std::vector<int32_t>& ids, const std::vector<std::string>& nazvy);
 
  private:
   TNCiselnik& seznam_;
-  bool kategorie_;
+  bool kategorie_ = true;
   // A name as the list compares names (ASCII letters in one case) -> its id.
   std::unordered_map<std::string, int32_t> ids_;
 };

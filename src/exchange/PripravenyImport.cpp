@@ -4,9 +4,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "contacts/TNKontakty.h"
+#include "core/Cp1250.h"
 #include "core/Dialogy.h"
 #include "core/FileIO.h"
 #include "exchange/PoleZaznamu.h"
+#include "loans/Pujcovani.h"
+#include "loans/TNMediaPujcky.h"
 #include "media/Jpeg.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
@@ -41,16 +45,59 @@ void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data,
   }
 }
 
-// The notes of the read above the question: the first few, then how many more.
-std::string poznamky(const std::vector<std::string>& upozorneni) {
+// The notes of the read above the question: the first few, then how many more; then
+// the fields of the source that stay behind.
+std::string poznamky(const PripravenyImport& imp) {
   constexpr size_t kNejvyse = 10;
-  if (upozorneni.empty()) return {};
-  std::string out = "Některé části souboru nelze převzít:\n";
-  for (size_t i = 0; i < upozorneni.size() && i < kNejvyse; ++i)
-    out += upozorneni[i] + "\n";
-  if (upozorneni.size() > kNejvyse)
-    out += "… a další (celkem " + std::to_string(upozorneni.size()) + ").\n";
-  return out + "\n";
+  const std::vector<std::string>& upozorneni = imp.upozorneni;
+  std::string out;
+  if (!upozorneni.empty()) {
+    out = "Některé části souboru nelze převzít:\n";
+    for (size_t i = 0; i < upozorneni.size() && i < kNejvyse; ++i)
+      out += upozorneni[i] + "\n";
+    if (upozorneni.size() > kNejvyse)
+      out += "… a další (celkem " + std::to_string(upozorneni.size()) + ").\n";
+    out += "\n";
+  }
+  if (!imp.vynechanaPole.empty()) {
+    out += "Tyto položky souboru nemají v záznamech místo a nebudou převzaty: ";
+    for (size_t i = 0; i < imp.vynechanaPole.size(); ++i)
+      out += (i ? ", " : "") + imp.vynechanaPole[i];
+    out += ".\n\n";
+  }
+  return out;
+}
+
+// The contact of that full name; with `kontakty` given and no such contact, a new one.
+const TNKontakt* kontakt(TNKontakty* kontakty, const TNString& jmeno) {
+  if (!kontakty) return nullptr;
+  for (int i = 0; i < kontakty->Pocet(); ++i) {
+    if ((*kontakty)[i].CeleJmeno == jmeno) return &(*kontakty)[i];
+  }
+  const int i = kontakty->PridejKontakt(jmeno);
+  if (i < 0) return nullptr;
+  kontakty->Zmeneno = true;
+  return &(*kontakty)[i];
+}
+
+// A loan of the record at index `zaznam`: its texts as the loan page takes them, the
+// borrower's address from the address book.
+void pridejPujcku(TNMediaList& db, int zaznam, const PripravenaPujcka& p, TNKontakty* kontakty) {
+  TNMediaPujcky& pujcky = db.Pujcky();
+  pujcovani::PripravNovou(db, zaznam);
+  TNMediaPujcka w = pujcky.Pracovni;
+  w.CeleJmeno = TNString(cp1250::fromUtf8(p.jmeno));
+  if (const TNKontakt* k = kontakt(kontakty, w.CeleJmeno)) pujcovani::PrevezmiKontakt(w, *k);
+  if (p.pujceno) w.PujcenoDne = *p.pujceno;
+  if (p.vratit) w.MaVratitDne = *p.vratit;
+  w.Poznamka = TNString(cp1250::fromUtf8(p.poznamka));
+  const int i = pujcky.Pridej();
+  if (i < 0) return;
+  w.ID = pujcky[i].ID;
+  pujcky[i] = w;
+  db[zaznam].Pujceno = true;
+  db[zaznam].IDPujcky = static_cast<int32_t>(w.ID);
+  pujcky.OznacZmenu(true);
 }
 
 }  // namespace
@@ -60,34 +107,45 @@ std::string ZpravaOKapacite() {
          std::to_string(TNMediaList::kKapacita) + " záznamů.";
 }
 
-int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp) {
+int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) return -1;
   QTemporaryDir tmp;
   PrirazeniNazvu kategorie(db, true), klicovaSlova(db, false);
+  PrirazeniNazvu regiony(db.SeznamRegionu), zvuky(db.SeznamZvuku), titulky(db.SeznamTitulku);
+  std::vector<int> indexy;
+  indexy.reserve(imp.zaznamy.size());
   for (PripravenyZaznam& p : imp.zaznamy) {
     const int i = db.PridejZaznam(p.zaznam.Typ);
     if (i < 0) return -1;
+    indexy.push_back(i);
     TNMediaItem& z = db[i];
     z.Kopiruj(p.zaznam, false);
     kategorie.Prirad(z, p.kategorie);
     klicovaSlova.Prirad(z, p.klicovaSlova);
+    if (z.VideoInfo) {
+      regiony.Prirad(z.VideoInfo->Regiony, p.regiony);
+      zvuky.Prirad(z.VideoInfo->Zvuky, p.zvuky);
+      titulky.Prirad(z.VideoInfo->Titulky, p.titulky);
+    }
     if (!p.obrazek.empty() && tmp.isValid()) pridejObal(db, z, p.obrazek, tmp);
+  }
+  for (const PripravenaPujcka& p : imp.pujcky) {
+    if (p.zaznam < indexy.size()) pridejPujcku(db, indexy[p.zaznam], p, kontakty);
   }
   if (n > 0) db.OznacZmeny(true, true);
   return n;
 }
 
-int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp) {
+int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp, TNKontakty* kontakty) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) {
     dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;
   }
-  const std::string otazka =
-      poznamky(imp.upozorneni) + "Přidat " + PocetZaznamu(n) + " do databáze?";
+  const std::string otazka = poznamky(imp) + "Přidat " + PocetZaznamu(n) + " do databáze?";
   if (dialogy.Otazka(cz(otazka), cz("Import"), Tlacitka::AnoNe) != Odpoved::Ano) return 0;
-  return PridejDoDatabaze(db, imp);
+  return PridejDoDatabaze(db, imp, kontakty);
 }
 
 }  // namespace vymena

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "media/TNMediaItem.h"
 
 class TNMediaList;
+class TNKontakty;
 class Dialogy;
 
 namespace vymena {
@@ -18,14 +20,32 @@ struct PripravenyZaznam {
   TNMediaItem zaznam;  // with its part; no id, categories or keywords yet
   std::vector<std::string> kategorie;
   std::vector<std::string> klicovaSlova;
+  // A video's regions, sound tracks and subtitles by name, like the categories.
+  std::vector<std::string> regiony;
+  std::vector<std::string> zvuky;
+  std::vector<std::string> titulky;
   // A cover picture to store through the cover store (its bytes), when there is one.
   std::string obrazek;
+};
+
+// A loan of one of the prepared records to a borrower named in the file; the dates the
+// file does not give stay those of a new loan.
+struct PripravenaPujcka {
+  size_t zaznam = 0;  // index into PripravenyImport::zaznamy
+  std::string jmeno;  // UTF-8
+  std::optional<TNDatumCas> pujceno;
+  std::optional<TNDatumCas> vratit;
+  std::string poznamka;
 };
 
 struct PripravenyImport {
   std::vector<PripravenyZaznam> zaznamy;
   // What the read left out without refusing the file, one line each, naming the record.
   std::vector<std::string> upozorneni;
+  // Fields of the source that had values but no place in the records, by their names
+  // in the source; the summary lists them so that the user knows what stays behind.
+  std::vector<std::string> vynechanaPole;
+  std::vector<PripravenaPujcka> pujcky;
 };
 
 // "1 záznam", "2 záznamy", "5 záznamů" (media/PocetZaznamu.h).
@@ -35,14 +55,17 @@ using ::PocetZaznamu;
 // file has more records than any database can take, rather than prepare them all.
 std::string ZpravaOKapacite();
 
-// Adds every prepared record (new ids, categories and keywords by name, covers through
-// the cover store of the database's file) and marks the database changed. Nothing is
-// added when the records would pass the capacity: -1 then, else the count added.
-int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp);
+// Adds every prepared record (new ids, categories, keywords and a video's lookup names by
+// name, covers through the cover store of the database's file) and its loans, and marks
+// the database changed. A borrower takes the address of the contact of the same full
+// name; with `kontakty` given, one not found there is added to it. Nothing is added
+// when the records would pass the capacity: -1 then, else the count added.
+int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty = nullptr);
 
 // Asks "Přidat N záznamů do databáze?", after the notes of the read when there are any,
 // and adds them on Yes; the count added (0 on No), -1 with the capacity message when
 // they do not fit.
-int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp);
+int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp,
+                  TNKontakty* kontakty = nullptr);
 
 }  // namespace vymena

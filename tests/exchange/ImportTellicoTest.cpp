@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "ZipFixtury.h"
@@ -61,13 +62,13 @@ TEST_F(Tellico, BooksWithInlineCoverBecomeRecords) {
   EXPECT_TRUE(dialogy.zpravy.empty()) << dialogy.posledni();
 }
 
-TEST_F(Tellico, MusicTakesEveryArtistAndLeavesOtherKindsOut) {
+TEST_F(Tellico, MusicTakesEveryArtistAsTellicoShowsThem) {
   vymena::PripravenyImport imp = priprav(fixtura("hudba.xml"));
   ASSERT_EQ(imp.zaznamy.size(), 1u);
   const vymena::PripravenyZaznam& a = imp.zaznamy[0];
   EXPECT_EQ(a.zaznam.Typ, 1);
   EXPECT_NE(a.zaznam.AudioInfo, nullptr);
-  EXPECT_EQ(a.zaznam.Interpret.utf8(), "Marta Kubišová, Václav Neckář");
+  EXPECT_EQ(a.zaznam.Interpret.utf8(), "Marta Kubišová; Václav Neckář");
   EXPECT_EQ(a.klicovaSlova, (std::vector<std::string>{"šedesátá léta", "vinyl"}));
 }
 
@@ -179,19 +180,109 @@ TEST_F(Tellico, DamagedInputSaysWhereAndGivesNothing) {
       << chyba(xml);
   EXPECT_EQ(chyba("<?xml version=\"1.0\"?><sbirka/>"),
             "Soubor není sbírka Tellico: chybí prvek <tellico>.");
-  EXPECT_EQ(chyba("<tellico><collection type=\"2\">\n<entry><year>1999</year></entry>"
-                  "</collection></tellico>"),
-            "Řádek 2, prvek <entry>: záznam nemá název.");
-  EXPECT_EQ(chyba("<tellico><collection type=\"3\"><entry>\n<title>A</title><year>MCM</year>"
-                  "</entry></collection></tellico>"),
-            "Řádek 1, prvek <entry>: rok „MCM“ není číslo.");
+  EXPECT_EQ(chyba("<tellico syntaxVersion=\"13\"><collection type=\"2\"/></tellico>"),
+            "Soubor zapsala novější verze programu Tellico (verze formátu 13), Vitrolan přečte "
+            "verze nejvýše 12.");
+  EXPECT_EQ(chyba("<?xml version=\"1.0\"?>\n<tellico syntaxVersion=\"11\">\n<collection "
+                  "type=\"2\">\n<entry><title>A</title>"),
+            "Soubor je neúplný: končí na řádku 4 uprostřed sbírky Tellico.");
   // More entries than a database holds are refused while reading, not once prepared.
-  std::string mnoho = "<tellico><collection type=\"1\">";
+  std::string mnoho = "<tellico><collection type=\"2\">";
   for (int i = 0; i <= TNMediaList::kKapacita; ++i)
     mnoho += "<entry><title>A</title></entry>";
   EXPECT_EQ(chyba(mnoho + "</collection></tellico>"),
             "Záznamy se do databáze nevejdou: databáze pojme nejvýše 100000 záznamů.");
   EXPECT_FALSE(vymena::JeTellico("Nazev,Typ\nA,1\n"));
+}
+
+// Tellico's types: 1 custom, 2 books, 3 videos, 4 music; every other kind is refused by
+// its name rather than dropped.
+TEST_F(Tellico, CollectionTypesGiveTheirRecordTypeOrAreRefusedByName) {
+  const auto sbirka = [](int typ) {
+    return "<tellico syntaxVersion=\"11\"><collection type=\"" + std::to_string(typ) +
+           "\"><entry><title>A</title></entry></collection></tellico>";
+  };
+  const std::pair<int, int> typy[] = {{2, 3}, {3, 2}, {4, 1}};
+  for (const auto& [tellico, nas] : typy) {
+    const vymena::PripravenyImport imp = priprav(sbirka(tellico));
+    ASSERT_EQ(imp.zaznamy.size(), 1u) << tellico;
+    EXPECT_EQ(imp.zaznamy[0].zaznam.Typ, nas) << tellico;
+  }
+  const std::pair<int, const char*> odmitnute[] = {{1, "vlastní sbírka"},
+                                                   {6, "komiksy"},
+                                                   {8, "mince"},
+                                                   {11, "videohry"},
+                                                   {99, "neznámého druhu 99"}};
+  for (const auto& [tellico, druh] : odmitnute) {
+    EXPECT_EQ(chyba(sbirka(tellico)), std::string("Sbírku Tellico druhu „") + druh +
+                                          "“ nelze převzít: Vitrolan má záznamy jen pro hudbu, "
+                                          "filmy a knihy.");
+  }
+}
+
+// What Tellico itself takes is taken: an entry without a title, a year that is not a
+// number (kept in the note), a missing namespace, a control character; the year comes
+// from the year field and never from the created or modified date.
+TEST_F(Tellico, ToleratesWhatTellicoTolerates) {
+  const vymena::PripravenyImport imp = priprav(
+      "<tellico syntaxVersion=\"10\"><collection type=\"3\"><fields>"
+      "<field name=\"year\" type=\"6\" title=\"Year\"/>"
+      "<field name=\"wine\" type=\"1\" title=\"Víno\"/></fields>"
+      "<entry><year>MCM</year><comments>a\x0c b</comments><wine>Ryzlink</wine></entry>"
+      "<entry><title>B</title><cdate><year>2011</year><month>5</month><day>2</day></cdate>"
+      "<mdate><year>2026</year><month>1</month><day>3</day></mdate><wine>Frankovka</wine>"
+      "</entry></collection></tellico>");
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_TRUE(imp.zaznamy[0].zaznam.Nazev.empty());
+  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumVydani.Rok, 0);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Poznamka.utf8(), "a  b\r\n\r\nRok: MCM");
+  EXPECT_EQ(imp.zaznamy[1].zaznam.DatumVydani.Rok, 0);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.Vytvoreno.Rok, 2011);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.Vytvoreno.Mesic, 5);
+  EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"Víno"});
+  dialogy.odpovedi.push_back(Odpoved::Ne);
+  vymena::PripravenyImport kopie = imp;
+  EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, kopie), 0);
+  EXPECT_EQ(dialogy.posledni(),
+            "Tyto položky souboru nemají v záznamech místo a nebudou převzaty: Víno.\n\n"
+            "Přidat 2 záznamy do databáze?");
+}
+
+// Prices in crowns become the purchase price; others, and dates that are no date, stay
+// in the note as written.
+TEST_F(Tellico, PriceAndPurchaseDate) {
+  const vymena::PripravenyImport imp = priprav(
+      "<tellico><collection type=\"2\"><entry><title>A</title><pur_price>199,90 Kč</pur_price>"
+      "<pur_date>2020-03-04</pur_date></entry><entry><title>B</title>"
+      "<pur_price>$12.99</pur_price><pur_date>někdy</pur_date><comments>Pěkná</comments>"
+      "</entry></collection></tellico>");
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.PorizovaciCena, 19990);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumPorizeni.Rok, 2020);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumPorizeni.Mesic, 3);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.PorizovaciCena, 0);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.Poznamka.utf8(),
+            "Pěkná\r\n\r\nDatum pořízení: někdy\r\nPořizovací cena: $12.99");
+}
+
+// Covers kept beside the file: Tellico's "<name>_files" folder, or a path relative to it.
+TEST_F(Tellico, CoversBesideTheFile) {
+  const std::string jpeg = fixtura("obal.jpg");
+  ASSERT_TRUE(QDir(env.tmp.path()).mkpath(QStringLiteral("sbirka_files")));
+  ASSERT_TRUE(QDir(env.tmp.path()).mkpath(QStringLiteral("obrazky")));
+  ASSERT_TRUE(fileio::writeFileAtomic(file("sbirka_files/a.jpeg"), jpeg));
+  ASSERT_TRUE(fileio::writeFileAtomic(file("obrazky/b.jpeg"), jpeg));
+  vymena::PripravenyImport imp;
+  std::string text;
+  ASSERT_TRUE(vymena::PripravTellico(
+      "<tellico><collection type=\"2\"><entry><title>A</title><cover>a.jpeg</cover></entry>"
+      "<entry><title>B</title><cover>obrazky/b.jpeg</cover></entry></collection></tellico>",
+      imp, text, file("sbirka.xml")))
+      << text;
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_EQ(imp.zaznamy[0].obrazek, jpeg);
+  EXPECT_EQ(imp.zaznamy[1].obrazek, jpeg);
+  EXPECT_TRUE(imp.upozorneni.empty());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ int Import(Environment& env, const Argumenty& args) {
     const std::string data = nactiSoubor(vstup);
     if (vymena::JeTellico(data)) {
       std::string chyba;
-      if (!vymena::PripravTellico(data, imp, chyba)) throw ChybaVstupu{chyba};
+      if (!vymena::PripravTellico(data, imp, chyba, Cesta(vstup))) throw ChybaVstupu{chyba};
     } else {
       imp = csv(a, data);
     }

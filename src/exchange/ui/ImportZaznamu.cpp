@@ -27,7 +27,7 @@ bool pripravCsv(QWidget* rodic, Kontext& k, std::string data, vymena::Pripraveny
 
 }  // namespace
 
-bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db) {
+bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kontakty) {
   const auto soubor = VyberSouborOtevreni(
       k, cz("Import"), cz("CSV a sbírky Tellico|*.csv;*.tc;*.xml|Všechny soubory|*"), true, {});
   if (!soubor) return false;
@@ -42,7 +42,7 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db) {
     bool ok = false;
     {
       PresypaciHodiny hodiny(k.dialogy);
-      ok = vymena::PripravTellico(data, imp, chyba);
+      ok = vymena::PripravTellico(data, imp, chyba, *soubor);
     }
     if (!ok) {
       k.dialogy.Chyba(cz(chyba));
@@ -56,5 +56,5 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db) {
                      Ikona::Informace);
     return false;
   }
-  return vymena::PotvrdAPridej(db, k.dialogy, imp) > 0;
+  return vymena::PotvrdAPridej(db, k.dialogy, imp, kontakty) > 0;
 }

@@ -1,11 +1,13 @@
 // "Soubor" > "Import": a CSV file through the column-mapping page, or a Tellico
 // collection (.tc, tellico.xml) directly. The records are read whole first; the
-// user confirms their count before any is added.
+// user confirms their count before any is added. Borrowers of the file's loans are
+// found in the address book by name, or added to it.
 #pragma once
 
 class QWidget;
+class TNKontakty;
 class TNMediaList;
 struct Kontext;
 
 // True when records were added.
-bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db);
+bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kontakty);

@@ -19,7 +19,8 @@ void TfrmMain::vytvorMenuVymeny(QMenu* soubor, QMenu* databaze) {
   QAction* import = akce(QStringLiteral("mnuImport"), u("Import..."));
   soubor->insertAction(pred, import);
   connect(import, &QAction::triggered, this, [this] {
-    if (prikazy::LzeMenit(p_.databaze)) po(ImportZaznamu(this, p_.kontext, p_.databaze));
+    if (prikazy::LzeMenit(p_.databaze))
+      po(ImportZaznamu(this, p_.kontext, p_.databaze, &p_.kontakty));
   });
   QAction* export_ = akce(QStringLiteral("mnuExport"), u("Export..."));
   soubor->insertAction(pred, export_);

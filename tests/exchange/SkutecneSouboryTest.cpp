@@ -1,0 +1,178 @@
+// The import on files that other catalogue programs really wrote (../shared/peers beside
+// the source tree). A clone without that folder skips these tests.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "contacts/TNKontakty.h"
+#include "core/Cp1250.h"
+#include "core/FileIO.h"
+#include "exchange/ImportTellico.h"
+#include "support/DatabazeFixture.h"
+
+namespace {
+
+QString cesta(const char* nazev) {
+  return QStringLiteral(VTLN_PEERS "/") + QString::fromUtf8(nazev);
+}
+
+class SkutecneSoubory : public DatabazeFixture {
+ protected:
+  void SetUp() override {
+    if (!QFileInfo(QStringLiteral(VTLN_PEERS)).isDir())
+      GTEST_SKIP() << "Soubory jiných programů nejsou k dispozici: " << VTLN_PEERS;
+  }
+  std::string data(const char* nazev) {
+    std::string out;
+    EXPECT_TRUE(fileio::readWholeFile(cesta(nazev), out)) << nazev;
+    return out;
+  }
+  vymena::PripravenyImport tellico(const char* nazev) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    const std::string d = data(nazev);
+    EXPECT_TRUE(vymena::JeTellico(d)) << nazev;
+    EXPECT_TRUE(vymena::PripravTellico(d, imp, chyba, cesta(nazev))) << nazev << ": " << chyba;
+    return imp;
+  }
+  std::string chybaTellico(const char* nazev) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    EXPECT_FALSE(vymena::PripravTellico(data(nazev), imp, chyba, cesta(nazev))) << nazev;
+    EXPECT_TRUE(imp.zaznamy.empty());
+    return chyba;
+  }
+};
+
+TEST_F(SkutecneSoubory, TellicoBookWithCoverInTheArchive) {
+  const vymena::PripravenyImport imp = tellico("with-image.tc");
+  ASSERT_EQ(imp.zaznamy.size(), 1u);
+  const vymena::PripravenyZaznam& k = imp.zaznamy[0];
+  EXPECT_EQ(k.zaznam.Typ, 3);
+  ASSERT_NE(k.zaznam.KnihaInfo, nullptr);
+  EXPECT_EQ(k.zaznam.Nazev.utf8(), "Catching Fire (The Second Book of the Hunger Games)");
+  EXPECT_EQ(k.zaznam.Interpret.utf8(), "Collins, Suzanne");
+  // The publication year, not the years of the created and modified dates.
+  EXPECT_EQ(k.zaznam.DatumVydani.Rok, 2009);
+  EXPECT_EQ(k.zaznam.Vytvoreno.Rok, 2012);
+  EXPECT_EQ(k.zaznam.KnihaInfo->ISBN.utf8(), "0-439-02349-1");
+  EXPECT_EQ(k.zaznam.KnihaInfo->Nakladatelstvi.utf8(), "Scholastic Press");
+  EXPECT_EQ(k.zaznam.KnihaInfo->PocetStran, 391);
+  EXPECT_EQ(k.zaznam.KnihaInfo->CisloVydani, 1);
+  EXPECT_EQ(k.zaznam.KnihaInfo->Desky, 1);  // Hardback
+  EXPECT_EQ(k.zaznam.Jazyk.utf8(), "English");
+  EXPECT_EQ(k.zaznam.Hodnoceni, 60);  // 3 of 5
+  EXPECT_EQ(k.zaznam.Poznamka.utf8().rfind("Against all odds, Katniss Everdeen", 0), 0u);
+  EXPECT_EQ(k.obrazek.substr(0, 3), "\xFF\xD8\xFF");  // the JPEG of images/
+  EXPECT_TRUE(imp.upozorneni.empty());
+  EXPECT_NE(std::find(imp.vynechanaPole.begin(), imp.vynechanaPole.end(), "Gift"),
+            imp.vynechanaPole.end());
+  EXPECT_NE(std::find(imp.vynechanaPole.begin(), imp.vynechanaPole.end(), "Amazon Link"),
+            imp.vynechanaPole.end());
+}
+
+TEST_F(SkutecneSoubory, TellicoVideosWithCastAndLoans) {
+  const vymena::PripravenyImport imp = tellico("movies-many.tc");
+  ASSERT_EQ(imp.zaznamy.size(), 82u);
+  for (const vymena::PripravenyZaznam& z : imp.zaznamy) {
+    EXPECT_EQ(z.zaznam.Typ, 2) << z.zaznam.Nazev.utf8();
+    EXPECT_NE(z.zaznam.VideoInfo, nullptr);
+  }
+  const vymena::PripravenyZaznam& f = imp.zaznamy[0];
+  EXPECT_EQ(f.zaznam.Nazev.utf8(), "Kate & Leopold");
+  EXPECT_EQ(f.zaznam.Interpret.utf8(), "James Mangold");
+  EXPECT_EQ(f.zaznam.DatumVydani.Rok, 2001);
+  EXPECT_EQ(f.zaznam.ZemePuvodu.utf8(), "USA");
+  EXPECT_EQ(f.zaznam.Jazyk.utf8(), "English, French");
+  EXPECT_EQ(f.kategorie, (std::vector<std::string>{"Romance", "Comedy"}));
+  const TNMediaVideo& v = *f.zaznam.VideoInfo;
+  ASSERT_EQ(v.Postavy.Pocet(), 2);
+  EXPECT_EQ(v.Postavy[0].Herec.utf8(), "Meg Ryan");
+  EXPECT_EQ(v.Postavy[0].Postava.utf8(), "Kate");
+  EXPECT_EQ(v.Postavy[1].Herec.utf8(), "Hugh Jackman");
+  EXPECT_EQ(v.Delka, 118);
+  EXPECT_EQ(v.Producent.utf8(), "Cathy Konrad");
+  EXPECT_EQ(v.Scenar.utf8(), "James Mangold; Steven Rogers");
+  EXPECT_EQ(v.Hudba.utf8(), "Rolfe Kent");
+  EXPECT_EQ(f.regiony, std::vector<std::string>{"Region 1"});
+  EXPECT_EQ(f.titulky, (std::vector<std::string>{"English", "Spanish"}));
+  ASSERT_EQ(v.Media.Pocet(), 1);
+  EXPECT_EQ(v.Media[0].Typ, 4);  // DVD
+
+  ASSERT_EQ(imp.pujcky.size(), 2u);
+  for (const vymena::PripravenaPujcka& p : imp.pujcky)
+    EXPECT_EQ(p.jmeno, "Robby");
+  vymena::PripravenyImport kopie = imp;
+  TNKontakty kontakty(kontext);
+  ASSERT_EQ(vymena::PridejDoDatabaze(db, kopie, &kontakty), 82);
+  EXPECT_EQ(db.Pujcky().Pocet(), 2);
+  EXPECT_EQ(kontakty.Pocet(), 1);  // one borrower, one contact
+  EXPECT_EQ(kontakty[0].CeleJmeno.utf8(), "Robby");
+  EXPECT_TRUE(db[0].Pujceno);
+  EXPECT_EQ(db.Pujcky()[db.Pujcky().NajdiPujcku(db[0].IDPujcky)].Nazev.utf8(), "Kate & Leopold");
+  EXPECT_EQ(db[0].VideoInfo->Regiony.size(), 1u);
+}
+
+TEST_F(SkutecneSoubory, TellicoAlbumWithTracksAndLoan) {
+  const vymena::PripravenyImport imp = tellico("album-multi-disc.tc");
+  ASSERT_EQ(imp.zaznamy.size(), 1u);
+  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  EXPECT_EQ(a.Typ, 1);
+  ASSERT_NE(a.AudioInfo, nullptr);
+  EXPECT_EQ(a.Nazev.utf8(), "Silver Lining Suite");
+  EXPECT_EQ(a.DatumVydani.Rok, 2021);
+  EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Concord Records");
+  ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
+  const TNMediaAudioStopy& stopy = a.AudioInfo->Media[0].Stopy;
+  ASSERT_EQ(stopy.Pocet(), 9);
+  EXPECT_EQ(stopy[0].Nazev.utf8(), "Silver Lining Suite: Isolation");
+  EXPECT_EQ(stopy[0].DelkaMinuty, 9);
+  EXPECT_EQ(stopy[0].DelkaSekundy, 58);
+  EXPECT_EQ(stopy[6].DelkaMinuty, 5);  // "4:60"
+  EXPECT_EQ(stopy[6].DelkaSekundy, 0);
+  ASSERT_EQ(imp.pujcky.size(), 1u);
+  EXPECT_EQ(imp.pujcky[0].jmeno, "Robby");
+  EXPECT_EQ(imp.pujcky[0].poznamka, "loan note");
+  ASSERT_TRUE(imp.pujcky[0].pujceno);
+  EXPECT_EQ(imp.pujcky[0].pujceno->Rok, 2026);
+}
+
+TEST_F(SkutecneSoubory, TellicoBooksWithTheSameLoanWrittenTwice) {
+  const vymena::PripravenyImport imp = tellico("duplicate_loan.xml");
+  ASSERT_EQ(imp.zaznamy.size(), 4u);
+  EXPECT_EQ(imp.zaznamy[3].zaznam.Nazev.utf8(), "book4");
+  for (const vymena::PripravenyZaznam& z : imp.zaznamy)
+    EXPECT_EQ(z.zaznam.DatumVydani.Rok, 0) << "a created date is no release date";
+  ASSERT_EQ(imp.pujcky.size(), 1u);
+  EXPECT_EQ(imp.pujcky[0].zaznam, 0u);
+  EXPECT_EQ(imp.pujcky[0].jmeno, "Ashley Stephenson");
+  // An existing contact of the borrower's name gives the loan its address.
+  TNKontakty kontakty(kontext);
+  const int i = kontakty.PridejKontakt(cz("Ashley Stephenson"));
+  kontakty[i].Obec = cz("Brno");
+  vymena::PripravenyImport kopie = imp;
+  ASSERT_EQ(vymena::PridejDoDatabaze(db, kopie, &kontakty), 4);
+  EXPECT_EQ(kontakty.Pocet(), 1);
+  ASSERT_EQ(db.Pujcky().Pocet(), 1);
+  EXPECT_EQ(db.Pujcky()[0].Obec.utf8(), "Brno");
+}
+
+TEST_F(SkutecneSoubory, TellicoToleratesWhatTellicoToleratesAndRefusesTheRest) {
+  const vymena::PripravenyImport imp = tellico("bug443845.xml");
+  ASSERT_EQ(imp.zaznamy.size(), 1u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Nazev.utf8(), "Control Character");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Popis.utf8(), "This has a controol character in it");
+
+  const vymena::PripravenyImport obr = tellico("image_test.xml");
+  ASSERT_EQ(obr.zaznamy.size(), 1u);
+  EXPECT_EQ(obr.upozorneni,
+            std::vector<std::string>{
+                "Řádek 9, záznam „book1“: obal %COVER% soubor neobsahuje a vedle souboru není."});
+
+  EXPECT_EQ(chybaTellico("future_version.xml"),
+            "Soubor zapsala novější verze programu Tellico (verze formátu 99), Vitrolan přečte "
+            "verze nejvýše 12.");
+}
+
+}  // namespace
