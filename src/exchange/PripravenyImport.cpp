@@ -45,9 +45,9 @@ void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data,
   }
 }
 
-// The notes of the read above the question: the first few, then how many more; then
-// the fields of the source that stay behind.
-std::string poznamky(const PripravenyImport& imp) {
+}  // namespace
+
+std::string PoznamkyImportu(const PripravenyImport& imp) {
   constexpr size_t kNejvyse = 10;
   const std::vector<std::string>& upozorneni = imp.upozorneni;
   std::string out;
@@ -67,6 +67,8 @@ std::string poznamky(const PripravenyImport& imp) {
   }
   return out;
 }
+
+namespace {
 
 // The contact of that full name; with `kontakty` given and no such contact, a new one.
 const TNKontakt* kontakt(TNKontakty* kontakty, const TNString& jmeno) {
@@ -143,7 +145,7 @@ int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp, TNKo
     dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;
   }
-  const std::string otazka = poznamky(imp) + "Přidat " + PocetZaznamu(n) + " do databáze?";
+  const std::string otazka = PoznamkyImportu(imp) + "Přidat " + PocetZaznamu(n) + " do databáze?";
   if (dialogy.Otazka(cz(otazka), cz("Import"), Tlacitka::AnoNe) != Odpoved::Ano) return 0;
   return PridejDoDatabaze(db, imp, kontakty);
 }

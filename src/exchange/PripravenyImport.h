@@ -55,6 +55,11 @@ using ::PocetZaznamu;
 // file has more records than any database can take, rather than prepare them all.
 std::string ZpravaOKapacite();
 
+// The notes of the read as the question shows them above itself: the first few of
+// `upozorneni`, then how many more, then the fields left out; each part ends with an
+// empty line. Empty when there are none.
+std::string PoznamkyImportu(const PripravenyImport& imp);
+
 // Adds every prepared record (new ids, categories, keywords and a video's lookup names by
 // name, covers through the cover store of the database's file) and its loans, and marks
 // the database changed. A borrower takes the address of the contact of the same full

@@ -149,11 +149,12 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(o.db.Pocet(), pred + 2);
     QVERIFY(o.db.NeulozeneZmeny);
     QCOMPARE(o.db.Filtry[0].Pocet(), 4);  // the list shows them
-    const std::string vadny = "<tellico><collection type=\"1\"><entry><title>A</title>";
+    const std::string vadny = "<tellico><collection type=\"2\"><entry><title>A</title>";
     writeBytes(o.soubor(QStringLiteral("vadny.xml")), vadny);
     o.dialogy.soubory = {o.soubor(QStringLiteral("vadny.xml"))};
     import->trigger();
-    QVERIFY(o.dialogy.posledni().rfind("Chyba XML na řádku 1", 0) == 0);
+    QCOMPARE(o.dialogy.posledni(),
+             std::string("Soubor je neúplný: končí na řádku 1 uprostřed sbírky Tellico."));
     QCOMPARE(o.db.Pocet(), pred + 2);
   }
 

@@ -8,6 +8,7 @@
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "exchange/ImportSouboru.h"
 #include "exchange/ImportTellico.h"
 #include "support/DatabazeFixture.h"
 
@@ -173,6 +174,44 @@ TEST_F(SkutecneSoubory, TellicoToleratesWhatTellicoToleratesAndRefusesTheRest) {
   EXPECT_EQ(chybaTellico("future_version.xml"),
             "Soubor zapsala novější verze programu Tellico (verze formátu 99), Vitrolan přečte "
             "verze nejvýše 12.");
+}
+
+// Every file is told apart by its content; the damaged one gets a message saying what it
+// looked like and where it ends, and no file reaches the CSV mapping but the CSV texts.
+TEST_F(SkutecneSoubory, EveryFileIsRecognisedByContent) {
+  const std::pair<const char*, vymena::Format> soubory[] = {
+      {"with-image.tc", vymena::Format::Tellico},
+      {"movies-many.tc", vymena::Format::Tellico},
+      {"album-multi-disc.tc", vymena::Format::Tellico},
+      {"image_test.xml", vymena::Format::Tellico},
+      {"duplicate_loan.xml", vymena::Format::Tellico},
+      {"bug443845.xml", vymena::Format::Tellico},
+      {"future_version.xml", vymena::Format::Tellico},
+      {"truncated.xml", vymena::Format::VadneXml},
+      {"test-book.gcs", vymena::Format::GCstar},
+      {"test-video.gcs", vymena::Format::GCstar},
+      {"test-music.gcs", vymena::Format::GCstar},
+      {"test-videogame.gcs", vymena::Format::GCstar},
+      {"datacrow_books.xml", vymena::Format::DataCrow},
+      {"datacrow_movies.xml", vymena::Format::DataCrow},
+      {"datacrow_music.xml", vymena::Format::DataCrow},
+      {"collectorz_books.xml", vymena::Format::Collectorz},
+      {"collectorz_movies.xml", vymena::Format::Collectorz},
+      {"griffith.xml", vymena::Format::Griffith},
+      {"delicious1_books.xml", vymena::Format::Delicious},
+      {"delicious2_movies.xml", vymena::Format::Delicious},
+      {"test-book.csv", vymena::Format::Csv},
+      {"test-date.csv", vymena::Format::Csv},
+  };
+  for (const auto& [nazev, format] : soubory)
+    EXPECT_EQ(vymena::RozpoznejFormat(data(nazev)), format) << nazev;
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  EXPECT_EQ(vymena::PripravSoubor(data("truncated.xml"), cesta("truncated.xml"), imp, chyba),
+            vymena::Priprava::Chyba);
+  EXPECT_EQ(chyba,
+            "Soubor vypadá jako XML, ale je neúplný: končí na řádku 1 dřív, než začne první "
+            "prvek.");
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ class Vymena(unittest.TestCase):
             f.write(xml[:len(xml) // 2])
         rc, out, err = spust("import", poskozeny, db)
         self.assertEqual(rc, 1)
-        self.assertTrue(err.startswith("Chyba XML na řádku "), err)
+        self.assertRegex(err, r"^Soubor je neúplný: končí na řádku \d+ uprostřed sbírky Tellico\.\n$")
         self.assertFalse(os.path.exists(db))
 
     def test_report_pages_and_text(self):

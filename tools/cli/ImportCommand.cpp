@@ -1,5 +1,5 @@
-// import: records of a CSV file (by the header's field names or a mapping file) or of a
-// Tellico collection (.tc or tellico.xml, told apart by content) added to a database,
+// import: records of a CSV file (by the header's field names or a mapping file) or of
+// another catalogue program's file (told apart by content) added to a database,
 // which is created when it does not exist. Nothing is written unless the whole input
 // was read.
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "exchange/ImportCsv.h"
-#include "exchange/ImportTellico.h"
+#include "exchange/ImportSouboru.h"
 #include "media/TNMediaList.h"
 
 namespace cli {
@@ -64,18 +64,22 @@ int Import(Environment& env, const Argumenty& args) {
   vymena::PripravenyImport imp;
   try {
     const std::string data = nactiSoubor(vstup);
-    if (vymena::JeTellico(data)) {
-      std::string chyba;
-      if (!vymena::PripravTellico(data, imp, chyba, Cesta(vstup))) throw ChybaVstupu{chyba};
-    } else {
-      imp = csv(a, data);
+    std::string chyba;
+    switch (vymena::PripravSoubor(data, Cesta(vstup), imp, chyba)) {
+      case vymena::Priprava::Chyba:
+        throw ChybaVstupu{chyba};
+      case vymena::Priprava::Csv:
+        imp = csv(a, data);
+        break;
+      case vymena::Priprava::Pripraveno:
+        break;
     }
   } catch (const ChybaVstupu& e) {
     std::fprintf(stderr, "%s\n", e.message.c_str());
     return kOdmitnuto;
   }
-  for (const std::string& u : imp.upozorneni)
-    std::fprintf(stderr, "%s\n", u.c_str());
+  if (const std::string p = vymena::PoznamkyImportu(imp); !p.empty())
+    std::fprintf(stderr, "%s", p.c_str());
   TNMediaList& db = env.db();
   if (!env.ZamkniProZapis(QFileInfo(vystup).absoluteFilePath())) return kOdmitnuto;
   if (QFileInfo::exists(vystup)) {

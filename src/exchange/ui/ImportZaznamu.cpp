@@ -5,7 +5,7 @@
 #include "core/FileIO.h"
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
-#include "exchange/ImportTellico.h"
+#include "exchange/ImportSouboru.h"
 #include "exchange/ui/StrankaMapovaniCsv.h"
 #include "media/TNMediaList.h"
 
@@ -37,20 +37,18 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kont
     return false;
   }
   vymena::PripravenyImport imp;
-  if (vymena::JeTellico(data)) {
-    std::string chyba;
-    bool ok = false;
-    {
-      PresypaciHodiny hodiny(k.dialogy);
-      ok = vymena::PripravTellico(data, imp, chyba, *soubor);
-    }
-    if (!ok) {
-      k.dialogy.Chyba(cz(chyba));
-      return false;
-    }
-  } else if (!pripravCsv(rodic, k, std::move(data), imp)) {
+  std::string chyba;
+  vymena::Priprava priprava;
+  {
+    PresypaciHodiny hodiny(k.dialogy);
+    priprava = vymena::PripravSoubor(data, *soubor, imp, chyba);
+  }
+  if (priprava == vymena::Priprava::Chyba) {
+    k.dialogy.Chyba(cz(chyba));
     return false;
   }
+  if (priprava == vymena::Priprava::Csv && !pripravCsv(rodic, k, std::move(data), imp))
+    return false;
   if (imp.zaznamy.empty()) {
     k.dialogy.Zprava(cz("Soubor neobsahuje žádné záznamy, které lze převzít."), cz("Import"),
                      Ikona::Informace);

@@ -1,0 +1,138 @@
+#include "exchange/ImportSouboru.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "exchange/ImportTellico.h"
+#include "exchange/ZipArchiv.h"
+
+namespace vymena {
+namespace {
+
+std::string_view bezUvodu(std::string_view data) {
+  if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);
+  const size_t i = data.find_first_not_of(" \t\r\n");
+  return i == data.npos ? std::string_view() : data.substr(i);
+}
+
+QByteArray bajty(std::string_view data) {
+  return QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+}
+
+struct PrvniPrvek {
+  Format format = Format::VadneXml;
+  std::string chyba;
+};
+
+Format podleKorene(QXmlStreamReader& xml) {
+  const QStringView n = xml.name();
+  if (n == u"tellico" || n == u"bookcase") return Format::Tellico;
+  if (n == u"collection" &&
+      xml.attributes().value(QLatin1String("type")).startsWith(QLatin1String("GC")))
+    return Format::GCstar;
+  if (n == u"data-crow-objects") return Format::DataCrow;
+  if (n == u"bookinfo" || n == u"movieinfo" || n == u"musicinfo") return Format::Collectorz;
+  if (n == u"library" || n == u"plist") return Format::Delicious;
+  if (n == u"root" && xml.readNextStartElement() && xml.name() == u"movie") return Format::Griffith;
+  return Format::JineXml;
+}
+
+// The format of an XML text by its first element; where it fails before that.
+PrvniPrvek prvniPrvek(std::string_view data) {
+  QXmlStreamReader xml(bajty(data));
+  PrvniPrvek p;
+  if (xml.readNextStartElement()) {
+    const QString koren = xml.name().toString();
+    p.format = podleKorene(xml);
+    if (p.format == Format::JineXml)
+      p.chyba = "Soubor je XML s prvkem <" + koren.toStdString() +
+                ">, ale není to žádný ze známých formátů (Tellico, GCstar, Data Crow, "
+                "Collectorz, Griffith, Delicious Library).";
+    return p;
+  }
+  const std::string radek = "na řádku " + std::to_string(xml.lineNumber());
+  p.chyba = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                ? "Soubor vypadá jako XML, ale je neúplný: končí " + radek +
+                      " dřív, než začne první prvek."
+                : "Soubor vypadá jako XML, ale je poškozený " + radek + ", sloupci " +
+                      std::to_string(xml.columnNumber()) + ": " + xml.errorString().toStdString();
+  return p;
+}
+
+bool jeText(std::string_view data) {
+  return !data.empty() && data.find('\0') == data.npos;
+}
+
+}  // namespace
+
+Format RozpoznejFormat(std::string_view data) {
+  if (JeZip(data)) {
+    const ZipArchiv zip(data);
+    return !zip.otevreny() || zip.obsahuje("tellico.xml") ? Format::Tellico : Format::JinyArchiv;
+  }
+  const std::string_view text = bezUvodu(data);
+  if (!text.empty() && text.front() == '<') return prvniPrvek(text).format;
+  return jeText(text) ? Format::Csv : Format::Neznamy;
+}
+
+std::string NazevFormatu(Format f) {
+  switch (f) {
+    case Format::Csv:
+      return "text CSV";
+    case Format::Tellico:
+      return "sbírka Tellico";
+    case Format::GCstar:
+      return "sbírka GCstar";
+    case Format::DataCrow:
+      return "export programu Data Crow";
+    case Format::Collectorz:
+      return "export programu Collectorz";
+    case Format::Griffith:
+      return "export programu Griffith";
+    case Format::Delicious:
+      return "soubor programu Delicious Library";
+    case Format::JineXml:
+    case Format::VadneXml:
+      return "XML";
+    case Format::JinyArchiv:
+      return "archiv zip";
+    case Format::Neznamy:
+      break;
+  }
+  return "neznámý formát";
+}
+
+Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyImport& out,
+                       std::string& chyba) {
+  out = {};
+  const Format f = RozpoznejFormat(data);
+  switch (f) {
+    case Format::Csv:
+      return Priprava::Csv;
+    case Format::Tellico:
+      return PripravTellico(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
+    case Format::GCstar:
+    case Format::DataCrow:
+    case Format::Collectorz:
+    case Format::Griffith:
+    case Format::Delicious:
+      chyba = "Soubor je " + NazevFormatu(f) + ", tu Vitrolan zatím převzít neumí.";
+      return Priprava::Chyba;
+    case Format::JineXml:
+    case Format::VadneXml:
+      chyba = prvniPrvek(bezUvodu(data)).chyba;
+      return Priprava::Chyba;
+    case Format::JinyArchiv:
+      chyba = "Soubor je archiv zip, ale není to sbírka Tellico: chybí v něm soubor tellico.xml.";
+      return Priprava::Chyba;
+    case Format::Neznamy:
+      break;
+  }
+  chyba = data.empty() ? "Soubor je prázdný."
+                       : "Soubor nemá žádný známý formát: není to text CSV ani XML žádného "
+                         "ze známých programů.";
+  return Priprava::Chyba;
+}
+
+}  // namespace vymena
