@@ -11,8 +11,10 @@
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "exchange/ObrazkyZDisku.h"
 #include "exchange/PoleZaznamu.h"
 #include "exchange/PrevodHodnot.h"
+#include "exchange/PrevodPolozky.h"
 #include "exchange/ZipArchiv.h"
 #include "media/TNMediaList.h"
 
@@ -20,31 +22,11 @@ namespace vymena {
 namespace {
 
 constexpr size_t kMaxXml = 256u << 20;
-constexpr size_t kMaxObrazek = 16u << 20;
-// All the pictures held at once: each record holds its own copy, and a file may name one
-// large picture for any number of entries.
-constexpr size_t kMaxObrazkuCelkem = 256u << 20;
 // The newest syntax version Tellico writes (Tellico 3 and 4: 12; Tellico 2: 11).
 constexpr int kNejnovejsiSyntaxe = 12;
 
 // Tellico's field types that matter here.
-constexpr int kTabulka = 8;
 constexpr int kDatum = 12;
-constexpr int kHodnoceni = 14;
-
-// A field of the collection's definitions.
-struct Pole {
-  QString titulek;  // what Tellico shows, for the list of fields left out
-  int typ = 0;
-  int nejvyse = 5;  // a rating's maximum
-};
-
-// One value of an entry's field: a text, or a row of a table.
-struct Hodnota {
-  QStringList texty;
-  std::vector<QStringList> radky;
-};
-using Hodnoty = std::map<QString, Hodnota>;
 
 struct Zaznam {
   qint64 radek = 0;
@@ -55,12 +37,10 @@ struct Zaznam {
 struct Cteni {
   QXmlStreamReader xml;
   std::string chyba;
-  std::map<QString, Pole> pole;
+  SlovnikPoli slovnik;
   std::map<QString, std::string> obrazky;  // pictures given inline, by id
   std::vector<Zaznam> zaznamy;             // beside PripravenyImport::zaznamy
   std::map<QString, size_t> podleId;
-  std::vector<QString> vynechana;  // fields with values left out, in order of first use
-  std::set<QString> vynechanaMnozina;
   std::set<QString> pujcky;  // loan ids already taken (Tellico may write one twice)
   PripravenyImport imp;
   int typ = 0;
@@ -99,7 +79,8 @@ bool ctiDefinice(Cteni& c) {
       continue;
     }
     const QXmlStreamAttributes a = c.xml.attributes();
-    Pole p{a.value(QLatin1String("title")).toString(), cislo(a.value(QLatin1String("type")), 0), 5};
+    PoleZdroje p{a.value(QLatin1String("title")).toString(),
+                 cislo(a.value(QLatin1String("type")), 0), 5};
     const QString nazev = a.value(QLatin1String("name")).toString();
     while (c.xml.readNextStartElement()) {
       const bool maximum = c.xml.attributes().value(QLatin1String("name")) == u"maximum";
@@ -107,14 +88,14 @@ bool ctiDefinice(Cteni& c) {
       if (maximum) p.nejvyse = std::max(1, cislo(text, 5));
     }
     if (p.titulek.isEmpty()) p.titulek = nazev;
-    c.pole[nazev] = p;
+    c.slovnik.pole[nazev] = p;
   }
   return !c.xml.hasError();
 }
 
 int typPole(const Cteni& c, const QString& nazev) {
-  const auto it = c.pole.find(nazev);
-  return it == c.pole.end() ? 0 : it->second.typ;
+  const auto it = c.slovnik.pole.find(nazev);
+  return it == c.slovnik.pole.end() ? 0 : it->second.typ;
 }
 
 // The element's value: its text, the columns of a table row, the parts of a date, or,
@@ -163,233 +144,6 @@ bool ctiHodnotu(Cteni& c, Hodnoty& h, int hloubka) {
   return true;
 }
 
-// Reads an entry's values and notes which of them had no place in the record.
-class Prevod {
- public:
-  Prevod(Cteni& c, const Hodnoty& h, PripravenyZaznam& z) : c_(c), h_(h), z_(z.zaznam), p_(z) {}
-
-  // Takes every value that has a place; notes go to the record's own note.
-  void proved(int typ);
-  void vynechane() {
-    for (const auto& [nazev, hodnota] : h_) {
-      if (pouzite_.count(nazev) || kVnitrni.count(nazev)) continue;
-      if (c_.vynechanaMnozina.insert(nazev).second) {
-        const auto it = c_.pole.find(nazev);
-        c_.vynechana.push_back(it != c_.pole.end() ? it->second.titulek : nazev);
-      }
-    }
-  }
-  std::vector<std::string> upozorneni;
-
- private:
-  inline static const std::set<QString> kVnitrni = {QStringLiteral("id"), QStringLiteral("cover"),
-                                                    QStringLiteral("loaned"),
-                                                    QStringLiteral("mdate")};
-
-  const Hodnota* vezmi(const char16_t* nazev) {
-    const QString n = QString::fromUtf16(nazev);
-    const auto it = h_.find(n);
-    if (it == h_.end()) return nullptr;
-    pouzite_.insert(n);
-    return &it->second;
-  }
-  QStringList texty(const char16_t* nazev) {
-    const Hodnota* h = vezmi(nazev);
-    if (!h) return {};
-    QStringList out;
-    for (const QString& t : h->texty) {
-      if (!out.contains(t)) out << t;
-    }
-    return out;
-  }
-  QString text(const char16_t* nazev, const char16_t* spojka = u", ") {
-    return texty(nazev).join(QString::fromUtf16(spojka));
-  }
-  static TNString tn(const QString& s) { return TNString(cp1250::fromQString(s)); }
-  static std::vector<std::string> utf8(const QStringList& l) {
-    std::vector<std::string> out;
-    for (const QString& s : l)
-      out.push_back(cp1250::toUtf8(cp1250::fromQString(s)));
-    return out;
-  }
-  void nastav(TNString& pole, const QString& hodnota) {
-    if (!hodnota.isEmpty()) pole = tn(hodnota);
-  }
-  // A value kept in the record's note, where no field takes it as written.
-  void doPoznamky(const char* popisek, const QString& hodnota) {
-    if (hodnota.isEmpty()) return;
-    poznamka_ << QString::fromUtf8(popisek) + QStringLiteral(": ") + hodnota;
-  }
-
-  void spolecne(int typ);
-  void kniha();
-  void audio();
-  void video();
-
-  Cteni& c_;
-  const Hodnoty& h_;
-  TNMediaItem& z_;
-  PripravenyZaznam& p_;
-  std::set<QString> pouzite_;
-  QStringList poznamka_;
-};
-
-void Prevod::proved(int typ) {
-  z_.Vymaz();
-  z_.Zmeneno = z_.Vytvoreno;
-  z_.Typ = typ;
-  z_.VytvorCast(typ);
-  spolecne(typ);
-  if (z_.KnihaInfo) kniha();
-  if (z_.AudioInfo) audio();
-  if (z_.VideoInfo) video();
-  if (!poznamka_.isEmpty()) {
-    QString poznamka = cp1250::toQString(z_.Poznamka.view());
-    if (!poznamka.isEmpty()) poznamka += QStringLiteral("\r\n\r\n");
-    z_.Poznamka = tn(poznamka + poznamka_.join(QStringLiteral("\r\n")));
-  }
-}
-
-void Prevod::spolecne(int typ) {
-  nastav(z_.Nazev, text(u"title"));
-  nastav(z_.PuvodniNazev, text(u"origtitle"));
-  // Several people as Tellico shows them: "Collins, Suzanne; King, Stephen".
-  const char16_t* lide = typ == 3 ? u"author" : typ == 2 ? u"director" : u"artist";
-  nastav(z_.Interpret, text(lide, u"; "));
-  const QString rok = text(typ == 3 ? u"pub_year" : u"year");
-  if (!rok.isEmpty()) {
-    int32_t r = 0;
-    if (PrvniCislo(rok, r) && r >= 1 && r <= 9999) {
-      z_.DatumVydani.Rok = static_cast<uint16_t>(r);
-      z_.DatumVydani.Mesic = 1;
-      z_.DatumVydani.Den = 1;
-    } else {
-      doPoznamky("Rok", rok);
-    }
-  }
-  nastav(z_.Jazyk, text(u"language"));
-  QString zeme = text(u"nationality");
-  if (zeme.isEmpty()) zeme = text(u"country");
-  nastav(z_.ZemePuvodu, zeme);
-  nastav(z_.Poznamka, TextZHtml(text(u"comments", u"\n")));
-  QString popis = TextZHtml(text(u"plot", u"\n"));
-  if (popis.isEmpty()) popis = TextZHtml(text(u"description", u"\n"));
-  nastav(z_.Popis, popis);
-  nastav(z_.Umisteni, text(u"location"));
-  p_.kategorie = utf8(texty(u"genre"));
-  p_.klicovaSlova = utf8(texty(u"keyword"));
-  if (const QString d = text(u"pur_date"); !d.isEmpty() && !CtiDatum(d, z_.DatumPorizeni))
-    doPoznamky("Datum pořízení", d);
-  if (const QString cena = text(u"pur_price");
-      !cena.isEmpty() && !CenaVKorunach(cena, z_.PorizovaciCena))
-    doPoznamky("Pořizovací cena", cena);
-  if (const QString h = text(u"rating"); !h.isEmpty()) {
-    const auto it = c_.pole.find(QStringLiteral("rating"));
-    const int nejvyse =
-        it != c_.pole.end() && it->second.typ == kHodnoceni ? it->second.nejvyse : 5;
-    z_.Hodnoceni = std::clamp(cislo(h, 0) * 100 / nejvyse, 0, 100);
-  }
-  if (const QString d = text(u"cdate"); !d.isEmpty()) CtiDatum(d, z_.Vytvoreno);
-  QString ean = text(u"upc");
-  if (ean.isEmpty()) ean = text(u"barcode");
-  nastav(z_.EAN, ean);
-}
-
-void Prevod::kniha() {
-  TNMediaKniha& k = *z_.KnihaInfo;
-  nastav(k.ISBN, text(u"isbn"));
-  nastav(k.Nakladatelstvi, text(u"publisher"));
-  nastav(k.JmenoPrekladatele, text(u"translator", u"; "));
-  nastav(k.JmenoIlustratora, text(u"illustrator", u"; "));
-  if (const QString s = text(u"pages"); !s.isEmpty() && !PrvniCislo(s, k.PocetStran))
-    doPoznamky("Počet stran", s);
-  if (const QString v = text(u"edition"); !v.isEmpty()) {
-    int32_t n = 0;
-    if (PrvniCislo(v, n) && n > 0)
-      k.CisloVydani = n;
-    else
-      doPoznamky("Vydání", v);
-  }
-  // Tellico's bindings: Hardback, Paperback, Trade Paperback, E-Book, Magazine, Journal.
-  if (const QString v = text(u"binding"); !v.isEmpty()) {
-    if (v.compare(u"Hardback", Qt::CaseInsensitive) == 0 ||
-        v.compare(u"Hardcover", Qt::CaseInsensitive) == 0) {
-      k.Desky = 1;
-    } else if (v.contains(u"Paperback", Qt::CaseInsensitive)) {
-      k.Desky = 2;
-      k.Vazba = 3;
-    } else {
-      doPoznamky("Vazba", v);
-    }
-  }
-}
-
-void Prevod::audio() {
-  TNMediaAudio& a = *z_.AudioInfo;
-  nastav(a.Vydavatel, text(u"label"));
-  const int typMedia = KodMedia(text(u"medium"));
-  // Each table of tracks is a disc: "track", "track2", ... in the order of the file.
-  static const QRegularExpression kStopy(QStringLiteral("^track\\d*$"));
-  for (const auto& [nazev, hodnota] : h_) {
-    if (!kStopy.match(nazev).hasMatch() || hodnota.radky.empty()) continue;
-    pouzite_.insert(nazev);
-    const int m = a.Media.Pridej();
-    if (m < 0) return;
-    TNMediaAudioMedium& medium = a.Media[m];
-    medium.Typ = typMedia;
-    medium.Oznaceni = tn(QStringLiteral("Disk %1").arg(m + 1));
-    for (const QStringList& r : hodnota.radky) {
-      const int s = medium.Stopy.Pridej();
-      if (s < 0) return;
-      TNMediaAudioStopa& stopa = medium.Stopy[s];
-      stopa.Cislo = s + 1;
-      stopa.Nazev = tn(r.value(0));
-      stopa.Interpret = tn(r.value(1));
-      CtiDelku(r.value(2), stopa.DelkaMinuty, stopa.DelkaSekundy);
-    }
-  }
-  if (a.Media.Pocet() == 0 && typMedia != 0) {
-    const int m = a.Media.Pridej();
-    if (m >= 0) a.Media[m].Typ = typMedia;
-  }
-}
-
-void Prevod::video() {
-  TNMediaVideo& v = *z_.VideoInfo;
-  if (const Hodnota* obsazeni = vezmi(u"cast")) {
-    for (const QStringList& r : obsazeni->radky) {
-      const int i = v.Postavy.Pridej();
-      if (i < 0) break;
-      v.Postavy[i].Herec = tn(r.value(0));
-      v.Postavy[i].Postava = tn(r.value(1));
-    }
-    for (const QString& herec : obsazeni->texty) {
-      const int i = v.Postavy.Pridej();
-      if (i >= 0) v.Postavy[i].Herec = tn(herec);
-    }
-  }
-  if (const QString d = text(u"running-time"); !d.isEmpty() && !PrvniCislo(d, v.Delka))
-    doPoznamky("Délka", d);
-  nastav(v.Producent, text(u"producer", u"; "));
-  nastav(v.Scenar, text(u"writer", u"; "));
-  nastav(v.Hudba, text(u"composer", u"; "));
-  nastav(v.Distributor, text(u"studio"));
-  nastav(v.WwwStrankyIMDB, text(u"imdb"));
-  p_.regiony = utf8(texty(u"region"));
-  p_.zvuky = utf8(texty(u"audio-track"));
-  p_.titulky = utf8(texty(u"subtitle"));
-  const QString norma = text(u"format");
-  v.NormaObrazu = norma.isEmpty()                                     ? 0
-                  : norma.compare(u"PAL", Qt::CaseInsensitive) == 0   ? 1
-                  : norma.compare(u"SECAM", Qt::CaseInsensitive) == 0 ? 2
-                                                                      : 3;
-  if (const QString b = text(u"color"); !b.isEmpty()) v.Barevny = !b.contains(u"Black");
-  if (const QString m = text(u"medium"); !m.isEmpty()) {
-    const int i = v.Media.Pridej(tn(m));
-    if (i >= 0) v.Media[i].Typ = KodMedia(m);
-  }
-}
-
 bool ctiPolozku(Cteni& c) {
   const qint64 radek = c.xml.lineNumber();
   const QString id = c.xml.attributes().value(QLatin1String("id")).toString();
@@ -402,10 +156,10 @@ bool ctiPolozku(Cteni& c) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
+  static const std::set<QString> kVnitrni = {QStringLiteral("id"), QStringLiteral("cover"),
+                                             QStringLiteral("loaned"), QStringLiteral("mdate")};
   PripravenyZaznam z;
-  Prevod prevod(c, h, z);
-  prevod.proved(c.typ);
-  prevod.vynechane();
+  PrevedPolozku(c.typ, h, c.slovnik, z, kVnitrni);
   const auto obal = h.find(QStringLiteral("cover"));
   c.zaznamy.push_back({radek, id, obal != h.end() ? obal->second.texty.value(0) : QString()});
   if (!id.isEmpty()) c.podleId.try_emplace(id, c.imp.zaznamy.size());
@@ -531,95 +285,47 @@ std::string_view bezRidicichZnaku(std::string_view data, std::string& kopie) {
   return kopie;
 }
 
-// The records' covers: pictures given inline by id, those of the archive or beside the
-// file read once each when first named. A picture that is there but cannot be read, or
-// that would pass the budget of all of them, leaves its record bare with a reason; a name
-// found nowhere leaves it bare with a note as well.
+// The records' covers: pictures given inline by id, those of the archive read once each
+// when first named, else those beside the file (Tellico's option to keep pictures in a
+// folder "<name>_files" beside the data file, or a path as written). A picture that
+// cannot be found or read, or that would pass the budget of all of them, leaves its
+// record bare with a reason.
 class Obaly {
  public:
   Obaly(const std::map<QString, std::string>& vlozene, const ZipArchiv* zip, const QString& soubor)
-      : vlozene_(vlozene), zip_(zip), soubor_(soubor) {}
+      : vlozene_(vlozene),
+        zip_(zip),
+        disk_(soubor),
+        slozka_(QFileInfo(soubor).completeBaseName() + QStringLiteral("_files")) {}
 
-  // False with the reason when the named picture cannot be taken.
   bool prirad(const QString& nazev, std::string& obrazek, std::string& chyba) {
-    const std::string* data = nullptr;
-    if (const auto it = vlozene_.find(nazev); it != vlozene_.end()) {
-      data = &it->second;
-    } else {
-      const Precteny& p = precti(nazev);
-      chyba = p.chyba;
-      data = &p.data;
+    if (const auto it = vlozene_.find(nazev); it != vlozene_.end())
+      return disk_.PriradData(it->second, obrazek, chyba);
+    const std::string clen = "images/" + nazev.toStdString();
+    if (!zip_ || nazev.contains(u'/') || !zip_->obsahuje(clen))
+      return disk_.Prirad(nazev, {slozka_}, obrazek, chyba);
+    auto [it, novy] = zArchivu_.try_emplace(nazev);
+    if (novy) {
+      // The bytes kept for later entries count towards the budget too.
+      std::string data, proc;
+      if (!zip_->cti(clen, data, ObrazkyZDisku::kMaxObrazek, proc))
+        it->second.second = "obal nelze přečíst. " + proc;
+      else
+        disk_.PriradData(data, it->second.first, it->second.second);
     }
-    if (chyba.empty() && data->size() > zbyva()) chyba = kNevejde;
-    if (!chyba.empty()) return false;
-    obrazek = *data;
-    celkem_ += data->size();
-    return true;
+    if (!it->second.second.empty()) {
+      chyba = it->second.second;
+      return false;
+    }
+    return disk_.PriradData(it->second.first, obrazek, chyba);
   }
 
  private:
-  static constexpr const char* kNevejde =
-      "obal se už nevejde, obaly jednoho importu mohou mít nejvýše 256 MB.";
-  struct Precteny {
-    std::string data;
-    std::string chyba;
-  };
-
-  size_t zbyva() const { return kMaxObrazkuCelkem - celkem_; }
-
-  // Where Tellico keeps a picture outside the file: a folder "<name>_files" beside it
-  // (its option to keep pictures with the data file), or a path or file address as
-  // written, relative to the file's folder.
-  QStringList mista(const QString& nazev) const {
-    if (soubor_.isEmpty()) return {};
-    const QFileInfo f(soubor_);
-    const QDir slozka = f.absoluteDir();
-    QStringList out;
-    if (!nazev.contains(u'/'))
-      out << slozka.filePath(f.completeBaseName() + QStringLiteral("_files/") + nazev);
-    const QUrl url(nazev);
-    out << (url.isLocalFile() ? url.toLocalFile() : slozka.filePath(nazev));
-    return out;
-  }
-
-  bool zDisku(const QString& nazev, Precteny& p) const {
-    for (const QString& cesta : mista(nazev)) {
-      const QFileInfo f(cesta);
-      if (!f.isFile()) continue;
-      if (f.size() > static_cast<qint64>(kMaxObrazek)) {
-        p.chyba = "obal " + cesta.toStdString() + " je větší než 16 MB.";
-      } else if (!fileio::readWholeFile(cesta, p.data)) {
-        p.chyba = "obal " + cesta.toStdString() + " nelze přečíst.";
-      }
-      return true;
-    }
-    return false;
-  }
-
-  const Precteny& precti(const QString& nazev) {
-    auto [it, novy] = precteny_.try_emplace(nazev);
-    Precteny& p = it->second;
-    if (!novy) return p;
-    const std::string clen = "images/" + nazev.toStdString();
-    if (zip_ && !nazev.contains(u'/') && zip_->obsahuje(clen)) {
-      std::string proc;
-      if (!zip_->cti(clen, p.data, kMaxObrazek, proc)) p.chyba = "obal nelze přečíst. " + proc;
-    } else if (!zDisku(nazev, p)) {
-      p.chyba = "obal " + nazev.toStdString() + " soubor neobsahuje a vedle souboru není.";
-    }
-    if (p.chyba.empty() && p.data.size() > zbyva()) p.chyba = kNevejde;
-    if (p.chyba.empty())
-      celkem_ += p.data.size();
-    else
-      p.data.clear();
-    return p;
-  }
-
   const std::map<QString, std::string>& vlozene_;
   const ZipArchiv* zip_;
-  QString soubor_;
-  std::map<QString, Precteny> precteny_;
-  size_t celkem_ = 0;
+  ObrazkyZDisku disk_;
+  QString slozka_;
+  std::map<QString, std::pair<std::string, std::string>> zArchivu_;  // bytes, or why not
 };
 
 }  // namespace
@@ -662,8 +368,7 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
                                  p.zaznam.Nazev.utf8() + "“: " + proc);
     }
   }
-  for (const QString& v : c.vynechana)
-    c.imp.vynechanaPole.push_back(v.toStdString());
+  c.imp.vynechanaPole = c.slovnik.Vynechana();
   out = std::move(c.imp);
   return true;
 }

@@ -1,0 +1,262 @@
+#include "exchange/PrevodPolozky.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "core/Cp1250.h"
+#include "exchange/PrevodHodnot.h"
+
+namespace vymena {
+namespace {
+
+int cislo(QStringView s, int vychozi) {
+  bool ok = false;
+  const int n = s.trimmed().toInt(&ok);
+  return ok ? n : vychozi;
+}
+
+// Reads an entry's values and notes which of them had no place in the record.
+class Prevod {
+ public:
+  Prevod(SlovnikPoli& c, const Hodnoty& h, PripravenyZaznam& z, const std::set<QString>& vnitrni)
+      : c_(c), h_(h), z_(z.zaznam), p_(z), vnitrni_(vnitrni) {}
+
+  // Takes every value that has a place; notes go to the record's own note.
+  void proved(int typ);
+  void vynechane() {
+    for (const auto& [nazev, hodnota] : h_) {
+      if (pouzite_.count(nazev) || vnitrni_.count(nazev)) continue;
+      if (c_.videna.insert(nazev).second) {
+        const auto it = c_.pole.find(nazev);
+        c_.vynechana.push_back(it != c_.pole.end() ? it->second.titulek : nazev);
+      }
+    }
+  }
+  std::vector<std::string> upozorneni;
+
+ private:
+  inline static const std::set<QString> kVnitrni = {QStringLiteral("id"), QStringLiteral("cover"),
+                                                    QStringLiteral("loaned"),
+                                                    QStringLiteral("mdate")};
+
+  const Hodnota* vezmi(const char16_t* nazev) {
+    const QString n = QString::fromUtf16(nazev);
+    const auto it = h_.find(n);
+    if (it == h_.end()) return nullptr;
+    pouzite_.insert(n);
+    return &it->second;
+  }
+  QStringList texty(const char16_t* nazev) {
+    const Hodnota* h = vezmi(nazev);
+    if (!h) return {};
+    QStringList out;
+    for (const QString& t : h->texty) {
+      if (!out.contains(t)) out << t;
+    }
+    return out;
+  }
+  QString text(const char16_t* nazev, const char16_t* spojka = u", ") {
+    return texty(nazev).join(QString::fromUtf16(spojka));
+  }
+  static TNString tn(const QString& s) { return TNString(cp1250::fromQString(s)); }
+  static std::vector<std::string> utf8(const QStringList& l) {
+    std::vector<std::string> out;
+    for (const QString& s : l)
+      out.push_back(cp1250::toUtf8(cp1250::fromQString(s)));
+    return out;
+  }
+  void nastav(TNString& pole, const QString& hodnota) {
+    if (!hodnota.isEmpty()) pole = tn(hodnota);
+  }
+  // A value kept in the record's note, where no field takes it as written.
+  void doPoznamky(const char* popisek, const QString& hodnota) {
+    if (hodnota.isEmpty()) return;
+    poznamka_ << QString::fromUtf8(popisek) + QStringLiteral(": ") + hodnota;
+  }
+
+  void spolecne(int typ);
+  void kniha();
+  void audio();
+  void video();
+
+  SlovnikPoli& c_;
+  const Hodnoty& h_;
+  TNMediaItem& z_;
+  PripravenyZaznam& p_;
+  std::set<QString> pouzite_;
+  QStringList poznamka_;
+  const std::set<QString>& vnitrni_;
+};
+
+void Prevod::proved(int typ) {
+  z_.Vymaz();
+  z_.Zmeneno = z_.Vytvoreno;
+  z_.Typ = typ;
+  z_.VytvorCast(typ);
+  spolecne(typ);
+  if (z_.KnihaInfo) kniha();
+  if (z_.AudioInfo) audio();
+  if (z_.VideoInfo) video();
+  if (!poznamka_.isEmpty()) {
+    QString poznamka = cp1250::toQString(z_.Poznamka.view());
+    if (!poznamka.isEmpty()) poznamka += QStringLiteral("\r\n\r\n");
+    z_.Poznamka = tn(poznamka + poznamka_.join(QStringLiteral("\r\n")));
+  }
+}
+
+void Prevod::spolecne(int typ) {
+  nastav(z_.Nazev, text(u"title"));
+  nastav(z_.PuvodniNazev, text(u"origtitle"));
+  // Several people as Tellico shows them: "Collins, Suzanne; King, Stephen".
+  const char16_t* lide = typ == 3 ? u"author" : typ == 2 ? u"director" : u"artist";
+  nastav(z_.Interpret, text(lide, u"; "));
+  const QString rok = text(typ == 3 ? u"pub_year" : u"year");
+  if (!rok.isEmpty()) {
+    int32_t r = 0;
+    if (PrvniCislo(rok, r) && r >= 1 && r <= 9999) {
+      z_.DatumVydani.Rok = static_cast<uint16_t>(r);
+      z_.DatumVydani.Mesic = 1;
+      z_.DatumVydani.Den = 1;
+    } else {
+      doPoznamky("Rok", rok);
+    }
+  }
+  nastav(z_.Jazyk, text(u"language"));
+  QString zeme = text(u"nationality");
+  if (zeme.isEmpty()) zeme = text(u"country");
+  nastav(z_.ZemePuvodu, zeme);
+  nastav(z_.Poznamka, TextZHtml(text(u"comments", u"\n")));
+  QString popis = TextZHtml(text(u"plot", u"\n"));
+  if (popis.isEmpty()) popis = TextZHtml(text(u"description", u"\n"));
+  nastav(z_.Popis, popis);
+  nastav(z_.Umisteni, text(u"location"));
+  p_.kategorie = utf8(texty(u"genre"));
+  p_.klicovaSlova = utf8(texty(u"keyword"));
+  if (const QString d = text(u"pur_date"); !d.isEmpty() && !CtiDatum(d, z_.DatumPorizeni))
+    doPoznamky("Datum pořízení", d);
+  if (const QString cena = text(u"pur_price");
+      !cena.isEmpty() && !CenaVKorunach(cena, z_.PorizovaciCena))
+    doPoznamky("Pořizovací cena", cena);
+  if (const QString h = text(u"rating"); !h.isEmpty()) {
+    const auto it = c_.pole.find(QStringLiteral("rating"));
+    const int nejvyse = it != c_.pole.end() ? it->second.nejvyse : c_.nejvyseHodnoceni;
+    z_.Hodnoceni = std::clamp(cislo(h, 0) * 100 / nejvyse, 0, 100);
+  }
+  if (const QString d = text(u"cdate"); !d.isEmpty()) CtiDatum(d, z_.Vytvoreno);
+  QString ean = text(u"upc");
+  if (ean.isEmpty()) ean = text(u"barcode");
+  nastav(z_.EAN, ean);
+}
+
+void Prevod::kniha() {
+  TNMediaKniha& k = *z_.KnihaInfo;
+  nastav(k.ISBN, text(u"isbn"));
+  nastav(k.Nakladatelstvi, text(u"publisher"));
+  nastav(k.JmenoPrekladatele, text(u"translator", u"; "));
+  nastav(k.JmenoIlustratora, text(u"illustrator", u"; "));
+  if (const QString s = text(u"pages"); !s.isEmpty() && !PrvniCislo(s, k.PocetStran))
+    doPoznamky("Počet stran", s);
+  if (const QString v = text(u"edition"); !v.isEmpty()) {
+    int32_t n = 0;
+    if (PrvniCislo(v, n) && n > 0)
+      k.CisloVydani = n;
+    else
+      doPoznamky("Vydání", v);
+  }
+  // Tellico's bindings: Hardback, Paperback, Trade Paperback, E-Book, Magazine, Journal.
+  if (const QString v = text(u"binding"); !v.isEmpty()) {
+    if (v.compare(u"Hardback", Qt::CaseInsensitive) == 0 ||
+        v.compare(u"Hardcover", Qt::CaseInsensitive) == 0) {
+      k.Desky = 1;
+    } else if (v.contains(u"Paperback", Qt::CaseInsensitive)) {
+      k.Desky = 2;
+      k.Vazba = 3;
+    } else {
+      doPoznamky("Vazba", v);
+    }
+  }
+}
+
+void Prevod::audio() {
+  TNMediaAudio& a = *z_.AudioInfo;
+  nastav(a.Vydavatel, text(u"label"));
+  const int typMedia = KodMedia(text(u"medium"));
+  // Each table of tracks is a disc: "track", "track2", ... in the order of the file.
+  static const QRegularExpression kStopy(QStringLiteral("^track\\d*$"));
+  for (const auto& [nazev, hodnota] : h_) {
+    if (!kStopy.match(nazev).hasMatch() || hodnota.radky.empty()) continue;
+    pouzite_.insert(nazev);
+    const int m = a.Media.Pridej();
+    if (m < 0) return;
+    TNMediaAudioMedium& medium = a.Media[m];
+    medium.Typ = typMedia;
+    medium.Oznaceni = tn(QStringLiteral("Disk %1").arg(m + 1));
+    for (const QStringList& r : hodnota.radky) {
+      const int s = medium.Stopy.Pridej();
+      if (s < 0) return;
+      TNMediaAudioStopa& stopa = medium.Stopy[s];
+      stopa.Cislo = s + 1;
+      stopa.Nazev = tn(r.value(0));
+      stopa.Interpret = tn(r.value(1));
+      CtiDelku(r.value(2), stopa.DelkaMinuty, stopa.DelkaSekundy);
+    }
+  }
+  if (a.Media.Pocet() == 0 && typMedia != 0) {
+    const int m = a.Media.Pridej();
+    if (m >= 0) a.Media[m].Typ = typMedia;
+  }
+}
+
+void Prevod::video() {
+  TNMediaVideo& v = *z_.VideoInfo;
+  if (const Hodnota* obsazeni = vezmi(u"cast")) {
+    for (const QStringList& r : obsazeni->radky) {
+      const int i = v.Postavy.Pridej();
+      if (i < 0) break;
+      v.Postavy[i].Herec = tn(r.value(0));
+      v.Postavy[i].Postava = tn(r.value(1));
+    }
+    for (const QString& herec : obsazeni->texty) {
+      const int i = v.Postavy.Pridej();
+      if (i >= 0) v.Postavy[i].Herec = tn(herec);
+    }
+  }
+  if (const QString d = text(u"running-time"); !d.isEmpty() && !PrvniCislo(d, v.Delka))
+    doPoznamky("Délka", d);
+  nastav(v.Producent, text(u"producer", u"; "));
+  nastav(v.Scenar, text(u"writer", u"; "));
+  nastav(v.Hudba, text(u"composer", u"; "));
+  nastav(v.Distributor, text(u"studio"));
+  nastav(v.WwwStrankyIMDB, text(u"imdb"));
+  p_.regiony = utf8(texty(u"region"));
+  p_.zvuky = utf8(texty(u"audio-track"));
+  p_.titulky = utf8(texty(u"subtitle"));
+  const QString norma = text(u"format");
+  v.NormaObrazu = norma.isEmpty()                                     ? 0
+                  : norma.compare(u"PAL", Qt::CaseInsensitive) == 0   ? 1
+                  : norma.compare(u"SECAM", Qt::CaseInsensitive) == 0 ? 2
+                                                                      : 3;
+  if (const QString b = text(u"color"); !b.isEmpty()) v.Barevny = !b.contains(u"Black");
+  if (const QString m = text(u"medium"); !m.isEmpty()) {
+    const int i = v.Media.Pridej(tn(m));
+    if (i >= 0) v.Media[i].Typ = KodMedia(m);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> SlovnikPoli::Vynechana() const {
+  std::vector<std::string> out;
+  for (const QString& v : vynechana)
+    out.push_back(v.toStdString());
+  return out;
+}
+
+void PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZaznam& z,
+                   const std::set<QString>& vnitrni) {
+  Prevod prevod(slovnik, h, z, vnitrni);
+  prevod.proved(typ);
+  prevod.vynechane();
+}
+
+}  // namespace vymena
