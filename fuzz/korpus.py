@@ -4,8 +4,8 @@
 The seeds are the hand-made fixtures of the tests (tests/tools: every file kind in
 every version), small generated databases (ordinary, and with damaged thumbnails and odd
 column sets; needs vitrolan-cli, given as the first argument) and their CSV exports,
-server answers, JPEG thumbnails, HTTP requests, hand-made CSV files and the tests'
-Tellico collections, plain and zipped. The files are kept in the
+server answers, JPEG thumbnails, HTTP requests, hand-made CSV files, the tests'
+Tellico collections, plain and zipped, and their small files of other catalogue programs. The files are kept in the
 repository; run this again when a file format gains a version.
 """
 
@@ -160,6 +160,15 @@ def tellico_a_zip():
                           22, 10))
 
 
+def katalogy():
+    """The tests' small files of other catalogue programs, one target per reader."""
+    for cil, pripona in (("fuzz_gcstar", ".gcs"),):
+        for nazev in sorted(os.listdir(VYMENA)):
+            if nazev.endswith(pripona):
+                with open(os.path.join(VYMENA, nazev), "rb") as f:
+                    zapis(cil, nazev, f.read())
+
+
 def odpovedi():
     for nazev, text in {
         "login": "[Login:1:][IDInstalace:1234:][Verze:112:][Homepage:http://example.org/:]",
@@ -204,3 +213,4 @@ if __name__ == "__main__":
     pozadavky()
     csv_soubory()
     tellico_a_zip()
+    katalogy()

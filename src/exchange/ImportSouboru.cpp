@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "exchange/ImportGCstar.h"
 #include "exchange/ImportTellico.h"
 #include "exchange/ZipArchiv.h"
 
@@ -113,6 +114,7 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
     case Format::Tellico:
       return PripravTellico(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::GCstar:
+      return PripravGCstar(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::DataCrow:
     case Format::Collectorz:
     case Format::Griffith:

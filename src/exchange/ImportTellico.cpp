@@ -11,6 +11,7 @@
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "exchange/CteniXml.h"
 #include "exchange/ObrazkyZDisku.h"
 #include "exchange/PoleZaznamu.h"
 #include "exchange/PrevodHodnot.h"
@@ -259,30 +260,9 @@ bool ctiXml(Cteni& c) {
       if (!ok) break;
     }
   }
-  if (c.xml.hasError() && c.chyba.empty()) {
-    if (c.xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-      c.chyba = "Soubor je neúplný: končí na řádku " + std::to_string(c.xml.lineNumber()) +
-                " uprostřed sbírky Tellico.";
-    } else {
-      c.chyba = "Chyba XML na řádku " + std::to_string(c.xml.lineNumber()) + ", sloupci " +
-                std::to_string(c.xml.columnNumber()) + ": " + c.xml.errorString().toStdString();
-    }
-  }
+  if (c.xml.hasError() && c.chyba.empty())
+    c.chyba = ChybaXml(c.xml, "sbírka Tellico", "sbírky Tellico");
   return c.chyba.empty();
-}
-
-// Control characters that XML forbids but Tellico writes and reads back (a form feed
-// pasted into a comment) become spaces; the bytes are copied only when there are any.
-std::string_view bezRidicichZnaku(std::string_view data, std::string& kopie) {
-  const auto ridici = [](unsigned char b) {
-    return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0;
-  };
-  if (std::none_of(data.begin(), data.end(), ridici)) return data;
-  kopie.assign(data);
-  for (char& b : kopie) {
-    if (ridici(static_cast<unsigned char>(b))) b = ' ';
-  }
-  return kopie;
 }
 
 // The records' covers: pictures given inline by id, those of the archive read once each
@@ -351,7 +331,7 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
     if (!zip->cti("tellico.xml", xmlData, kMaxXml, chyba)) return false;
     data = xmlData;
   }
-  data = bezRidicichZnaku(data, kopie);
+  data = BezRidicichZnaku(data, kopie);
   Cteni c;
   c.xml.addData(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
   if (!ctiXml(c)) {

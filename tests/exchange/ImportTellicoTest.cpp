@@ -176,7 +176,11 @@ TEST_F(Tellico, DamagedInputSaysWhereAndGivesNothing) {
   xml.replace(xml.find("</title>"), 8, "");  // the first entry's title left open
   // The reader notices at the entry's end tag, which does not close the title.
   const auto radek = std::count(xml.begin(), xml.begin() + xml.find("</entry>"), '\n') + 1;
-  EXPECT_EQ(chyba(xml).rfind("Chyba XML na řádku " + std::to_string(radek) + ", sloupci ", 0), 0u)
+  EXPECT_EQ(chyba(xml).rfind("Soubor vypadá jako sbírka Tellico, ale je poškozený: chyba XML na "
+                             "řádku " +
+                                 std::to_string(radek) + ", sloupci ",
+                             0),
+            0u)
       << chyba(xml);
   EXPECT_EQ(chyba("<?xml version=\"1.0\"?><sbirka/>"),
             "Soubor není sbírka Tellico: chybí prvek <tellico>.");

@@ -37,6 +37,22 @@ class SkutecneSoubory : public DatabazeFixture {
     EXPECT_TRUE(vymena::PripravTellico(d, imp, chyba, cesta(nazev))) << nazev << ": " << chyba;
     return imp;
   }
+  vymena::PripravenyImport pripravSoubor(const char* nazev) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    EXPECT_EQ(vymena::PripravSoubor(data(nazev), cesta(nazev), imp, chyba),
+              vymena::Priprava::Pripraveno)
+        << nazev << ": " << chyba;
+    return imp;
+  }
+  std::string chybaSouboru(const char* nazev) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    EXPECT_EQ(vymena::PripravSoubor(data(nazev), cesta(nazev), imp, chyba), vymena::Priprava::Chyba)
+        << nazev;
+    EXPECT_TRUE(imp.zaznamy.empty());
+    return chyba;
+  }
   std::string chybaTellico(const char* nazev) {
     vymena::PripravenyImport imp;
     std::string chyba;
@@ -174,6 +190,65 @@ TEST_F(SkutecneSoubory, TellicoToleratesWhatTellicoToleratesAndRefusesTheRest) {
   EXPECT_EQ(chybaTellico("future_version.xml"),
             "Soubor zapsala novější verze programu Tellico (verze formátu 99), Vitrolan přečte "
             "verze nejvýše 12.");
+}
+
+// GCstar: films, books and an album, the kind without records refused by name.
+TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
+  vymena::PripravenyImport filmy = pripravSoubor("test-video.gcs");
+  ASSERT_EQ(filmy.zaznamy.size(), 3u);
+  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  EXPECT_EQ(f.Typ, 2);
+  EXPECT_EQ(f.Nazev.utf8(), "The Man from Snowy River");
+  EXPECT_EQ(f.Interpret.utf8(), "George Miller");
+  EXPECT_EQ(f.DatumVydani.Rok, 1982);
+  EXPECT_EQ(f.VideoInfo->Delka, 102);
+  EXPECT_EQ(f.Hodnoceni, 70);  // 7 of 10
+  EXPECT_EQ(f.Poznamka.utf8(), "My favorite comments");
+  ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 10);
+  EXPECT_EQ(f.VideoInfo->Postavy[2].Herec.utf8(), "Kirk Douglas");
+  EXPECT_EQ(f.VideoInfo->Postavy[2].Postava.utf8(), "Harrison / Spur");
+  EXPECT_EQ(filmy.zaznamy[0].kategorie,
+            (std::vector<std::string>{"Drama", "Family", "Romance", "Western"}));
+  EXPECT_EQ(filmy.zaznamy[0].klicovaSlova, (std::vector<std::string>{"tag2", "tag1"}));
+  // The cast in one attribute, as older versions wrote it.
+  const TNMediaItem& s = filmy.zaznamy[2].zaznam;
+  ASSERT_EQ(s.VideoInfo->Postavy.Pocet(), 11);
+  EXPECT_EQ(s.VideoInfo->Postavy[0].Herec.utf8(), "Famke Janssen");
+  EXPECT_EQ(s.VideoInfo->Postavy[0].Postava.utf8(), "Marnie Watson");
+  EXPECT_EQ(s.Umisteni.utf8(), "On Hard Drive");
+
+  vymena::PripravenyImport knihy = pripravSoubor("test-book.gcs");
+  ASSERT_EQ(knihy.zaznamy.size(), 2u);
+  const TNMediaItem& k = knihy.zaznamy[0].zaznam;
+  EXPECT_EQ(k.Typ, 3);
+  EXPECT_EQ(k.Interpret.utf8(), "Timothy Keller; author2");
+  EXPECT_EQ(k.KnihaInfo->ISBN.utf8(), "978-0-525-95049-3");
+  EXPECT_EQ(k.KnihaInfo->PocetStran, 320);
+  EXPECT_EQ(k.DatumVydani.Rok, 2008);
+  EXPECT_EQ(k.DatumPorizeni.Rok, 2013);
+  EXPECT_EQ(k.DatumPorizeni.Mesic, 9);
+  EXPECT_EQ(k.DatumPorizeni.Den, 2);
+  // The user's own fields are listed by their labels.
+  EXPECT_NE(std::find(knihy.vynechanaPole.begin(), knihy.vynechanaPole.end(), "New boolean"),
+            knihy.vynechanaPole.end());
+
+  vymena::PripravenyImport hudba = pripravSoubor("test-music.gcs");
+  ASSERT_EQ(hudba.zaznamy.size(), 1u);
+  const TNMediaItem& a = hudba.zaznamy[0].zaznam;
+  EXPECT_EQ(a.Typ, 1);
+  EXPECT_EQ(a.Interpret.utf8(), "Casting Crowns");
+  EXPECT_EQ(a.DatumVydani.Rok, 2005);
+  EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Beach Street Records");
+  ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
+  EXPECT_EQ(a.AudioInfo->Media[0].Typ, 1);  // CD
+  ASSERT_EQ(a.AudioInfo->Media[0].Stopy.Pocet(), 11);
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[10].Nazev.utf8(), "And Now My Lifesong Sings");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[10].DelkaMinuty, 4);
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[10].DelkaSekundy, 3);
+
+  EXPECT_EQ(chybaSouboru("test-videogame.gcs"),
+            "Sbírku GCstar druhu „videohry“ nelze převzít: Vitrolan má záznamy jen pro hudbu, "
+            "filmy a knihy.");
 }
 
 // Every file is told apart by its content; the damaged one gets a message saying what it
