@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "exchange/ImportDataCrow.h"
 #include "exchange/ImportGCstar.h"
 #include "exchange/ImportTellico.h"
 #include "exchange/ZipArchiv.h"
@@ -116,6 +117,7 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
     case Format::GCstar:
       return PripravGCstar(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::DataCrow:
+      return PripravDataCrow(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::Collectorz:
     case Format::Griffith:
     case Format::Delicious:

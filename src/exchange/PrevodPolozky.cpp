@@ -237,6 +237,15 @@ void Prevod::video() {
                   : norma.compare(u"SECAM", Qt::CaseInsensitive) == 0 ? 2
                                                                       : 3;
   if (const QString b = text(u"color"); !b.isEmpty()) v.Barevny = !b.contains(u"Black");
+  // Picture formats: 1 4:3, 2 16:9, 3 16:10, others kept in the note.
+  if (const QString f = text(u"aspect-ratio"); !f.isEmpty()) {
+    const QString r = f.simplified().remove(u' ');
+    v.FormatObrazu = r.startsWith(u"4:3") || r.startsWith(u"1.33")     ? 1
+                     : r.startsWith(u"16:9") || r.startsWith(u"1.78")  ? 2
+                     : r.startsWith(u"16:10") || r.startsWith(u"1.6:") ? 3
+                                                                       : 0;
+    if (v.FormatObrazu == 0) doPoznamky("Formát obrazu", f);
+  }
   if (const QString m = text(u"medium"); !m.isEmpty()) {
     const int i = v.Media.Pridej(tn(m));
     if (i >= 0) v.Media[i].Typ = KodMedia(m);

@@ -251,6 +251,53 @@ TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
             "filmy a knihy.");
 }
 
+// Data Crow: a book, a film and an album, each with its front picture beside the file.
+TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
+  const vymena::PripravenyImport knihy = pripravSoubor("datacrow_books.xml");
+  ASSERT_EQ(knihy.zaznamy.size(), 1u);
+  const vymena::PripravenyZaznam& k = knihy.zaznamy[0];
+  EXPECT_EQ(k.zaznam.Typ, 3);
+  EXPECT_EQ(k.zaznam.Nazev.utf8(), "1632");
+  EXPECT_EQ(k.zaznam.Interpret.utf8(), "Eric Flint");
+  EXPECT_EQ(k.zaznam.DatumVydani.Rok, 2013);
+  EXPECT_EQ(k.zaznam.KnihaInfo->ISBN.utf8(), "9781625790705");
+  EXPECT_EQ(k.zaznam.KnihaInfo->Nakladatelstvi.utf8(), "Baen Publishing");
+  EXPECT_EQ(k.zaznam.KnihaInfo->PocetStran, 329);
+  EXPECT_EQ(k.zaznam.Hodnoceni, 70);
+  EXPECT_EQ(k.klicovaSlova, std::vector<std::string>{"favorite"});
+  EXPECT_EQ(k.kategorie, std::vector<std::string>{"Fiction"});
+  EXPECT_EQ(k.obrazek.substr(0, 4), "\x89PNG");  // a PNG, whatever its name says
+  EXPECT_TRUE(knihy.upozorneni.empty());
+
+  const vymena::PripravenyImport filmy = pripravSoubor("datacrow_movies.xml");
+  ASSERT_EQ(filmy.zaznamy.size(), 1u);
+  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  EXPECT_EQ(f.Typ, 2);
+  EXPECT_EQ(f.Nazev.utf8(), "Spider-Man: Homecoming");
+  EXPECT_EQ(f.Interpret.utf8(), "Jon Watts");
+  EXPECT_EQ(f.DatumVydani.Rok, 2017);
+  EXPECT_EQ(f.VideoInfo->Delka, 133);  // 2:13:00
+  EXPECT_EQ(f.VideoInfo->FormatObrazu, 2);
+  EXPECT_GT(f.VideoInfo->Postavy.Pocet(), 40);
+  EXPECT_EQ(f.VideoInfo->Postavy[0].Herec.utf8(), "Abraham Attah");
+  EXPECT_FALSE(filmy.zaznamy[0].obrazek.empty());
+
+  const vymena::PripravenyImport hudba = pripravSoubor("datacrow_music.xml");
+  ASSERT_EQ(hudba.zaznamy.size(), 1u);
+  const TNMediaItem& a = hudba.zaznamy[0].zaznam;
+  EXPECT_EQ(a.Typ, 1);
+  EXPECT_EQ(a.Interpret.utf8(), "Andrew Peterson");
+  EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Essential");
+  EXPECT_EQ(a.Umisteni.utf8(), "container1");
+  ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
+  ASSERT_EQ(a.AudioInfo->Media[0].Stopy.Pocet(), 2);
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Nazev.utf8(), "Let There Be Light");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Interpret.utf8(), "Andrew Peterson");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].DelkaMinuty, 3);
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].DelkaSekundy, 56);
+  EXPECT_FALSE(hudba.zaznamy[0].obrazek.empty());
+}
+
 // Every file is told apart by its content; the damaged one gets a message saying what it
 // looked like and where it ends, and no file reaches the CSV mapping but the CSV texts.
 TEST_F(SkutecneSoubory, EveryFileIsRecognisedByContent) {
