@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "exchange/ImportCollectorz.h"
 #include "exchange/ImportDataCrow.h"
 #include "exchange/ImportGCstar.h"
 #include "exchange/ImportTellico.h"
@@ -119,6 +120,7 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
     case Format::DataCrow:
       return PripravDataCrow(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::Collectorz:
+      return PripravCollectorz(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::Griffith:
     case Format::Delicious:
       chyba = "Soubor je " + NazevFormatu(f) + ", tu Vitrolan zatím převzít neumí.";

@@ -163,12 +163,14 @@ void Prevod::kniha() {
     else
       doPoznamky("Vydání", v);
   }
-  // Tellico's bindings: Hardback, Paperback, Trade Paperback, E-Book, Magazine, Journal.
+  // Tellico's bindings (Hardback, Paperback, Trade Paperback, E-Book, Magazine, Journal)
+  // and the others' names for the same.
   if (const QString v = text(u"binding"); !v.isEmpty()) {
     if (v.compare(u"Hardback", Qt::CaseInsensitive) == 0 ||
         v.compare(u"Hardcover", Qt::CaseInsensitive) == 0) {
       k.Desky = 1;
-    } else if (v.contains(u"Paperback", Qt::CaseInsensitive)) {
+    } else if (v.contains(u"Paperback", Qt::CaseInsensitive) ||
+               v.contains(u"Softcover", Qt::CaseInsensitive)) {
       k.Desky = 2;
       k.Vazba = 3;
     } else {
@@ -239,11 +241,14 @@ void Prevod::video() {
   if (const QString b = text(u"color"); !b.isEmpty()) v.Barevny = !b.contains(u"Black");
   // Picture formats: 1 4:3, 2 16:9, 3 16:10, others kept in the note.
   if (const QString f = text(u"aspect-ratio"); !f.isEmpty()) {
-    const QString r = f.simplified().remove(u' ');
-    v.FormatObrazu = r.startsWith(u"4:3") || r.startsWith(u"1.33")     ? 1
-                     : r.startsWith(u"16:9") || r.startsWith(u"1.78")  ? 2
-                     : r.startsWith(u"16:10") || r.startsWith(u"1.6:") ? 3
-                                                                       : 0;
+    const auto je = [&](std::initializer_list<const char16_t*> l) {
+      return std::any_of(l.begin(), l.end(),
+                         [&](const char16_t* t) { return f.contains(QString::fromUtf16(t)); });
+    };
+    v.FormatObrazu = je({u"16:10", u"1.6:1"}) ? 3
+                     : je({u"16:9", u"1.78"}) ? 2
+                     : je({u"4:3", u"1.33"})  ? 1
+                                              : 0;
     if (v.FormatObrazu == 0) doPoznamky("Formát obrazu", f);
   }
   if (const QString m = text(u"medium"); !m.isEmpty()) {

@@ -298,6 +298,47 @@ TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
   EXPECT_FALSE(hudba.zaznamy[0].obrazek.empty());
 }
 
+// Collectorz: books with their people by role, films with cast and crew.
+TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
+  const vymena::PripravenyImport knihy = pripravSoubor("collectorz_books.xml");
+  ASSERT_EQ(knihy.zaznamy.size(), 33u);
+  const TNMediaItem& k = knihy.zaznamy[1].zaznam;
+  EXPECT_EQ(k.Typ, 3);
+  EXPECT_EQ(k.Nazev.utf8(), "1812: The Rivers of War (Trail of Glory #1)");
+  EXPECT_EQ(k.Interpret.utf8(), "Eric Flint");
+  EXPECT_EQ(k.DatumVydani.Rok, 2006);
+  EXPECT_EQ(k.KnihaInfo->Nakladatelstvi.utf8(), "Del Rey Book");
+  EXPECT_EQ(k.KnihaInfo->Desky, 2);  // Paperback
+  EXPECT_EQ(k.Umisteni.utf8(), "Library");
+  EXPECT_EQ(knihy.zaznamy[1].kategorie, std::vector<std::string>{"Alternate History"});
+  // The one real cover lies beside the file; the generic placeholders are no covers.
+  size_t obalu = 0;
+  for (const vymena::PripravenyZaznam& z : knihy.zaznamy)
+    obalu += z.obrazek.empty() ? 0 : 1;
+  EXPECT_EQ(obalu, 1u);
+  EXPECT_TRUE(knihy.upozorneni.empty()) << knihy.upozorneni.front();
+
+  const vymena::PripravenyImport filmy = pripravSoubor("collectorz_movies.xml");
+  ASSERT_EQ(filmy.zaznamy.size(), 14u);
+  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  EXPECT_EQ(f.Typ, 2);
+  EXPECT_EQ(f.Nazev.utf8(), "A Funny Thing Happened On The Way To The Forum");
+  EXPECT_EQ(f.Interpret.utf8(), "Richard Lester");
+  EXPECT_EQ(f.DatumVydani.Rok, 1966);
+  EXPECT_EQ(f.VideoInfo->Delka, 97);
+  EXPECT_EQ(f.VideoInfo->Scenar.utf8(), "Melvin Frank; Larry Gelbart");
+  EXPECT_EQ(f.VideoInfo->Producent.utf8(), "Melvin Frank");
+  EXPECT_EQ(f.VideoInfo->FormatObrazu, 2);
+  ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 6);
+  EXPECT_EQ(f.VideoInfo->Postavy[4].Herec.utf8(), "Zero Mostel");
+  EXPECT_EQ(f.VideoInfo->Postavy[4].Postava.utf8(), "Pseudolus");
+  EXPECT_EQ(filmy.zaznamy[0].titulky, (std::vector<std::string>{"English", "French", "Spanish"}));
+  int obsazeni = 0;
+  for (const vymena::PripravenyZaznam& z : filmy.zaznamy)
+    obsazeni += z.zaznam.VideoInfo->Postavy.Pocet();
+  EXPECT_EQ(obsazeni, 140);
+}
+
 // Every file is told apart by its content; the damaged one gets a message saying what it
 // looked like and where it ends, and no file reaches the CSV mapping but the CSV texts.
 TEST_F(SkutecneSoubory, EveryFileIsRecognisedByContent) {
