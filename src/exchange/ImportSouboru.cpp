@@ -7,6 +7,7 @@
 #include "exchange/ImportCollectorz.h"
 #include "exchange/ImportDataCrow.h"
 #include "exchange/ImportGCstar.h"
+#include "exchange/ImportGriffith.h"
 #include "exchange/ImportTellico.h"
 #include "exchange/ZipArchiv.h"
 
@@ -122,6 +123,7 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
     case Format::Collectorz:
       return PripravCollectorz(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::Griffith:
+      return PripravGriffith(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::Delicious:
       chyba = "Soubor je " + NazevFormatu(f) + ", tu Vitrolan zatím převzít neumí.";
       return Priprava::Chyba;

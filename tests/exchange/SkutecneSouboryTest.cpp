@@ -339,6 +339,28 @@ TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
   EXPECT_EQ(obsazeni, 140);
 }
 
+// Griffith: films with cast "Actor as Role" and genres split at slashes; the posters the
+// export names are not beside it, and each record that stays bare is named.
+TEST_F(SkutecneSoubory, GriffithFilms) {
+  const vymena::PripravenyImport filmy = pripravSoubor("griffith.xml");
+  ASSERT_EQ(filmy.zaznamy.size(), 5u);
+  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  EXPECT_EQ(f.Typ, 2);
+  EXPECT_EQ(f.Nazev.utf8(), "Serendipity");
+  EXPECT_EQ(f.Interpret.utf8(), "Peter Chelsom");
+  EXPECT_EQ(f.DatumVydani.Rok, 2001);
+  EXPECT_EQ(f.VideoInfo->Delka, 90);
+  EXPECT_EQ(f.Hodnoceni, 60);
+  EXPECT_EQ(filmy.zaznamy[0].kategorie, (std::vector<std::string>{"Comedy", "Romance", "Fantasy"}));
+  ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 15);
+  EXPECT_EQ(f.VideoInfo->Postavy[0].Herec.utf8(), "John Cusack");
+  EXPECT_EQ(f.VideoInfo->Postavy[0].Postava.utf8(), "Jonathan Trager");
+  ASSERT_EQ(filmy.upozorneni.size(), 5u);
+  EXPECT_EQ(filmy.upozorneni[0],
+            "Řádek 3, záznam „Serendipity“: obal ./posters/be02386a421d424f1cc21c4c06d37d65.jpg "
+            "soubor neobsahuje a vedle souboru není.");
+}
+
 // Every file is told apart by its content; the damaged one gets a message saying what it
 // looked like and where it ends, and no file reaches the CSV mapping but the CSV texts.
 TEST_F(SkutecneSoubory, EveryFileIsRecognisedByContent) {
