@@ -163,7 +163,8 @@ def tellico_a_zip():
 def katalogy():
     """The tests' small files of other catalogue programs, one target per reader."""
     for cil, pripona in (("fuzz_gcstar", ".gcs"), ("fuzz_datacrow", "datacrow.xml"),
-                         ("fuzz_collectorz", "collectorz.xml"), ("fuzz_griffith", "griffith.xml")):
+                         ("fuzz_collectorz", "collectorz.xml"), ("fuzz_griffith", "griffith.xml"),
+                         ("fuzz_delicious", "delicious.xml")):
         for nazev in sorted(os.listdir(VYMENA)):
             if nazev.endswith(pripona):
                 with open(os.path.join(VYMENA, nazev), "rb") as f:

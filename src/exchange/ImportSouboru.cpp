@@ -6,6 +6,7 @@
 
 #include "exchange/ImportCollectorz.h"
 #include "exchange/ImportDataCrow.h"
+#include "exchange/ImportDelicious.h"
 #include "exchange/ImportGCstar.h"
 #include "exchange/ImportGriffith.h"
 #include "exchange/ImportTellico.h"
@@ -95,7 +96,7 @@ std::string NazevFormatu(Format f) {
     case Format::Griffith:
       return "export programu Griffith";
     case Format::Delicious:
-      return "soubor programu Delicious Library";
+      return "knihovna Delicious Library";
     case Format::JineXml:
     case Format::VadneXml:
       return "XML";
@@ -125,8 +126,7 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
     case Format::Griffith:
       return PripravGriffith(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::Delicious:
-      chyba = "Soubor je " + NazevFormatu(f) + ", tu Vitrolan zatím převzít neumí.";
-      return Priprava::Chyba;
+      return PripravDelicious(data, out, chyba) ? Priprava::Pripraveno : Priprava::Chyba;
     case Format::JineXml:
     case Format::VadneXml:
       chyba = prvniPrvek(bezUvodu(data)).chyba;

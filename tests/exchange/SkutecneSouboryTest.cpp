@@ -361,6 +361,43 @@ TEST_F(SkutecneSoubory, GriffithFilms) {
             "soubor neobsahuje a vedle souboru není.");
 }
 
+// Delicious Library 1 (attributes, RTF descriptions) and 2 (a property list).
+TEST_F(SkutecneSoubory, DeliciousLibraryOneAndTwo) {
+  const vymena::PripravenyImport jedna = pripravSoubor("delicious1_books.xml");
+  ASSERT_EQ(jedna.zaznamy.size(), 6u);  // five books, and a film outside <items>
+  const TNMediaItem& k = jedna.zaznamy[0].zaznam;
+  EXPECT_EQ(k.Typ, 3);
+  EXPECT_EQ(k.Nazev.utf8(), "Lost in Translation");
+  EXPECT_EQ(k.Interpret.utf8(), "Nicole Mones; Robby Stephenson");
+  EXPECT_EQ(k.DatumVydani.Rok, 1998);
+  EXPECT_EQ(k.DatumPorizeni.Mesic, 8);
+  EXPECT_EQ(k.KnihaInfo->PocetStran, 384);
+  EXPECT_EQ(k.KnihaInfo->Nakladatelstvi.utf8(), "Delacorte Press");
+  EXPECT_EQ(k.Popis.utf8().rfind("Nicole Mones doesn't waste any time", 0), 0u);
+  EXPECT_EQ(k.Popis.utf8().find("fonttbl"), std::string::npos);
+  EXPECT_EQ(jedna.zaznamy[0].kategorie,
+            (std::vector<std::string>{"United States", "Contemporary & Robby"}));
+  const TNMediaItem& f = jedna.zaznamy[5].zaznam;
+  EXPECT_EQ(f.Typ, 2);
+  EXPECT_EQ(f.Nazev.utf8(), "Romper Stomper");
+  EXPECT_EQ(f.DatumVydani.Rok, 1993);
+  EXPECT_EQ(f.VideoInfo->Delka, 93);
+  ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 5);
+  EXPECT_EQ(f.VideoInfo->Postavy[0].Herec.utf8(), "Russell Crowe");
+
+  const vymena::PripravenyImport dva = pripravSoubor("delicious2_movies.xml");
+  ASSERT_EQ(dva.zaznamy.size(), 4u);
+  const TNMediaItem& m = dva.zaznamy[1].zaznam;
+  EXPECT_EQ(m.Typ, 2);
+  EXPECT_EQ(m.Nazev.utf8(), "2001 - A Space Odyssey");
+  EXPECT_EQ(m.Interpret.utf8(), "Stanley Kubrick");
+  EXPECT_EQ(m.DatumVydani.Rok, 1968);
+  EXPECT_EQ(m.VideoInfo->Delka, 148);
+  EXPECT_EQ(m.EAN.utf8(), "9780790760117");
+  ASSERT_EQ(dva.zaznamy[3].zaznam.VideoInfo->Postavy.Pocet(), 5);  // one actor a line
+  EXPECT_EQ(dva.zaznamy[3].zaznam.VideoInfo->Postavy[0].Herec.utf8(), "Denise Poirier");
+}
+
 // Every file is told apart by its content; the damaged one gets a message saying what it
 // looked like and where it ends, and no file reaches the CSV mapping but the CSV texts.
 TEST_F(SkutecneSoubory, EveryFileIsRecognisedByContent) {
