@@ -237,7 +237,7 @@ bool PripravDataCrow(std::string_view data, PripravenyImport& out, std::string& 
       c.imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
                                  z.zaznam.Nazev.utf8() + "“: " + proc);
   }
-  c.imp.vynechanaPole = c.slovnik.Vynechana();
+  c.slovnik.Dokonci(c.imp);
   out = std::move(c.imp);
   return true;
 }

@@ -295,7 +295,7 @@ bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string&
   for (const auto& [druh, pocet] : c.jine)
     c.imp.upozorneni.push_back(pocetPolozek(pocet) + " druhu „" + druh.toStdString() +
                                "“: Vitrolan má záznamy jen pro hudbu, filmy a knihy.");
-  c.imp.vynechanaPole = c.slovnik.Vynechana();
+  c.slovnik.Dokonci(c.imp);
   out = std::move(c.imp);
   return true;
 }

@@ -348,7 +348,7 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
                                  p.zaznam.Nazev.utf8() + "“: " + proc);
     }
   }
-  c.imp.vynechanaPole = c.slovnik.Vynechana();
+  c.slovnik.Dokonci(c.imp);
   out = std::move(c.imp);
   return true;
 }

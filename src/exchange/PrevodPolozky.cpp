@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Cp1250.h"
+#include "exchange/Prepis.h"
 #include "exchange/PrevodHodnot.h"
 
 namespace vymena {
@@ -23,6 +24,7 @@ class Prevod {
 
   // Takes every value that has a place; notes go to the record's own note.
   void proved(int typ);
+  const QStringList& ztraty() const { return ztraty_; }
   void vynechane() {
     for (const auto& [nazev, hodnota] : h_) {
       if (pouzite_.count(nazev) || vnitrni_.count(nazev)) continue;
@@ -58,15 +60,21 @@ class Prevod {
   QString text(const char16_t* nazev, const char16_t* spojka = u", ") {
     return texty(nazev).join(QString::fromUtf16(spojka));
   }
-  static TNString tn(const QString& s) { return TNString(cp1250::fromQString(s)); }
-  static std::vector<std::string> utf8(const QStringList& l) {
-    std::vector<std::string> out;
-    for (const QString& s : l)
-      out.push_back(cp1250::toUtf8(cp1250::fromQString(s)));
+  // The text in the records' code page; a field that lost characters is noted by its name.
+  TNString tn(const QString& s, const char* pole) {
+    bool ztrata = false;
+    TNString out(DoCp1250(s, ztrata));
+    if (ztrata && !ztraty_.contains(QString::fromUtf8(pole))) ztraty_ << QString::fromUtf8(pole);
     return out;
   }
-  void nastav(TNString& pole, const QString& hodnota) {
-    if (!hodnota.isEmpty()) pole = tn(hodnota);
+  std::vector<std::string> utf8(const QStringList& l, const char* pole) {
+    std::vector<std::string> out;
+    for (const QString& s : l)
+      out.push_back(tn(s, pole).utf8());
+    return out;
+  }
+  void nastav(TNString& pole, const QString& hodnota, const char* nazev) {
+    if (!hodnota.isEmpty()) pole = tn(hodnota, nazev);
   }
   // A value kept in the record's note, where no field takes it as written.
   void doPoznamky(const char* popisek, const QString& hodnota) {
@@ -85,6 +93,7 @@ class Prevod {
   PripravenyZaznam& p_;
   std::set<QString> pouzite_;
   QStringList poznamka_;
+  QStringList ztraty_;
   const std::set<QString>& vnitrni_;
 };
 
@@ -100,16 +109,16 @@ void Prevod::proved(int typ) {
   if (!poznamka_.isEmpty()) {
     QString poznamka = cp1250::toQString(z_.Poznamka.view());
     if (!poznamka.isEmpty()) poznamka += QStringLiteral("\r\n\r\n");
-    z_.Poznamka = tn(poznamka + poznamka_.join(QStringLiteral("\r\n")));
+    z_.Poznamka = tn(poznamka + poznamka_.join(QStringLiteral("\r\n")), "Poznámka");
   }
 }
 
 void Prevod::spolecne(int typ) {
-  nastav(z_.Nazev, text(u"title"));
-  nastav(z_.PuvodniNazev, text(u"origtitle"));
+  nastav(z_.Nazev, text(u"title"), "Název");
+  nastav(z_.PuvodniNazev, text(u"origtitle"), "Původní název");
   // Several people as Tellico shows them: "Collins, Suzanne; King, Stephen".
   const char16_t* lide = typ == 3 ? u"author" : typ == 2 ? u"director" : u"artist";
-  nastav(z_.Interpret, text(lide, u"; "));
+  nastav(z_.Interpret, text(lide, u"; "), "Interpret");
   const QString rok = text(typ == 3 ? u"pub_year" : u"year");
   if (!rok.isEmpty()) {
     int32_t r = 0;
@@ -121,17 +130,17 @@ void Prevod::spolecne(int typ) {
       doPoznamky("Rok", rok);
     }
   }
-  nastav(z_.Jazyk, text(u"language"));
+  nastav(z_.Jazyk, text(u"language"), "Jazyk");
   QString zeme = text(u"nationality");
   if (zeme.isEmpty()) zeme = text(u"country");
-  nastav(z_.ZemePuvodu, zeme);
-  nastav(z_.Poznamka, TextZHtml(text(u"comments", u"\n")));
+  nastav(z_.ZemePuvodu, zeme, "Země původu");
+  nastav(z_.Poznamka, TextZHtml(text(u"comments", u"\n")), "Poznámka");
   QString popis = TextZHtml(text(u"plot", u"\n"));
   if (popis.isEmpty()) popis = TextZHtml(text(u"description", u"\n"));
-  nastav(z_.Popis, popis);
-  nastav(z_.Umisteni, text(u"location"));
-  p_.kategorie = utf8(texty(u"genre"));
-  p_.klicovaSlova = utf8(texty(u"keyword"));
+  nastav(z_.Popis, popis, "Popis");
+  nastav(z_.Umisteni, text(u"location"), "Umístění");
+  p_.kategorie = utf8(texty(u"genre"), "Kategorie");
+  p_.klicovaSlova = utf8(texty(u"keyword"), "Klíčová slova");
   if (const QString d = text(u"pur_date"); !d.isEmpty() && !CtiDatum(d, z_.DatumPorizeni))
     doPoznamky("Datum pořízení", d);
   if (const QString cena = text(u"pur_price");
@@ -145,15 +154,15 @@ void Prevod::spolecne(int typ) {
   if (const QString d = text(u"cdate"); !d.isEmpty()) CtiDatum(d, z_.Vytvoreno);
   QString ean = text(u"upc");
   if (ean.isEmpty()) ean = text(u"barcode");
-  nastav(z_.EAN, ean);
+  nastav(z_.EAN, ean, "EAN");
 }
 
 void Prevod::kniha() {
   TNMediaKniha& k = *z_.KnihaInfo;
-  nastav(k.ISBN, text(u"isbn"));
-  nastav(k.Nakladatelstvi, text(u"publisher"));
-  nastav(k.JmenoPrekladatele, text(u"translator", u"; "));
-  nastav(k.JmenoIlustratora, text(u"illustrator", u"; "));
+  nastav(k.ISBN, text(u"isbn"), "ISBN");
+  nastav(k.Nakladatelstvi, text(u"publisher"), "Nakladatelství");
+  nastav(k.JmenoPrekladatele, text(u"translator", u"; "), "Překladatel");
+  nastav(k.JmenoIlustratora, text(u"illustrator", u"; "), "Ilustrátor");
   if (const QString s = text(u"pages"); !s.isEmpty() && !PrvniCislo(s, k.PocetStran))
     doPoznamky("Počet stran", s);
   if (const QString v = text(u"edition"); !v.isEmpty()) {
@@ -181,7 +190,7 @@ void Prevod::kniha() {
 
 void Prevod::audio() {
   TNMediaAudio& a = *z_.AudioInfo;
-  nastav(a.Vydavatel, text(u"label"));
+  nastav(a.Vydavatel, text(u"label"), "Vydavatel");
   const int typMedia = KodMedia(text(u"medium"));
   // Each table of tracks is a disc: "track", "track2", ... in the order of the file.
   static const QRegularExpression kStopy(QStringLiteral("^track\\d*$"));
@@ -192,14 +201,14 @@ void Prevod::audio() {
     if (m < 0) return;
     TNMediaAudioMedium& medium = a.Media[m];
     medium.Typ = typMedia;
-    medium.Oznaceni = tn(QStringLiteral("Disk %1").arg(m + 1));
+    medium.Oznaceni = tn(QStringLiteral("Disk %1").arg(m + 1), "Média");
     for (const QStringList& r : hodnota.radky) {
       const int s = medium.Stopy.Pridej();
       if (s < 0) return;
       TNMediaAudioStopa& stopa = medium.Stopy[s];
       stopa.Cislo = s + 1;
-      stopa.Nazev = tn(r.value(0));
-      stopa.Interpret = tn(r.value(1));
+      stopa.Nazev = tn(r.value(0), "Stopy");
+      stopa.Interpret = tn(r.value(1), "Stopy");
       CtiDelku(r.value(2), stopa.DelkaMinuty, stopa.DelkaSekundy);
     }
   }
@@ -215,24 +224,24 @@ void Prevod::video() {
     for (const QStringList& r : obsazeni->radky) {
       const int i = v.Postavy.Pridej();
       if (i < 0) break;
-      v.Postavy[i].Herec = tn(r.value(0));
-      v.Postavy[i].Postava = tn(r.value(1));
+      v.Postavy[i].Herec = tn(r.value(0), "Obsazení");
+      v.Postavy[i].Postava = tn(r.value(1), "Obsazení");
     }
     for (const QString& herec : obsazeni->texty) {
       const int i = v.Postavy.Pridej();
-      if (i >= 0) v.Postavy[i].Herec = tn(herec);
+      if (i >= 0) v.Postavy[i].Herec = tn(herec, "Obsazení");
     }
   }
   if (const QString d = text(u"running-time"); !d.isEmpty() && !PrvniCislo(d, v.Delka))
     doPoznamky("Délka", d);
-  nastav(v.Producent, text(u"producer", u"; "));
-  nastav(v.Scenar, text(u"writer", u"; "));
-  nastav(v.Hudba, text(u"composer", u"; "));
-  nastav(v.Distributor, text(u"studio"));
-  nastav(v.WwwStrankyIMDB, text(u"imdb"));
-  p_.regiony = utf8(texty(u"region"));
-  p_.zvuky = utf8(texty(u"audio-track"));
-  p_.titulky = utf8(texty(u"subtitle"));
+  nastav(v.Producent, text(u"producer", u"; "), "Producent");
+  nastav(v.Scenar, text(u"writer", u"; "), "Scénář");
+  nastav(v.Hudba, text(u"composer", u"; "), "Hudba");
+  nastav(v.Distributor, text(u"studio"), "Distributor");
+  nastav(v.WwwStrankyIMDB, text(u"imdb"), "IMDB");
+  p_.regiony = utf8(texty(u"region"), "Regiony");
+  p_.zvuky = utf8(texty(u"audio-track"), "Zvuk");
+  p_.titulky = utf8(texty(u"subtitle"), "Titulky");
   const QString norma = text(u"format");
   v.NormaObrazu = norma.isEmpty()                                     ? 0
                   : norma.compare(u"PAL", Qt::CaseInsensitive) == 0   ? 1
@@ -252,18 +261,17 @@ void Prevod::video() {
     if (v.FormatObrazu == 0) doPoznamky("Formát obrazu", f);
   }
   if (const QString m = text(u"medium"); !m.isEmpty()) {
-    const int i = v.Media.Pridej(tn(m));
+    const int i = v.Media.Pridej(tn(m, "Média"));
     if (i >= 0) v.Media[i].Typ = KodMedia(m);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> SlovnikPoli::Vynechana() const {
-  std::vector<std::string> out;
+void SlovnikPoli::Dokonci(PripravenyImport& imp) const {
   for (const QString& v : vynechana)
-    out.push_back(v.toStdString());
-  return out;
+    imp.vynechanaPole.push_back(v.toStdString());
+  imp.upozorneni.insert(imp.upozorneni.end(), ztraty.begin(), ztraty.end());
 }
 
 void PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZaznam& z,
@@ -271,6 +279,11 @@ void PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZa
   Prevod prevod(slovnik, h, z, vnitrni);
   prevod.proved(typ);
   prevod.vynechane();
+  if (!prevod.ztraty().isEmpty())
+    slovnik.ztraty.push_back("Záznam „" + z.zaznam.Nazev.utf8() +
+                             "“: znaky, které databáze neumí uložit, jsou nahrazeny otazníkem "
+                             "(" +
+                             prevod.ztraty().join(QStringLiteral(", ")).toStdString() + ").");
 }
 
 }  // namespace vymena

@@ -2,7 +2,8 @@
 // the entry's values under the names Tellico gives its fields ("title", "author",
 // "pub_year", "track", "cast"...), renaming their own; the fields that have a place in
 // our records are taken, a value no field takes as written goes into the record's note
-// with its label, and the names of the others are collected as left out.
+// with its label, and the names of the others are collected as left out. Text is written
+// in the records' code page as Prepis.h says; a record that lost characters is noted.
 #pragma once
 
 #include <QString>
@@ -36,9 +37,11 @@ struct SlovnikPoli {
   std::vector<QString> vynechana;
   std::set<QString> videna;
   int nejvyseHodnoceni = 5;  // a rating's maximum when the field does not say
+  // One note for each record whose text the database cannot hold whole, naming the fields.
+  std::vector<std::string> ztraty;
 
-  // The names of the left-out fields as the summary lists them.
-  std::vector<std::string> Vynechana() const;
+  // Gives the import the names of the left-out fields and the notes of lost characters.
+  void Dokonci(PripravenyImport& imp) const;
 };
 
 // Fills `z` as a record of type 1 audio, 2 video or 3 book from the values; tables:

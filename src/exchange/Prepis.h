@@ -1,0 +1,16 @@
+// Text from other programs for the records' Windows-1250 fields. A character the code page
+// lacks is written in Latin letters where it has a Latin form (a letter with a mark the
+// code page lacks as the letter with one it has or without it, ligatures spelt out,
+// Cyrillic and Greek letters in Czech transcription, Japanese kana in Hepburn romaji);
+// one without any (Chinese characters, for example) becomes "?", and the caller is told.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace vymena {
+
+// The text in Windows-1250 bytes; `ztrata` becomes true when a character became "?".
+std::string DoCp1250(const QString& text, bool& ztrata);
+
+}  // namespace vymena
