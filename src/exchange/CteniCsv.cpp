@@ -1,5 +1,7 @@
 #include "exchange/CteniCsv.h"
 
+#include "core/Cp1250.h"
+
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
@@ -38,6 +40,11 @@ char UhodniOddelovac(std::string_view text) {
   if (stredniky > carky && stredniky >= tabulatory) return ';';
   if (tabulatory > carky && tabulatory > stredniky) return '\t';
   return ',';
+}
+
+std::string TextCsvVUtf8(std::string_view text) {
+  if (text.substr(0, kBom.size()) == kBom || jeUtf8(text)) return std::string(text);
+  return cp1250::toUtf8(text);
 }
 
 bool CtiCsv(std::string_view text, char oddelovac, std::vector<RadekCsv>& radky,

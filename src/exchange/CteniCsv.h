@@ -18,6 +18,10 @@ struct RadekCsv {
 // (',' when none occurs).
 char UhodniOddelovac(std::string_view text);
 
+// The text as UTF-8: a text that is not UTF-8 is taken for Windows-1250, what Czech
+// spreadsheet programs write, and converted.
+std::string TextCsvVUtf8(std::string_view text);
+
 // Reads every row; empty lines are skipped. False with a Czech message naming the line
 // for a quote left open, text after a closing quote or a zero byte, or text that is not
 // UTF-8.

@@ -35,6 +35,13 @@ std::string pocetPoli(size_t n) {
 
 }  // namespace
 
+std::vector<std::string> CislaSloupcu(size_t pocet) {
+  std::vector<std::string> out;
+  for (size_t i = 1; i <= pocet; ++i)
+    out.push_back(std::to_string(i));
+  return out;
+}
+
 MapovaniCsv VychoziMapovani(const std::vector<std::string>& hlavicka) {
   MapovaniCsv m;
   for (const std::string& h : hlavicka) {
@@ -98,11 +105,12 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
     chyba = "Chybí druh záznamů: přiřaďte sloupec k položce Typ nebo zvolte druh.";
     return false;
   }
-  if (radky.size() > static_cast<size_t>(TNMediaList::kKapacita) + 1) {
+  const size_t prvni = m.bezHlavicky ? 0 : 1;
+  if (radky.size() > static_cast<size_t>(TNMediaList::kKapacita) + prvni) {
     chyba = ZpravaOKapacite();
     return false;
   }
-  for (size_t r = 1; r < radky.size(); ++r) {
+  for (size_t r = prvni; r < radky.size(); ++r) {
     const RadekCsv& radek = radky[r];
     if (radek.pole.size() != m.sloupce.size())
       return chybaRadku(chyba, radek.radek,

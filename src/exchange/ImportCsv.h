@@ -18,7 +18,13 @@ struct MapovaniCsv {
   std::vector<const PoleZaznamu*> sloupce;
   // 1 audio, 2 video, 3 book for every record; 0 takes the column mapped to "Typ".
   int typ = 0;
+  // The first row holds data, not the columns' names.
+  bool bezHlavicky = false;
 };
+
+// Column names "1", "2"... for a file whose first row holds data, so that a mapping file
+// can name its columns by number.
+std::vector<std::string> CislaSloupcu(size_t pocet);
 
 // Columns whose header is the name of an importable field; the others are skipped.
 MapovaniCsv VychoziMapovani(const std::vector<std::string>& hlavicka);
@@ -31,7 +37,9 @@ MapovaniCsv VychoziMapovani(const std::vector<std::string>& hlavicka);
 bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka, MapovaniCsv& m,
                  std::string& chyba);
 
-// Reads every data row (the first row is the header) into prepared records; a row with
+// Reads every data row (the first row is the header unless the mapping says it holds
+// data) into prepared records; dates may be written 2025-12-25, 2025/12/25, 25.12.2025 or
+// as a bare year; a row with
 // an empty title gives a record without one. False when no column is mapped to the
 // title, with a message naming the line and the column at the first row that cannot be
 // read, or with ZpravaOKapacite() for more rows than a database holds; then `out` holds

@@ -1,5 +1,7 @@
 #include "exchange/PoleZaznamu.h"
 
+#include "exchange/PrevodHodnot.h"
+
 #include <charconv>
 #include <cstdio>
 #include <unordered_set>
@@ -228,7 +230,9 @@ bool Nastav(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
       TNDatumCas d;
       if (text.empty()) {
         d.Rok = 0;
-      } else if (!cteniData(text, p.druh == DruhPole::DatumCas, d)) {
+      } else if (!cteniData(text, p.druh == DruhPole::DatumCas, d) &&
+                 !CtiDatum(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                           d)) {
         return false;
       }
       z.*std::get<Datum>(c) = d;

@@ -104,7 +104,10 @@ bool CenaVKorunach(QStringView text, int32_t& halere) {
 }
 
 bool CtiDatum(QStringView text, TNDatumCas& datum) {
-  static const QRegularExpression kIso(QStringLiteral("^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})"));
+  // A time after the date ("2007-12-19T08:00:00Z") is allowed and left out.
+  static const QRegularExpression kIso(
+      QStringLiteral("^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})"
+                     "(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?(?:\\.\\d+)?(?:Z|[+-]\\d{2}:?\\d{2})?)?$"));
   static const QRegularExpression kCeske(
       QStringLiteral("^(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{4})$"));
   static const QRegularExpression kRok(QStringLiteral("^(\\d{4})$"));

@@ -204,3 +204,33 @@ TEST_F(ImportCsv, ConfirmationCountsAndCapacity) {
 }
 
 }  // namespace
+
+namespace {
+
+// What Czech spreadsheet programs write: Windows-1250, dates as people type them, and
+// files whose first row is already data.
+TEST(CteniCsv, WindowsTextDatesAsTypedAndNoHeaderRow) {
+  const std::string text = vymena::TextCsvVUtf8(
+      "\xC8\xE1p;1999\n"
+      "Ko\xE8ka;25.12.2025\n"
+      "Pes;2025/12/24\n");
+  std::vector<RadekCsv> radky;
+  std::string chyba;
+  ASSERT_TRUE(vymena::CtiCsv(text, ';', radky, chyba)) << chyba;
+  vymena::MapovaniCsv m;
+  m.sloupce = {vymena::NajdiPole("Nazev"), vymena::NajdiPole("DatumVydani")};
+  m.typ = 3;
+  m.bezHlavicky = true;
+  vymena::PripravenyImport imp;
+  ASSERT_TRUE(vymena::PripravCsv(radky, m, imp, chyba)) << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 3u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Nazev.utf8(), "Čáp");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumVydani.Rok, 1999);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.Nazev.utf8(), "Kočka");
+  EXPECT_EQ(imp.zaznamy[1].zaznam.DatumVydani.Den, 25);
+  EXPECT_EQ(imp.zaznamy[2].zaznam.DatumVydani.Mesic, 12);
+  EXPECT_EQ(vymena::TextCsvVUtf8("již UTF-8"), "již UTF-8");
+  EXPECT_EQ(vymena::CislaSloupcu(3), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+}  // namespace

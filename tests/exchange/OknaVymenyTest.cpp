@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
@@ -132,6 +133,24 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(imp.zaznamy[1].zaznam.Typ, 3);
     stranka.oddelovac->setCurrentIndex(0);  // commas: one column only
     QCOMPARE(stranka.nahled->columnCount(), 1);
+  }
+
+  void mappingPageReadsWindowsTextAndFirstRowAsData() {
+    StrankaMapovaniCsv stranka(nullptr, "\xC8\xE1p;25.12.2025\nPes;1999\n");
+    QCOMPARE(stranka.nahled->rowCount(), 2);  // the first row taken for names
+    QCOMPARE(stranka.nahled->horizontalHeaderItem(0)->text(), QString::fromUtf8("Čáp"));
+    stranka.prvniRadekData->setChecked(true);
+    QCOMPARE(stranka.nahled->rowCount(), 3);
+    QCOMPARE(stranka.nahled->horizontalHeaderItem(0)->text(), QStringLiteral("1"));
+    QCOMPARE(stranka.nahled->item(1, 0)->text(), QString::fromUtf8("Čáp"));
+    stranka.sloupce[0]->setCurrentText(QStringLiteral("Nazev"));
+    stranka.sloupce[1]->setCurrentText(QStringLiteral("DatumVydani"));
+    stranka.druh->setCurrentIndex(2);
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    QVERIFY(vymena::PripravCsv(stranka.radky(), stranka.mapovani(), imp, chyba));
+    QCOMPARE(imp.zaznamy.size(), size_t{2});
+    QCOMPARE(imp.zaznamy[0].zaznam.DatumVydani.Den, uint16_t{25});
   }
 
   void tellicoImportThroughTheMenuAsksFirst() {

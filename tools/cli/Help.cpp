@@ -29,12 +29,14 @@ constexpr Prikaz kPrikazy[] = {
      "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README)."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
-     "      [--separator ,|;|tab] [--heslo TEXT]",
-     "Přidá záznamy ze souboru CSV (UTF-8 s řádkem záhlaví) nebo ze sbírky Tellico\n"
-     "      (.tc nebo tellico.xml, pozná podle obsahu) do databáze; neexistující\n"
-     "      databázi vytvoří. Sloupce se jmény položek exportu se převezmou samy, jiné\n"
-     "      přiřadí soubor --mapping (řádky \"záhlaví = položka\", \"*typ = kniha\").\n"
-     "      Druh záznamů dá sloupec Typ nebo volba --type. Chybný soubor nepřidá nic."},
+     "      [--separator ,|;|tab] [--no-header] [--heslo TEXT]",
+     "Přidá záznamy ze souboru CSV (UTF-8 nebo Windows-1250) nebo ze souboru jiného\n"
+     "      katalogu (Tellico, GCstar, Data Crow, Collectorz, Griffith, Delicious Library;\n"
+     "      pozná podle obsahu) do databáze; neexistující databázi vytvoří. Sloupce CSV\n"
+     "      se jmény položek exportu se převezmou samy, jiné přiřadí soubor --mapping\n"
+     "      (řádky \"záhlaví = položka\", \"*typ = kniha\"); s --no-header je i první\n"
+     "      řádek daty a sloupce se jmenují 1, 2, ... Druh záznamů dá sloupec Typ nebo\n"
+     "      volba --type. Chybný soubor nepřidá nic."},
     {"report",
      "report SOUBOR.dtb VYSTUP.pdf [--tab 0..3] [--columns Nazev,Interpret,...]\n"
      "      [--no-covers] [--heslo TEXT]",

@@ -41,13 +41,18 @@ vymena::PripravenyImport csv(const Args& a, const std::string& data) {
                                            : (*volba)[0];
   std::vector<vymena::RadekCsv> radky;
   std::string chyba;
-  if (!vymena::CtiCsv(data, oddelovac, radky, chyba)) throw ChybaVstupu{chyba};
+  if (!vymena::CtiCsv(vymena::TextCsvVUtf8(data), oddelovac, radky, chyba))
+    throw ChybaVstupu{chyba};
   if (radky.empty()) throw ChybaVstupu{"Soubor CSV je prázdný."};
-  vymena::MapovaniCsv m = vymena::VychoziMapovani(radky[0].pole);
+  const bool bezHlavicky = a.has("no-header");
+  const std::vector<std::string> hlavicka =
+      bezHlavicky ? vymena::CislaSloupcu(radky[0].pole.size()) : radky[0].pole;
+  vymena::MapovaniCsv m = vymena::VychoziMapovani(hlavicka);
   if (const std::optional<std::string> mapovani = a.value("mapping")) {
-    if (!vymena::CtiMapovani(nactiSoubor(*mapovani), radky[0].pole, m, chyba))
+    if (!vymena::CtiMapovani(nactiSoubor(*mapovani), hlavicka, m, chyba))
       throw ChybaVstupu{*mapovani + ": " + chyba};
   }
+  m.bezHlavicky = bezHlavicky;
   if (const int typ = druhZVolby(a)) m.typ = typ;
   vymena::PripravenyImport imp;
   if (!vymena::PripravCsv(radky, m, imp, chyba)) throw ChybaVstupu{chyba};
@@ -57,7 +62,7 @@ vymena::PripravenyImport csv(const Args& a, const std::string& data) {
 }  // namespace
 
 int Import(Environment& env, const Argumenty& args) {
-  const Args a(args, {"heslo", "mapping", "type", "separator"}, {});
+  const Args a(args, {"heslo", "mapping", "type", "separator"}, {"no-header"});
   a.expectPositional(2);
   const std::string& vstup = a.positional()[0];
   const QString vystup = Cesta(a.positional()[1]);

@@ -29,7 +29,8 @@ bool pripravCsv(QWidget* rodic, Kontext& k, std::string data, vymena::Pripraveny
 
 bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kontakty) {
   const auto soubor = VyberSouborOtevreni(
-      k, cz("Import"), cz("Sbírky katalogů a CSV|*.tc;*.xml;*.gcs;*.csv|Všechny soubory|*"), true, {});
+      k, cz("Import"), cz("Sbírky katalogů a CSV|*.tc;*.xml;*.gcs;*.csv|Všechny soubory|*"), true,
+      {});
   if (!soubor) return false;
   std::string data;
   if (!fileio::readWholeFile(*soubor, data)) {

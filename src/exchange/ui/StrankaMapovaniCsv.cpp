@@ -1,5 +1,6 @@
 #include "exchange/ui/StrankaMapovaniCsv.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,7 +21,7 @@ constexpr char kOddelovace[] = {',', ';', '\t'};
 }  // namespace
 
 StrankaMapovaniCsv::StrankaMapovaniCsv(QWidget* rodic, std::string data)
-    : QDialog(rodic), data_(std::move(data)) {
+    : QDialog(rodic), data_(vymena::TextCsvVUtf8(data)) {
   setWindowTitle(u("Import CSV"));
   resize(760, 420);
   auto* rozlozeni = new QVBoxLayout(this);
@@ -33,6 +34,8 @@ StrankaMapovaniCsv::StrankaMapovaniCsv(QWidget* rodic, std::string data)
   druh->addItems({u("Podle sloupce Typ"), u("Audio"), u("Video"), u("Kniha")});
   formular->addRow(u("Oddělovač:"), oddelovac);
   formular->addRow(u("Druh záznamů:"), druh);
+  prvniRadekData = new QCheckBox(u("První řádek obsahuje data"), this);
+  formular->addRow(QString(), prvniRadekData);
   rozlozeni->addLayout(formular);
   rozlozeni->addWidget(new QLabel(u("Nad každým sloupcem zvolte položku záznamu:"), this));
   nahled = new QTableWidget(this);
@@ -49,6 +52,7 @@ StrankaMapovaniCsv::StrankaMapovaniCsv(QWidget* rodic, std::string data)
   connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(oddelovac, &QComboBox::currentIndexChanged, this, [this] { nactiRadky(); });
+  connect(prvniRadekData, &QCheckBox::toggled, this, [this] { nactiRadky(); });
   nactiRadky();
 }
 
@@ -59,11 +63,14 @@ void StrankaMapovaniCsv::nactiRadky() {
   const bool ok = vymena::CtiCsv(data_, o, radky_, chyba);
   chyba_->setText(ok ? QString() : QString::fromStdString(chyba));
   if (!ok) radky_.clear();
-  const std::vector<std::string> hlavicka =
-      radky_.empty() ? std::vector<std::string>() : radky_[0].pole;
+  const bool data = prvniRadekData->isChecked();
+  const int prvni = data ? 0 : 1;
+  const std::vector<std::string> hlavicka = radky_.empty() ? std::vector<std::string>()
+                                            : data ? vymena::CislaSloupcu(radky_[0].pole.size())
+                                                   : radky_[0].pole;
   const vymena::MapovaniCsv vychozi = vymena::VychoziMapovani(hlavicka);
   const int sirka = static_cast<int>(hlavicka.size());
-  const int vyska = std::min(kRadkuNahledu, std::max(0, static_cast<int>(radky_.size()) - 1));
+  const int vyska = std::min(kRadkuNahledu, std::max(0, static_cast<int>(radky_.size()) - prvni));
   nahled->clear();
   nahled->setColumnCount(sirka);
   nahled->setRowCount(vyska + 1);
@@ -81,7 +88,7 @@ void StrankaMapovaniCsv::nactiRadky() {
     nahled->setCellWidget(0, s, volba);
     sloupce.push_back(volba);
     for (int r = 0; r < vyska; ++r) {
-      const auto& pole = radky_[static_cast<size_t>(r + 1)].pole;
+      const auto& pole = radky_[static_cast<size_t>(r + prvni)].pole;
       const QString text = static_cast<size_t>(s) < pole.size()
                                ? QString::fromStdString(pole[static_cast<size_t>(s)])
                                : QString();
@@ -97,5 +104,6 @@ vymena::MapovaniCsv StrankaMapovaniCsv::mapovani() const {
     m.sloupce.push_back(c->currentIndex() == 0 ? nullptr
                                                : vymena::NajdiPole(c->currentText().toStdString()));
   m.typ = druh->currentIndex();
+  m.bezHlavicky = prvniRadekData->isChecked();
   return m;
 }

@@ -1,6 +1,7 @@
 // The column-mapping page of a CSV import: a preview of the first rows, above
 // each column the record field it goes to (or "nepřevzít"), the separator and
-// the type of the records (from the column "Typ" or one for the whole file).
+// the type of the records (from the column "Typ" or one for the whole file), and whether
+// the first row holds data. A file that is not UTF-8 is read as Windows-1250.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "exchange/CteniCsv.h"
 #include "exchange/ImportCsv.h"
 
+class QCheckBox;
 class QComboBox;
 class QTableWidget;
 class QLabel;
@@ -25,6 +27,7 @@ class StrankaMapovaniCsv : public QDialog {
 
   QComboBox* oddelovac = nullptr;
   QComboBox* druh = nullptr;
+  QCheckBox* prvniRadekData = nullptr;
   QTableWidget* nahled = nullptr;
   std::vector<QComboBox*> sloupce;
 
