@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <set>
 
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
@@ -109,6 +111,39 @@ std::string ZpravaOKapacite() {
          std::to_string(TNMediaList::kKapacita) + " záznamů.";
 }
 
+std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontakty) {
+  constexpr size_t kPrvnich = 5;
+  int druhy[4] = {0, 0, 0, 0};
+  int obalu = 0;
+  for (const PripravenyZaznam& z : imp.zaznamy) {
+    ++druhy[std::clamp(z.zaznam.Typ, 0, 3)];
+    obalu += z.obrazek.empty() ? 0 : 1;
+  }
+  std::set<std::string> novi;
+  for (const PripravenaPujcka& p : imp.pujcky) {
+    const TNString jmeno(cp1250::fromUtf8(p.jmeno));
+    bool znamy = false;
+    for (int i = 0; kontakty && i < kontakty->Pocet() && !znamy; ++i)
+      znamy = (*kontakty)[i].CeleJmeno == jmeno;
+    if (kontakty && !znamy) novi.insert(p.jmeno);
+  }
+  std::string out = "Druhy záznamů: audio " + std::to_string(druhy[1]) + ", video " +
+                    std::to_string(druhy[2]) + ", kniha " + std::to_string(druhy[3]) + ".\n";
+  std::vector<std::string> dalsi;
+  if (obalu) dalsi.push_back("obaly " + std::to_string(obalu));
+  if (!imp.pujcky.empty()) dalsi.push_back("výpůjčky " + std::to_string(imp.pujcky.size()));
+  if (!novi.empty()) dalsi.push_back("nové kontakty " + std::to_string(novi.size()));
+  for (size_t i = 0; i < dalsi.size(); ++i)
+    out += (i ? ", " : "Dále: ") + dalsi[i] + (i + 1 == dalsi.size() ? ".\n" : "");
+  out += "První záznamy: ";
+  for (size_t i = 0; i < imp.zaznamy.size() && i < kPrvnich; ++i) {
+    const TNMediaItem& z = imp.zaznamy[i].zaznam;
+    out += (i ? "; " : "") + (z.Nazev.empty() ? std::string("(bez názvu)") : z.Nazev.utf8());
+    if (z.DatumVydani.Rok != 0) out += " (" + std::to_string(z.DatumVydani.Rok) + ")";
+  }
+  return out + (imp.zaznamy.size() > kPrvnich ? "; …\n\n" : ".\n\n");
+}
+
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) return -1;
@@ -145,7 +180,8 @@ int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp, TNKo
     dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;
   }
-  const std::string otazka = PoznamkyImportu(imp) + "Přidat " + PocetZaznamu(n) + " do databáze?";
+  const std::string otazka = PoznamkyImportu(imp) + ShrnutiImportu(imp, kontakty) + "Přidat " +
+                             PocetZaznamu(n) + " do databáze?";
   if (dialogy.Otazka(cz(otazka), cz("Import"), Tlacitka::AnoNe) != Odpoved::Ano) return 0;
   return PridejDoDatabaze(db, imp, kontakty);
 }

@@ -60,6 +60,10 @@ std::string ZpravaOKapacite();
 // empty line. Empty when there are none.
 std::string PoznamkyImportu(const PripravenyImport& imp);
 
+// What an import will add, before the question: the records by kind, the covers, loans
+// and new contacts (those that are there), and the titles of the first records.
+std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontakty);
+
 // Adds every prepared record (new ids, categories, keywords and a video's lookup names by
 // name, covers through the cover store of the database's file) and its loans, and marks
 // the database changed. A borrower takes the address of the contact of the same full
@@ -67,9 +71,9 @@ std::string PoznamkyImportu(const PripravenyImport& imp);
 // when the records would pass the capacity: -1 then, else the count added.
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty = nullptr);
 
-// Asks "Přidat N záznamů do databáze?", after the notes of the read when there are any,
-// and adds them on Yes; the count added (0 on No), -1 with the capacity message when
-// they do not fit.
+// Asks "Přidat N záznamů do databáze?", after the notes of the read when there are any
+// and the summary, and adds them on Yes; the count added (0 on No), -1 with the capacity message
+// when they do not fit.
 int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp,
                   TNKontakty* kontakty = nullptr);
 

@@ -193,7 +193,9 @@ TEST_F(ImportCsv, ConfirmationCountsAndCapacity) {
   ASSERT_TRUE(priprav("Nazev,Typ\nA,1\nB,2\n", imp, chyba)) << chyba;
   dialogy.odpovedi.push_back(Odpoved::Ne);
   EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp), 0);
-  EXPECT_EQ(dialogy.posledni(), "Přidat 2 záznamy do databáze?");
+  EXPECT_EQ(dialogy.posledni(),
+            "Druhy záznamů: audio 1, video 1, kniha 0.\nPrvní záznamy: A; B.\n\nPřidat 2 záznamy "
+            "do databáze?");
   EXPECT_EQ(db.Pocet(), 0);
   dialogy.odpovedi.push_back(Odpoved::Ano);
   EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp), 2);

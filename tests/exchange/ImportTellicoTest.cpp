@@ -128,8 +128,10 @@ TEST_F(Tellico, OnePictureNamedByManyEntriesTakesBoundedMemory) {
     std::string otazka = "Některé části souboru nelze převzít:\n";
     for (int i = 0; i < 10; ++i)
       otazka += nevejde + "\n";
-    otazka +=
-        "… a další (celkem " + std::to_string(holych) + ").\n\nPřidat 300 záznamů do databáze?";
+    otazka += "… a další (celkem " + std::to_string(holych) +
+              ").\n\nDruhy záznamů: audio 0, video 0, kniha 300.\nDále: obaly " +
+              std::to_string(300 - holych) +
+              ".\nPrvní záznamy: F; F; F; F; F; …\n\nPřidat 300 záznamů do databáze?";
     dialogy.odpovedi.push_back(Odpoved::Ne);
     vymena::PripravenyImport kopie = imp;
     EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, kopie), 0);
@@ -159,7 +161,9 @@ TEST_F(Tellico, DamagedCoverIsNamedAndItsRecordAddedBare) {
   dialogy.odpovedi.push_back(Odpoved::Ano);
   EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp), 2);
   EXPECT_EQ(dialogy.posledni(), "Některé části souboru nelze převzít:\n" + upozorneni +
-                                    "\n\nPřidat 2 záznamy do databáze?");
+                                    "\n\nDruhy záznamů: audio 0, video 2, kniha 0.\nPrvní "
+                                    "záznamy: Pelíšky (1999); Obecná škola (1991).\n\nPřidat 2 "
+                                    "záznamy do databáze?");
   EXPECT_EQ(db[0].Obaly.Pocet(), 0);
   EXPECT_EQ(db[0].Nazev.utf8(), "Pelíšky");
 }
@@ -249,6 +253,7 @@ TEST_F(Tellico, ToleratesWhatTellicoTolerates) {
   EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, kopie), 0);
   EXPECT_EQ(dialogy.posledni(),
             "Tyto položky souboru nemají v záznamech místo a nebudou převzaty: Víno.\n\n"
+            "Druhy záznamů: audio 0, video 2, kniha 0.\nPrvní záznamy: (bez názvu); B.\n\n"
             "Přidat 2 záznamy do databáze?");
 }
 

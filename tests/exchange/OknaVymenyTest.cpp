@@ -160,7 +160,10 @@ class OknaVymenyTest : public QObject {
     o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
     o.dialogy.odpovedi = {Odpoved::Ne};
     import->trigger();
-    QCOMPARE(o.dialogy.posledni(), std::string("Přidat 2 záznamy do databáze?"));
+    QCOMPARE(o.dialogy.posledni(),
+             std::string("Druhy záznamů: audio 0, video 0, kniha 2.\nDále: obaly 1.\nPrvní "
+                         "záznamy: Babička (1855); Krakatit (1924).\n\nPřidat 2 záznamy do "
+                         "databáze?"));
     QCOMPARE(o.db.Pocet(), pred);
     o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
     o.dialogy.odpovedi = {Odpoved::Ano};

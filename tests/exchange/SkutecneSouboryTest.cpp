@@ -120,8 +120,13 @@ TEST_F(SkutecneSoubory, TellicoVideosWithCastAndLoans) {
   ASSERT_EQ(imp.pujcky.size(), 2u);
   for (const vymena::PripravenaPujcka& p : imp.pujcky)
     EXPECT_EQ(p.jmeno, "Robby");
-  vymena::PripravenyImport kopie = imp;
+  // The summary before adding: kinds, loans, the borrower not yet in the address book.
   TNKontakty kontakty(kontext);
+  EXPECT_EQ(vymena::ShrnutiImportu(imp, &kontakty),
+            "Druhy záznamů: audio 0, video 82, kniha 0.\nDále: výpůjčky 2, nové kontakty 1.\n"
+            "První záznamy: Kate & Leopold (2001); Spider-Man (2002); 8 Femmes (2002); The Man "
+            "from Snowy River (1982); Killing Zoe (1994); …\n\n");
+  vymena::PripravenyImport kopie = imp;
   ASSERT_EQ(vymena::PridejDoDatabaze(db, kopie, &kontakty), 82);
   EXPECT_EQ(db.Pujcky().Pocet(), 2);
   EXPECT_EQ(kontakty.Pocet(), 1);  // one borrower, one contact
