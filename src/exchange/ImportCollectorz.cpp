@@ -261,7 +261,10 @@ bool ctiPolozku(Cteni& c) {
   for (const Uzel& d : u.deti)
     prevedDite(c.typ, d, h);
   PripravenyZaznam z;
-  PrevedPolozku(c.typ, h, c.slovnik, z);
+  if (!PrevedPolozku(c.typ, h, c.slovnik, z)) {
+    c.chyba = kImportZrusen;
+    return false;
+  }
   c.imp.zaznamy.push_back(std::move(z));
   QString obal;
   if (const Uzel* o = u.dite(u"coverfront"); o && !o->text.startsWith(u"Generic Images"))
@@ -302,10 +305,13 @@ bool ctiExport(Cteni& c) {
 }  // namespace
 
 bool PripravCollectorz(std::string_view data, PripravenyImport& out, std::string& chyba,
-                       const QString& soubor) {
+                       const QString& soubor, const PrubehImportu& prubeh) {
   out = {};
   std::string kopie;
   Cteni c;
+  c.slovnik.prubeh = prubeh;
+  c.slovnik.xml = &c.xml;
+  c.slovnik.celkem = static_cast<qint64>(data.size());
   Nastav(c.xml, BezRidicichZnaku(data, kopie));
   if (!ctiExport(c)) {
     chyba = !c.chyba.empty()

@@ -19,6 +19,6 @@ namespace vymena {
 
 // False with a message saying where the file failed; `out` then holds nothing.
 bool PripravCollectorz(std::string_view data, PripravenyImport& out, std::string& chyba,
-                       const QString& soubor);
+                       const QString& soubor, const PrubehImportu& prubeh = {});
 
 }  // namespace vymena

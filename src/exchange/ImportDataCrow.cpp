@@ -192,7 +192,10 @@ bool ctiObjekt(Cteni& c) {
     return false;
   }
   PripravenyZaznam z;
-  PrevedPolozku(typ, prejmenuj(typ, o), c.slovnik, z);
+  if (!PrevedPolozku(typ, prejmenuj(typ, o), c.slovnik, z)) {
+    c.chyba = kImportZrusen;
+    return false;
+  }
   c.imp.zaznamy.push_back(std::move(z));
   const auto obal = o.find(QStringLiteral("picture-front"));
   c.obaly.emplace_back(radek, obal != o.end() ? obal->second.text : QString());
@@ -216,10 +219,13 @@ bool ctiExport(Cteni& c) {
 }  // namespace
 
 bool PripravDataCrow(std::string_view data, PripravenyImport& out, std::string& chyba,
-                     const QString& soubor) {
+                     const QString& soubor, const PrubehImportu& prubeh) {
   out = {};
   std::string kopie;
   Cteni c;
+  c.slovnik.prubeh = prubeh;
+  c.slovnik.xml = &c.xml;
+  c.slovnik.celkem = static_cast<qint64>(data.size());
   Nastav(c.xml, BezRidicichZnaku(data, kopie));
   if (!ctiExport(c)) {
     chyba = !c.chyba.empty()

@@ -157,7 +157,10 @@ bool pridej(Cteni& c, const QString& druh, const std::map<QString, QString>& pol
     return false;
   }
   PripravenyZaznam z;
-  PrevedPolozku(typ, hodnoty(pole, typ), c.slovnik, z);
+  if (!PrevedPolozku(typ, hodnoty(pole, typ), c.slovnik, z)) {
+    c.chyba = kImportZrusen;
+    return false;
+  }
   c.imp.zaznamy.push_back(std::move(z));
   return true;
 }
@@ -278,10 +281,14 @@ QString TextZRtf(const QString& rtf) {
   return TextZHtml(out.trimmed().replace(u'<', u'‹'));
 }
 
-bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string& chyba) {
+bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string& chyba,
+                      const PrubehImportu& prubeh) {
   out = {};
   std::string kopie;
   Cteni c;
+  c.slovnik.prubeh = prubeh;
+  c.slovnik.xml = &c.xml;
+  c.slovnik.celkem = static_cast<qint64>(data.size());
   c.slovnik.nejvyseHodnoceni = 10;  // half stars of five
   Nastav(c.xml, BezRidicichZnaku(data, kopie));
   bool ok = c.xml.readNextStartElement();

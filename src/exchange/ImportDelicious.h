@@ -15,7 +15,8 @@
 namespace vymena {
 
 // False with a message saying where the file failed; `out` then holds nothing.
-bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string& chyba);
+bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string& chyba,
+                      const PrubehImportu& prubeh = {});
 
 // Plain text of an RTF document: groups of fonts, colours and other destinations dropped,
 // control words removed, \par and escaped line ends as line breaks ("\r\n").

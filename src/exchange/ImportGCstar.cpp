@@ -221,7 +221,10 @@ bool ctiPolozku(Cteni& c) {
     return false;
   }
   PripravenyZaznam z;
-  PrevedPolozku(c.typ, prejmenuj(c.typ, surove), c.slovnik, z, vnitrni());
+  if (!PrevedPolozku(c.typ, prejmenuj(c.typ, surove), c.slovnik, z, vnitrni())) {
+    c.chyba = kImportZrusen;
+    return false;
+  }
   c.imp.zaznamy.push_back(std::move(z));
   QString obal;
   for (const char16_t* n : {u"cover", u"image"}) {
@@ -277,10 +280,13 @@ bool ctiSbirku(Cteni& c) {
 }  // namespace
 
 bool PripravGCstar(std::string_view data, PripravenyImport& out, std::string& chyba,
-                   const QString& soubor) {
+                   const QString& soubor, const PrubehImportu& prubeh) {
   out = {};
   std::string kopie;
   Cteni c;
+  c.slovnik.prubeh = prubeh;
+  c.slovnik.xml = &c.xml;
+  c.slovnik.celkem = static_cast<qint64>(data.size());
   Nastav(c.xml, BezRidicichZnaku(data, kopie));
   if (!ctiSbirku(c)) {
     chyba = !c.chyba.empty() ? c.chyba : ChybaXml(c.xml, kFormat, "sbírky GCstar");

@@ -18,6 +18,6 @@ namespace vymena {
 // False with a message naming the kind of a collection refused, or where the file failed;
 // `out` then holds nothing. `soubor` is the file's path, for the pictures beside it.
 bool PripravGCstar(std::string_view data, PripravenyImport& out, std::string& chyba,
-                   const QString& soubor);
+                   const QString& soubor, const PrubehImportu& prubeh = {});
 
 }  // namespace vymena

@@ -85,7 +85,10 @@ bool ctiFilm(Cteni& c) {
     return false;
   }
   PripravenyZaznam z;
-  PrevedPolozku(2, hodnoty(film), c.slovnik, z);
+  if (!PrevedPolozku(2, hodnoty(film), c.slovnik, z)) {
+    c.chyba = kImportZrusen;
+    return false;
+  }
   c.imp.zaznamy.push_back(std::move(z));
   c.obaly.emplace_back(radek, film[QStringLiteral("image")]);
   return true;
@@ -107,10 +110,13 @@ bool ctiExport(Cteni& c) {
 }  // namespace
 
 bool PripravGriffith(std::string_view data, PripravenyImport& out, std::string& chyba,
-                     const QString& soubor) {
+                     const QString& soubor, const PrubehImportu& prubeh) {
   out = {};
   std::string kopie;
   Cteni c;
+  c.slovnik.prubeh = prubeh;
+  c.slovnik.xml = &c.xml;
+  c.slovnik.celkem = static_cast<qint64>(data.size());
   Nastav(c.xml, BezRidicichZnaku(data, kopie));
   if (!ctiExport(c)) {
     chyba = !c.chyba.empty()

@@ -108,25 +108,33 @@ std::string NazevFormatu(Format f) {
   return "neznámý formát";
 }
 
+namespace {
+
+Priprava vysledek(bool ok, const std::string& chyba) {
+  return ok ? Priprava::Pripraveno : chyba == kImportZrusen ? Priprava::Zruseno : Priprava::Chyba;
+}
+
+}  // namespace
+
 Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyImport& out,
-                       std::string& chyba) {
+                       std::string& chyba, const PrubehImportu& prubeh) {
   out = {};
   const Format f = RozpoznejFormat(data);
   switch (f) {
     case Format::Csv:
       return Priprava::Csv;
     case Format::Tellico:
-      return PripravTellico(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
+      return vysledek(PripravTellico(data, out, chyba, soubor, prubeh), chyba);
     case Format::GCstar:
-      return PripravGCstar(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
+      return vysledek(PripravGCstar(data, out, chyba, soubor, prubeh), chyba);
     case Format::DataCrow:
-      return PripravDataCrow(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
+      return vysledek(PripravDataCrow(data, out, chyba, soubor, prubeh), chyba);
     case Format::Collectorz:
-      return PripravCollectorz(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
+      return vysledek(PripravCollectorz(data, out, chyba, soubor, prubeh), chyba);
     case Format::Griffith:
-      return PripravGriffith(data, out, chyba, soubor) ? Priprava::Pripraveno : Priprava::Chyba;
+      return vysledek(PripravGriffith(data, out, chyba, soubor, prubeh), chyba);
     case Format::Delicious:
-      return PripravDelicious(data, out, chyba) ? Priprava::Pripraveno : Priprava::Chyba;
+      return vysledek(PripravDelicious(data, out, chyba, prubeh), chyba);
     case Format::JineXml:
     case Format::VadneXml:
       chyba = prvniPrvek(bezUvodu(data)).chyba;

@@ -37,12 +37,13 @@ std::string NazevFormatu(Format f);
 enum class Priprava {
   Pripraveno,  // the records are in `out`
   Csv,         // a CSV text: its columns are to be mapped
-  Chyba        // `chyba` says what the file looked like and where it failed
+  Chyba,       // `chyba` says what the file looked like and where it failed
+  Zruseno      // the progress said to stop; nothing was prepared
 };
 
 // Reads a file of any format but CSV into prepared records. `soubor` is its path, for
-// pictures kept beside it.
+// pictures kept beside it; `prubeh` hears how far the read is and may cancel it.
 Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyImport& out,
-                       std::string& chyba);
+                       std::string& chyba, const PrubehImportu& prubeh = {});
 
 }  // namespace vymena

@@ -160,7 +160,10 @@ bool ctiPolozku(Cteni& c) {
   static const std::set<QString> kVnitrni = {QStringLiteral("id"), QStringLiteral("cover"),
                                              QStringLiteral("loaned"), QStringLiteral("mdate")};
   PripravenyZaznam z;
-  PrevedPolozku(c.typ, h, c.slovnik, z, kVnitrni);
+  if (!PrevedPolozku(c.typ, h, c.slovnik, z, kVnitrni)) {
+    c.chyba = kImportZrusen;
+    return false;
+  }
   const auto obal = h.find(QStringLiteral("cover"));
   c.zaznamy.push_back({radek, id, obal != h.end() ? obal->second.texty.value(0) : QString()});
   if (!id.isEmpty()) c.podleId.try_emplace(id, c.imp.zaznamy.size());
@@ -318,7 +321,7 @@ bool JeTellico(std::string_view data) {
 }
 
 bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& chyba,
-                    const QString& soubor) {
+                    const QString& soubor, const PrubehImportu& prubeh) {
   out = {};
   std::string xmlData, kopie;
   std::unique_ptr<ZipArchiv> zip;
@@ -333,6 +336,9 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
   }
   data = BezRidicichZnaku(data, kopie);
   Cteni c;
+  c.slovnik.prubeh = prubeh;
+  c.slovnik.xml = &c.xml;
+  c.slovnik.celkem = static_cast<qint64>(data.size());
   c.xml.addData(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
   if (!ctiXml(c)) {
     chyba = c.chyba;

@@ -28,6 +28,6 @@ bool JeTellico(std::string_view data);
 // element where it failed, or with ZpravaOKapacite() for more entries than a database
 // holds; `out` then holds nothing.
 bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& chyba,
-                    const QString& soubor = {});
+                    const QString& soubor = {}, const PrubehImportu& prubeh = {});
 
 }  // namespace vymena

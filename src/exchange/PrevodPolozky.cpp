@@ -274,8 +274,14 @@ void SlovnikPoli::Dokonci(PripravenyImport& imp) const {
   imp.upozorneni.insert(imp.upozorneni.end(), ztraty.begin(), ztraty.end());
 }
 
-void PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZaznam& z,
+bool PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZaznam& z,
                    const std::set<QString>& vnitrni) {
+  constexpr int kKazdych = 512;  // entries between two reports
+  if (slovnik.prubeh && slovnik.xml && slovnik.celkem > 0 && ++slovnik.polozek % kKazdych == 0) {
+    const auto hotovo = static_cast<int>(slovnik.xml->characterOffset() * 1000 / slovnik.celkem);
+    slovnik.zruseno = !slovnik.prubeh(std::min(hotovo, 1000), 1000);
+    if (slovnik.zruseno) return false;
+  }
   Prevod prevod(slovnik, h, z, vnitrni);
   prevod.proved(typ);
   prevod.vynechane();
@@ -284,6 +290,7 @@ void PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZa
                              "“: znaky, které databáze neumí uložit, jsou nahrazeny otazníkem "
                              "(" +
                              prevod.ztraty().join(QStringLiteral(", ")).toStdString() + ").");
+  return true;
 }
 
 }  // namespace vymena

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,13 @@ struct SlovnikPoli {
   // One note for each record whose text the database cannot hold whole, naming the fields.
   std::vector<std::string> ztraty;
 
+  // How far the read is, asked every so many entries: the reader's position in its bytes.
+  PrubehImportu prubeh;
+  const QXmlStreamReader* xml = nullptr;
+  qint64 celkem = 0;
+  bool zruseno = false;
+  int polozek = 0;
+
   // Gives the import the names of the left-out fields and the notes of lost characters.
   void Dokonci(PripravenyImport& imp) const;
 };
@@ -47,7 +55,8 @@ struct SlovnikPoli {
 // Fills `z` as a record of type 1 audio, 2 video or 3 book from the values; tables:
 // "track", "track2"... (rows title, artist, length) as a music album's media, "cast"
 // (rows actor, role) as a film's cast. Fields in `vnitrni` are neither taken nor listed.
-void PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZaznam& z,
+// False, with `slovnik.zruseno`, when the progress said to stop.
+bool PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZaznam& z,
                    const std::set<QString>& vnitrni = {});
 
 }  // namespace vymena

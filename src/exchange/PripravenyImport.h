@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ class TNKontakty;
 class Dialogy;
 
 namespace vymena {
+
+// Called as a read goes on with the part done of the total; false cancels the read.
+using PrubehImportu = std::function<bool(int hotovo, int celkem)>;
+
+// The message of a read the user cancelled.
+inline constexpr const char* kImportZrusen = "Import byl zrušen.";
 
 struct PripravenyZaznam {
   TNMediaItem zaznam;  // with its part; no id, categories or keywords yet

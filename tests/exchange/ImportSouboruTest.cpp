@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ZipFixtury.h"
 #include "support/DatabazeFixture.h"
 
@@ -46,6 +48,33 @@ TEST_F(ImportSouboru, UnknownAndDamagedFilesSayWhatTheyLookedLike) {
   EXPECT_EQ(vymena::PripravSoubor(zip, {}, imp, chyba), vymena::Priprava::Chyba);
   EXPECT_EQ(chyba,
             "Soubor je archiv zip, ale není to sbírka Tellico: chybí v něm soubor tellico.xml.");
+}
+
+// A large file reports how far the read is and can be cancelled; a cancelled read
+// prepares nothing.
+TEST_F(ImportSouboru, ProgressAndCancel) {
+  std::string xml = "<tellico syntaxVersion=\"11\"><collection type=\"2\">";
+  for (int i = 0; i < 3000; ++i)
+    xml += "<entry><title>Kniha " + std::to_string(i) + "</title></entry>";
+  xml += "</collection></tellico>";
+  std::vector<int> hlaseni;
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  EXPECT_EQ(vymena::PripravSoubor(xml, {}, imp, chyba,
+                                  [&](int hotovo, int celkem) {
+                                    EXPECT_EQ(celkem, 1000);
+                                    hlaseni.push_back(hotovo);
+                                    return true;
+                                  }),
+            vymena::Priprava::Pripraveno);
+  EXPECT_EQ(imp.zaznamy.size(), 3000u);
+  ASSERT_EQ(hlaseni.size(), 5u);  // every 512 entries
+  EXPECT_TRUE(std::is_sorted(hlaseni.begin(), hlaseni.end()));
+  EXPECT_GT(hlaseni.front(), 0);
+  EXPECT_LE(hlaseni.back(), 1000);
+  EXPECT_EQ(vymena::PripravSoubor(xml, {}, imp, chyba, [](int, int) { return false; }),
+            vymena::Priprava::Zruseno);
+  EXPECT_TRUE(imp.zaznamy.empty());
 }
 
 }  // namespace

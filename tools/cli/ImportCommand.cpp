@@ -72,6 +72,7 @@ int Import(Environment& env, const Argumenty& args) {
     std::string chyba;
     switch (vymena::PripravSoubor(data, Cesta(vstup), imp, chyba)) {
       case vymena::Priprava::Chyba:
+      case vymena::Priprava::Zruseno:  // the tool does not cancel
         throw ChybaVstupu{chyba};
       case vymena::Priprava::Csv:
         imp = csv(a, data);

@@ -1,5 +1,7 @@
 #include "exchange/ui/ImportZaznamu.h"
 
+#include <QProgressDialog>
+
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
 #include "core/FileIO.h"
@@ -41,9 +43,18 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kont
   std::string chyba;
   vymena::Priprava priprava;
   {
+    // Large files show how far the read is and can be cancelled; nothing is added then.
+    QProgressDialog prubeh(QString::fromUtf8("Načítání souboru..."), QString::fromUtf8("Zrušit"), 0,
+                           1000, rodic);
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(500);
     PresypaciHodiny hodiny(k.dialogy);
-    priprava = vymena::PripravSoubor(data, *soubor, imp, chyba);
+    priprava = vymena::PripravSoubor(data, *soubor, imp, chyba, [&prubeh](int hotovo, int) {
+      prubeh.setValue(hotovo);
+      return !prubeh.wasCanceled();
+    });
   }
+  if (priprava == vymena::Priprava::Zruseno) return false;
   if (priprava == vymena::Priprava::Chyba) {
     k.dialogy.Chyba(cz(chyba));
     return false;
