@@ -48,6 +48,7 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kont
                            1000, rodic);
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(500);
+    prubeh.setWindowTitle(QStringLiteral("Import"));
     PresypaciHodiny hodiny(k.dialogy);
     priprava = vymena::PripravSoubor(data, *soubor, imp, chyba, [&prubeh](int hotovo, int) {
       prubeh.setValue(hotovo);
