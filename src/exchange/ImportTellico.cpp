@@ -242,7 +242,9 @@ bool ctiPujcky(Cteni& c) {
 }
 
 bool ctiXml(Cteni& c) {
-  if (!c.xml.readNextStartElement() || c.xml.name() != u"tellico") {
+  // Bookcase, Tellico's name before version 1, wrote the same structure under its own name.
+  if (!c.xml.readNextStartElement() ||
+      (c.xml.name() != u"tellico" && c.xml.name() != u"bookcase")) {
     if (!c.xml.hasError()) {
       c.chyba = "Soubor není sbírka Tellico: chybí prvek <tellico>.";
       return false;
@@ -317,7 +319,7 @@ bool JeTellico(std::string_view data) {
   if (JeZip(data)) return true;
   QXmlStreamReader xml(
       QByteArray::fromRawData(data.data(), static_cast<qsizetype>(std::min(data.size(), kMaxXml))));
-  return xml.readNextStartElement() && xml.name() == u"tellico";
+  return xml.readNextStartElement() && (xml.name() == u"tellico" || xml.name() == u"bookcase");
 }
 
 bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& chyba,

@@ -20,7 +20,7 @@
 namespace vymena {
 
 // Whether the bytes look like a Tellico file: a zip archive, or XML whose first
-// element is "tellico".
+// element is "tellico" (or "bookcase", its oldest name).
 bool JeTellico(std::string_view data);
 
 // Reads the whole file into prepared records. `soubor` is the file's path, for covers

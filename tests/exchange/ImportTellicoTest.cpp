@@ -242,6 +242,11 @@ TEST_F(Tellico, ToleratesWhatTellicoTolerates) {
       "</entry></collection></tellico>");
   ASSERT_EQ(imp.zaznamy.size(), 2u);
   EXPECT_TRUE(imp.zaznamy[0].zaznam.Nazev.empty());
+  // The oldest files, written when the program was called Bookcase.
+  EXPECT_EQ(priprav("<bookcase syntaxVersion=\"5\"><collection type=\"2\"><entry><title>A"
+                    "</title></entry></collection></bookcase>")
+                .zaznamy.size(),
+            1u);
   EXPECT_EQ(imp.zaznamy[0].zaznam.DatumVydani.Rok, 0);
   EXPECT_EQ(imp.zaznamy[0].zaznam.Poznamka.utf8(), "a  b\r\n\r\nRok: MCM");
   EXPECT_EQ(imp.zaznamy[1].zaznam.DatumVydani.Rok, 0);
