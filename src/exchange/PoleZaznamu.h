@@ -25,6 +25,8 @@ struct PoleZaznamu {
   // Whether an import takes the value; identity, loans and server state stay the new
   // record's own.
   bool importovat;
+  // The Czech name the CSV mapping shows.
+  const char* popisek;
 };
 
 // Every exported field, in the order of the export's columns.

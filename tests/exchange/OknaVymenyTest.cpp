@@ -120,10 +120,11 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(stranka.nahled->rowCount(), 3);  // the choices and two rows
     QCOMPARE(stranka.nahled->item(1, 0)->text(), QStringLiteral("Duna"));
     QCOMPARE(stranka.sloupce[0]->currentIndex(), 0);  // unknown header: not taken
-    QCOMPARE(stranka.sloupce[1]->currentText(), QStringLiteral("Nazev"));
-    stranka.sloupce[0]->setCurrentText(QStringLiteral("Nazev"));
+    // The fields by their Czech names.
+    QCOMPARE(stranka.sloupce[1]->currentText(), QString::fromUtf8("Název"));
+    stranka.sloupce[0]->setCurrentText(QString::fromUtf8("Název"));
     stranka.sloupce[1]->setCurrentIndex(0);
-    stranka.sloupce[2]->setCurrentText(QStringLiteral("DatumVydani"));
+    stranka.sloupce[2]->setCurrentText(QString::fromUtf8("Datum vydání"));
     stranka.druh->setCurrentIndex(3);
     vymena::PripravenyImport imp;
     std::string chyba;
@@ -143,8 +144,8 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(stranka.nahled->rowCount(), 3);
     QCOMPARE(stranka.nahled->horizontalHeaderItem(0)->text(), QStringLiteral("1"));
     QCOMPARE(stranka.nahled->item(1, 0)->text(), QString::fromUtf8("Čáp"));
-    stranka.sloupce[0]->setCurrentText(QStringLiteral("Nazev"));
-    stranka.sloupce[1]->setCurrentText(QStringLiteral("DatumVydani"));
+    stranka.sloupce[0]->setCurrentText(QString::fromUtf8("Název"));
+    stranka.sloupce[1]->setCurrentText(QString::fromUtf8("Datum vydání"));
     stranka.druh->setCurrentIndex(2);
     vymena::PripravenyImport imp;
     std::string chyba;

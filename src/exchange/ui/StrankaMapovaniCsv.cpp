@@ -81,10 +81,10 @@ void StrankaMapovaniCsv::nactiRadky() {
     auto* volba = new QComboBox(nahled);
     volba->addItem(u("(nepřevzít)"));
     for (const vymena::PoleZaznamu& p : vymena::VsechnaPole()) {
-      if (p.importovat) volba->addItem(QString::fromLatin1(p.nazev));
+      if (p.importovat) volba->addItem(QString::fromUtf8(p.popisek), QString::fromLatin1(p.nazev));
     }
     if (const vymena::PoleZaznamu* p = vychozi.sloupce[static_cast<size_t>(s)])
-      volba->setCurrentText(QString::fromLatin1(p->nazev));
+      volba->setCurrentIndex(volba->findData(QString::fromLatin1(p->nazev)));
     nahled->setCellWidget(0, s, volba);
     sloupce.push_back(volba);
     for (int r = 0; r < vyska; ++r) {
@@ -101,8 +101,9 @@ void StrankaMapovaniCsv::nactiRadky() {
 vymena::MapovaniCsv StrankaMapovaniCsv::mapovani() const {
   vymena::MapovaniCsv m;
   for (const QComboBox* c : sloupce)
-    m.sloupce.push_back(c->currentIndex() == 0 ? nullptr
-                                               : vymena::NajdiPole(c->currentText().toStdString()));
+    m.sloupce.push_back(c->currentIndex() == 0
+                            ? nullptr
+                            : vymena::NajdiPole(c->currentData().toString().toStdString()));
   m.typ = druh->currentIndex();
   m.bezHlavicky = prvniRadekData->isChecked();
   return m;
