@@ -45,7 +45,7 @@ std::vector<std::string> CislaSloupcu(size_t pocet) {
 MapovaniCsv VychoziMapovani(const std::vector<std::string>& hlavicka) {
   MapovaniCsv m;
   for (const std::string& h : hlavicka) {
-    const PoleZaznamu* p = NajdiPole(orez(h));
+    const PoleZaznamu* p = NajdiPoleImportu(orez(h));
     m.sloupce.push_back(p && p->importovat ? p : nullptr);
   }
   return m;
@@ -77,7 +77,7 @@ bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka
     if (s == hlavicka.size())
       return chybaRadku(chyba, radek, "soubor CSV nemá sloupec " + uvozene(sloupec) + ".");
     if (pole.empty()) continue;
-    const PoleZaznamu* p = NajdiPole(pole);
+    const PoleZaznamu* p = NajdiPoleImportu(pole);
     if (!p || !p->importovat)
       return chybaRadku(chyba, radek, "neznámá položka záznamu " + uvozene(pole) + ".");
     out.sloupce[s] = p;
@@ -124,6 +124,7 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
       const PoleZaznamu* p = m.sloupce[s];
       if (!p || (m.typ != 0 && std::string_view(p->nazev) == "Typ")) continue;
       const std::string& hodnota = radek.pole[s];
+      if (p->cast != 0) continue;  // once the record has its part
       if (p->druh == DruhPole::Kategorie) {
         z.kategorie = RozdelNazvy(hodnota);
       } else if (p->druh == DruhPole::KlicovaSlova) {
@@ -136,6 +137,16 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
     }
     const int typ = z.zaznam.Typ;
     z.zaznam.VytvorCast(typ);
+    // A part's field applies to the records of its kind; the others leave it empty.
+    for (size_t s = 0; s < m.sloupce.size(); ++s) {
+      const PoleZaznamu* p = m.sloupce[s];
+      if (!p || p->cast != typ) continue;
+      const std::string& hodnota = radek.pole[s];
+      if (!NastavCast(z.zaznam, *p, p->druh == DruhPole::Text ? hodnota : orez(hodnota)))
+        return chybaRadku(chyba, radek.radek,
+                          "hodnota " + uvozene(hodnota) + " nepatří do položky " + p->nazev +
+                              " (sloupec " + std::to_string(s + 1) + ").");
+    }
     imp.zaznamy.push_back(std::move(z));
   }
   out = std::move(imp);

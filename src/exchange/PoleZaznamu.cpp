@@ -1,6 +1,7 @@
 #include "exchange/PoleZaznamu.h"
 
 #include "exchange/PrevodHodnot.h"
+#include "media/TNMediaItem.h"
 
 #include <charconv>
 #include <cstdio>
@@ -149,6 +150,82 @@ std::string datumCasText(const TNDatumCas& d, bool sCasem) {
 
 std::span<const PoleZaznamu> VsechnaPole() {
   return kPole;
+}
+
+namespace {
+
+const PoleZaznamu kPoleCasti[] = {
+    {"ISBN", T, true, "Kniha: ISBN", 3},
+    {"Nakladatelstvi", T, true, "Kniha: nakladatelství", 3},
+    {"JmenoPrekladatele", T, true, "Kniha: překladatel", 3},
+    {"JmenoIlustratora", T, true, "Kniha: ilustrátor", 3},
+    {"PocetStran", C, true, "Kniha: počet stran", 3},
+    {"CisloVydani", C, true, "Kniha: číslo vydání", 3},
+    {"Vydavatel", T, true, "Audio: vydavatel", 1},
+    {"Distributor", T, true, "Video: distributor", 2},
+    {"Producent", T, true, "Video: producent", 2},
+    {"Scenar", T, true, "Video: scénář", 2},
+    {"Hudba", T, true, "Video: hudba", 2},
+    {"Kamera", T, true, "Video: kamera", 2},
+    {"Delka", C, true, "Video: délka (minuty)", 2},
+};
+
+}  // namespace
+
+std::span<const PoleZaznamu> PoleCasti() {
+  return kPoleCasti;
+}
+
+const PoleZaznamu* NajdiPoleImportu(std::string_view nazev) {
+  if (const PoleZaznamu* p = NajdiPole(nazev)) return p;
+  for (const PoleZaznamu& p : kPoleCasti) {
+    if (nazev == p.nazev) return &p;
+  }
+  return nullptr;
+}
+
+bool NastavCast(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
+  const std::string_view n = p.nazev;
+  const auto retezec = [&]() -> TNString* {
+    if (z.KnihaInfo && p.cast == 3) {
+      TNMediaKniha& k = *z.KnihaInfo;
+      return n == "ISBN"                ? &k.ISBN
+             : n == "Nakladatelstvi"    ? &k.Nakladatelstvi
+             : n == "JmenoPrekladatele" ? &k.JmenoPrekladatele
+             : n == "JmenoIlustratora"  ? &k.JmenoIlustratora
+                                        : nullptr;
+    }
+    if (z.AudioInfo && p.cast == 1 && n == "Vydavatel") return &z.AudioInfo->Vydavatel;
+    if (z.VideoInfo && p.cast == 2) {
+      TNMediaVideo& v = *z.VideoInfo;
+      return n == "Distributor" ? &v.Distributor
+             : n == "Producent" ? &v.Producent
+             : n == "Scenar"    ? &v.Scenar
+             : n == "Hudba"     ? &v.Hudba
+             : n == "Kamera"    ? &v.Kamera
+                                : nullptr;
+    }
+    return nullptr;
+  };
+  const auto cislo = [&]() -> int32_t* {
+    if (z.KnihaInfo && n == "PocetStran") return &z.KnihaInfo->PocetStran;
+    if (z.KnihaInfo && n == "CisloVydani") return &z.KnihaInfo->CisloVydani;
+    if (z.VideoInfo && n == "Delka") return &z.VideoInfo->Delka;
+    return nullptr;
+  };
+  if (p.druh == DruhPole::Text) {
+    TNString* cil = retezec();
+    if (cil) *cil = TNString(cp1250::fromUtf8(text));
+    return cil != nullptr;
+  }
+  int32_t* cil = cislo();
+  if (!cil) return false;
+  if (text.empty()) return true;
+  bool ok = false;
+  const int h = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toInt(&ok);
+  if (!ok || h < 0) return false;
+  *cil = h;
+  return true;
 }
 
 const PoleZaznamu* NajdiPole(std::string_view nazev) {

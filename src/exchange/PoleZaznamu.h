@@ -27,6 +27,8 @@ struct PoleZaznamu {
   bool importovat;
   // The Czech name the CSV mapping shows.
   const char* popisek;
+  // 0 for a common field; 1 audio, 2 video, 3 book for a field of that kind's part.
+  int cast = 0;
 };
 
 // Every exported field, in the order of the export's columns.
@@ -41,6 +43,15 @@ std::vector<std::string> Nazvy(const TNMediaList& db, const TNMediaItem& z, bool
 // A number, a flag (0 or 1) or a date of the record as stored; only for those kinds.
 long long Cislo(const TNMediaItem& z, const PoleZaznamu& p);
 bool MaDatum(const TNMediaItem& z, const PoleZaznamu& p);
+
+// The fields of the records' parts that a CSV import can take (book ISBN, publisher,
+// pages..., audio publisher, video length, people...); no export writes them.
+std::span<const PoleZaznamu> PoleCasti();
+// A common field or a part's field of that name, for the import; nullptr for none.
+const PoleZaznamu* NajdiPoleImportu(std::string_view nazev);
+// Sets a part's field from a UTF-8 text in a record with that part; false for a text
+// that is not a value of the field, or a record of another kind.
+bool NastavCast(TNMediaItem& z, const PoleZaznamu& p, std::string_view text);
 
 // Sets a field other than categories and keywords from a UTF-8 text. False, the record
 // unchanged, for a text that is not a value of the field (a number with letters, a

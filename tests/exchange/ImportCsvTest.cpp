@@ -187,6 +187,22 @@ TEST_F(ImportCsv, BadInputNamesRowAndAddsNothing) {
   EXPECT_EQ(db.Pocet(), 0);
 }
 
+// The fields of a kind's part: taken for the records of that kind, empty for the others.
+TEST_F(ImportCsv, KindSpecificFields) {
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(priprav("Nazev;Typ;Isbn;Stran;Delka\nDuna;3;80-123;412;\nAlien;2;;;117\n", imp, chyba,
+                      "Nazev = Nazev\nTyp = Typ\nIsbn = ISBN\nStran = PocetStran\n"
+                      "Delka = Delka\n"))
+      << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->ISBN.utf8(), "80-123");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->PocetStran, 412);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.VideoInfo->Delka, 117);
+  EXPECT_FALSE(priprav("Nazev,Typ,PocetStran\nDuna,3,mnoho\n", imp, chyba));
+  EXPECT_EQ(chyba, "Řádek 2: hodnota „mnoho“ nepatří do položky PocetStran (sloupec 3).");
+}
+
 TEST_F(ImportCsv, ConfirmationCountsAndCapacity) {
   vymena::PripravenyImport imp;
   std::string chyba;

@@ -122,6 +122,7 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(stranka.sloupce[0]->currentIndex(), 0);  // unknown header: not taken
     // The fields by their Czech names.
     QCOMPARE(stranka.sloupce[1]->currentText(), QString::fromUtf8("Název"));
+    QVERIFY(stranka.sloupce[0]->findText(QString::fromUtf8("Kniha: ISBN")) > 0);
     stranka.sloupce[0]->setCurrentText(QString::fromUtf8("Název"));
     stranka.sloupce[1]->setCurrentIndex(0);
     stranka.sloupce[2]->setCurrentText(QString::fromUtf8("Datum vydání"));

@@ -80,8 +80,11 @@ void StrankaMapovaniCsv::nactiRadky() {
         s, new QTableWidgetItem(QString::fromStdString(hlavicka[static_cast<size_t>(s)])));
     auto* volba = new QComboBox(nahled);
     volba->addItem(u("(nepřevzít)"));
-    for (const vymena::PoleZaznamu& p : vymena::VsechnaPole()) {
-      if (p.importovat) volba->addItem(QString::fromUtf8(p.popisek), QString::fromLatin1(p.nazev));
+    for (const auto& pole : {vymena::VsechnaPole(), vymena::PoleCasti()}) {
+      for (const vymena::PoleZaznamu& p : pole) {
+        if (p.importovat)
+          volba->addItem(QString::fromUtf8(p.popisek), QString::fromLatin1(p.nazev));
+      }
     }
     if (const vymena::PoleZaznamu* p = vychozi.sloupce[static_cast<size_t>(s)])
       volba->setCurrentIndex(volba->findData(QString::fromLatin1(p->nazev)));
@@ -103,7 +106,7 @@ vymena::MapovaniCsv StrankaMapovaniCsv::mapovani() const {
   for (const QComboBox* c : sloupce)
     m.sloupce.push_back(c->currentIndex() == 0
                             ? nullptr
-                            : vymena::NajdiPole(c->currentData().toString().toStdString()));
+                            : vymena::NajdiPoleImportu(c->currentData().toString().toStdString()));
   m.typ = druh->currentIndex();
   m.bezHlavicky = prvniRadekData->isChecked();
   return m;
