@@ -78,6 +78,7 @@ Format RozpoznejFormat(std::string_view data) {
   }
   const std::string_view text = bezUvodu(data);
   if (!text.empty() && text.front() == '<') return prvniPrvek(text).format;
+  if (!text.empty() && (text.front() == '{' || text.front() == '[')) return Format::Json;
   return jeText(text) ? Format::Csv : Format::Neznamy;
 }
 
@@ -102,6 +103,8 @@ std::string NazevFormatu(Format f) {
       return "XML";
     case Format::JinyArchiv:
       return "archiv zip";
+    case Format::Json:
+      return "JSON";
     case Format::Neznamy:
       break;
   }
@@ -141,6 +144,9 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
       return Priprava::Chyba;
     case Format::JinyArchiv:
       chyba = "Soubor je archiv zip, ale není to sbírka Tellico: chybí v něm soubor tellico.xml.";
+      return Priprava::Chyba;
+    case Format::Json:
+      chyba = "Soubor vypadá jako JSON; ten Vitrolan převzít neumí, záznamy převezme z CSV.";
       return Priprava::Chyba;
     case Format::Neznamy:
       break;

@@ -22,9 +22,10 @@ enum class Format {
   Collectorz,
   Griffith,
   Delicious,
-  JineXml,    // well-formed up to its first element, of a kind we do not read
-  VadneXml,   // looks like XML but fails before its first element
-  JinyArchiv  // a zip archive without tellico.xml
+  JineXml,     // well-formed up to its first element, of a kind we do not read
+  VadneXml,    // looks like XML but fails before its first element
+  JinyArchiv,  // a zip archive without tellico.xml
+  Json         // a JSON text (the program's own export among them), which no reader takes
 };
 
 // The kind of the bytes, from their first element (XML), their first bytes (zip) or
