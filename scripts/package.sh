@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a release build folder:
+# Installs what is missing and builds the two Debian packages in a release build
+# folder, with Debian's build flags (dpkg-buildflags, hardening on):
 #   package.sh [FOLDER]   (default build-deb)
-# and prints the package's path. Install it with `sudo apt install ./vitrolan_*.deb`,
-# remove it with `sudo apt remove vitrolan`.
+# and prints their paths: vitrolan (the program) and vitrolan-server (the server).
+# Install with `apt-get install ./FOLDER/vitrolan_*.deb` as root, remove with
+# `apt-get remove vitrolan` (README, "Installing").
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"  # dpkg-buildflags maps this folder out of the debug paths
 dir="${1:-$root/build-deb}"
+bash "$root/scripts/setup.sh" package
+export DEB_BUILD_MAINT_OPTIONS="hardening=+all"
+CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CFLAGS CXXFLAGS LDFLAGS
 bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DVTLN_BUILD_TESTS=OFF -DVTLN_BUILD_BENCH=OFF
-(cd "$dir" && cpack -G DEB >/dev/null)
-ls "$dir"/vitrolan_*.deb
+bash "$root/packaging/deb.sh" "$dir"

@@ -1,21 +1,45 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests and runs with.
+# Installs the Debian packages a task needs: setup.sh [build] [test] [package] [xvfb]
+#   build    compiling the program, the command-line tool and the server, and what the
+#            built program loads to run (the default)
+#   test     the test libraries, the fuzzing compiler, a PostgreSQL server for the
+#            server's tests, the virtual X server and the desktop and packaging checkers
+#   package  building the Debian packages (scripts/package.sh)
+#   xvfb     a virtual X server, for starting the program on a machine without a display
+# Starting the program needs "build" only: no database service is installed for it.
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format ccache
-  clang-14 libclang-rt-14-dev
+build=(
+  build-essential cmake ninja-build pkg-config ccache gzip
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
-  libcurl4-openssl-dev libjpeg62-turbo-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libpq-dev postgresql
-  xvfb xauth fonts-liberation2 python3
-  qt6-svg-dev libqt6svg6
-  qt6-charts-dev libzip-dev zlib1g-dev poppler-utils
-  desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
-  dpkg-dev file gzip man-db
+  qt6-svg-dev libqt6svg6 qt6-charts-dev
+  libcurl4-openssl-dev libjpeg62-turbo-dev libsodium-dev libzip-dev
+  libsqlite3-dev libpq-dev
+  fonts-liberation2
 )
+test=(
+  clang-format clang-14 libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  postgresql python3 poppler-utils
+  xvfb xauth
+  desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db file
+  dpkg-dev lintian devscripts systemd
+)
+package=(dpkg-dev file)
+xvfb=(xvfb xauth)
+
+[ $# -gt 0 ] || set -- build
+packages=()
+for profile in "$@"; do
+  case "$profile" in
+    build) packages+=("${build[@]}") ;;
+    test) packages+=("${build[@]}" "${test[@]}") ;;
+    package) packages+=("${build[@]}" "${package[@]}") ;;
+    xvfb) packages+=("${xvfb[@]}") ;;
+    *) echo "usage: $0 [build] [test] [package] [xvfb]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,6 +49,7 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

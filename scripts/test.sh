@@ -4,11 +4,11 @@
 # target for VTLN_FUZZ_SECONDS (default 60) seconds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
-jobs="$(nproc)"
+bash "$root/scripts/setup.sh" test
+jobs="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 echo "== build and test"
-bash "$root/scripts/build.sh" "$root/build"
+bash "$root/scripts/build.sh" "$root/build" -DVTLN_BUILD_TESTS=ON -DVTLN_BUILD_BENCH=ON
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/Argumenty.h"
@@ -33,12 +34,31 @@ int odpovedBezOkna(int argc, char** argv) {
   return -1;
 }
 
+// Without a window system Qt ends the process with abort(): the user gets a Czech
+// sentence and the exit code 2 instead. Only the start of the window system can fail
+// this way while the application object is made.
+QtMessageHandler predchoziHandler = nullptr;
+void bezOkennihoSystemu(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  if (typ != QtFatalMsg) {
+    predchoziHandler(typ, kontext, text);
+    return;
+  }
+  std::fputs(
+      "vitrolan: Program potřebuje grafické prostředí, ale nemůže se k žádnému "
+      "připojit (proměnná DISPLAY nebo WAYLAND_DISPLAY).\n",
+      stderr);
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const int kod = odpovedBezOkna(argc, argv); kod >= 0) return kod;
   NastavPametProVelkaData();
+  predchoziHandler = qInstallMessageHandler(bezOkennihoSystemu);
   QApplication app(argc, argv);
+  qInstallMessageHandler(predchoziHandler);
   // Qt has taken its own options out by now.
   const Argumenty argumenty =
       RozeberArgumenty(QApplication::arguments().mid(1), QDir::currentPath());

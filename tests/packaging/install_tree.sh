@@ -19,7 +19,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # Each file at its place, and nothing of the build's tests and tools among the programs.
 expected=(
-  bin/vitrolan bin/vitrolan-cli bin/vitrolan-server
+  bin/vitrolan bin/vitrolan-cli bin/vitrolan-server bin/vitrolan-load
   share/vitrolan/znaky.dat share/vitrolan/aktualizace.pub
   share/applications/cz.halvorsk.vitrolan.desktop
   share/metainfo/cz.halvorsk.vitrolan.metainfo.xml
@@ -27,23 +27,26 @@ expected=(
   share/icons/hicolor/scalable/apps/vitrolan.svg
   share/icons/hicolor/scalable/mimetypes/application-x-vitrolan-database.svg
   share/man/man1/vitrolan.1.gz share/man/man1/vitrolan-cli.1.gz
-  share/man/man1/vitrolan-server.1.gz
+  share/man/man1/vitrolan-server.1.gz share/man/man1/vitrolan-load.1.gz
+  share/doc/vitrolan/copyright share/doc/vitrolan/changelog.gz share/doc/vitrolan/README.md.gz
+  share/doc/vitrolan-server/README.md.gz
+  lib/systemd/system/vitrolan-server@.service etc/vitrolan-server/default.conf
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/vitrolan.png"
              "share/icons/hicolor/${size}x${size}/mimetypes/application-x-vitrolan-database.png")
 done
 for f in "${expected[@]}"; do [ -s "$prefix/$f" ] || fail "missing $f"; done
-[ "$(ls "$prefix/bin" | tr '\n' ' ')" = "vitrolan vitrolan-cli vitrolan-server " ] ||
+[ "$(ls "$prefix/bin" | tr '\n' ' ')" = "vitrolan vitrolan-cli vitrolan-load vitrolan-server " ] ||
   fail "unexpected programs: $(ls "$prefix/bin")"
-for f in bin/vitrolan bin/vitrolan-cli bin/vitrolan-server; do
+for f in bin/vitrolan bin/vitrolan-cli bin/vitrolan-server bin/vitrolan-load; do
   [ -x "$prefix/$f" ] || fail "$f is not executable"
 done
 file -b "$prefix/share/icons/hicolor/48x48/apps/vitrolan.png" | grep -q 'PNG image data, 48 x 48' ||
   fail "the 48x48 icon is no 48x48 PNG"
 file -b "$prefix/share/icons/hicolor/256x256/mimetypes/application-x-vitrolan-database.png" |
   grep -q 'PNG image data, 256 x 256' || fail "the 256x256 file icon is no 256x256 PNG"
-for page in vitrolan vitrolan-cli vitrolan-server; do
+for page in vitrolan vitrolan-cli vitrolan-server vitrolan-load; do
   out="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)"
   [ -z "$out" ] || fail "man page $page: $out"
 done

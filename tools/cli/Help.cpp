@@ -84,7 +84,8 @@ std::string Napoveda() {
     s += p.popis;
     s += "\n";
   }
-  s += "\nDatabázi chráněnou heslem otevře jen správné heslo zadané volbou --heslo.\n"
+  s += "\nvitrolan-cli --help vypíše tuto nápovědu, vitrolan-cli --version verzi.\n"
+       "Databázi chráněnou heslem otevře jen správné heslo zadané volbou --heslo.\n"
        "Návratový kód: 0 úspěch, 1 odmítnutý nebo poškozený soubor, 2 chybné použití.\n";
   return s;
 }

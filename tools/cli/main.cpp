@@ -15,6 +15,7 @@
 #include "Commands.h"
 #include "Environment.h"
 #include "Help.h"
+#include "core/Identita.h"
 #include "core/Pamet.h"
 
 namespace {
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                     std::strcmp(argv[1], "napoveda") == 0)) {
     std::fputs(cli::Napoveda().c_str(), stdout);
+    return cli::kUspech;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("vitrolan-cli %s\n", identita::VerzeText().toUtf8().constData());
     return cli::kUspech;
   }
   const std::string nazev = argc >= 2 ? argv[1] : "";
