@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a task needs: setup.sh [build] [test] [package] [xvfb]
+# Installs the Debian packages a task needs:
+#   setup.sh [build] [test] [package] [xvfb] [screenshots]
 #   build    compiling the program, the command-line tool and the server, and what the
 #            built program loads to run (the default)
 #   test     the test libraries, the fuzzing compiler, a PostgreSQL server for the
 #            server's tests, the virtual X server and the desktop and packaging checkers
 #   package  building the Debian packages (scripts/package.sh)
 #   xvfb     a virtual X server, for starting the program on a machine without a display
+#   screenshots  a virtual X server, a window manager and the tools that drive the
+#            program and take pictures of it (packaging/screenshots.sh)
 # Starting the program needs "build" only: no database service is installed for it.
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
@@ -28,6 +31,7 @@ test=(
 )
 package=(dpkg-dev file)
 xvfb=(xvfb xauth)
+screenshots=(xvfb xauth x11-utils openbox xdotool imagemagick)
 
 [ $# -gt 0 ] || set -- build
 packages=()
@@ -37,7 +41,8 @@ for profile in "$@"; do
     test) packages+=("${build[@]}" "${test[@]}") ;;
     package) packages+=("${build[@]}" "${package[@]}") ;;
     xvfb) packages+=("${xvfb[@]}") ;;
-    *) echo "usage: $0 [build] [test] [package] [xvfb]" >&2; exit 2 ;;
+    screenshots) packages+=("${screenshots[@]}") ;;
+    *) echo "usage: $0 [build] [test] [package] [xvfb] [screenshots]" >&2; exit 2 ;;
   esac
 done
 

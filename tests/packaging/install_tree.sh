@@ -53,8 +53,18 @@ done
 
 desktop-file-validate "$prefix/share/applications/cz.halvorsk.vitrolan.desktop" ||
   fail "desktop-file-validate"
-appstreamcli validate --no-net "$prefix/share/metainfo/cz.halvorsk.vitrolan.metainfo.xml" >/dev/null ||
-  fail "appstreamcli validate"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/cz.halvorsk.vitrolan.metainfo.xml" \
+  >/dev/null || fail "appstreamcli validate"
+# Each screenshot the metainfo names is a picture of packaging/screenshots/ of its size.
+src="$(cd "$(dirname "$0")/../.." && pwd)"
+shots="$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\([^<]*\)<.*|\1 \2 \3|p' \
+  "$prefix/share/metainfo/cz.halvorsk.vitrolan.metainfo.xml")"
+[ "$(wc -l <<<"$shots")" -ge 2 ] || fail "the metainfo names fewer than two screenshots"
+while read -r w h url; do
+  png="$src/packaging/screenshots/${url##*/}"
+  [[ "$url" == https://* ]] || fail "screenshot address $url"
+  file -b "$png" | grep -q "PNG image data, $w x $h," || fail "screenshot $png is no $w x $h PNG"
+done <<<"$shots"
 
 # The file type and its program in a desktop's own data folder.
 export HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" XDG_CONFIG_HOME="$tmp/home/.config"
