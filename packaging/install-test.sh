@@ -151,5 +151,7 @@ done
 in_root apt-get purge -y -qq vitrolan-server >/dev/null
 [ ! -e "$root/etc/vitrolan-server" ] && [ ! -e "$root/var/lib/vitrolan-server" ] ||
   fail "purging left /etc/vitrolan-server or /var/lib/vitrolan-server"
+[ ! -L "$root/etc/systemd/system/multi-user.target.wants/vitrolan-server@default.service" ] ||
+  fail "purging left the enabled instance"
 ! in_root dpkg -l vitrolan vitrolan-server 2>/dev/null | grep -q '^[ir]' || fail "dpkg still lists them"
 echo "clean root: installed, registered, started, removed and purged"
