@@ -78,7 +78,7 @@ in_root bash -c "cd $dir/.. && apt-get install -y -qq ./$(basename "$dir")/vitro
 grep -q '^application/x-vitrolan-database=cz.halvorsk.vitrolan.desktop' \
   "$root/usr/share/applications/mimeinfo.cache" || fail "the desktop entry is not registered"
 [ "$(in_root vitrolan --version)" = "Vitrolan 1.11" ] || fail "vitrolan --version"
-in_root dpkg-query -W -f='${Description-cs}' vitrolan | grep -q '^katalog' ||
+grep -q '^katalog' <<<"$(in_root dpkg-query -W -f='${Description-cs}' vitrolan)" ||
   fail "dpkg keeps no Czech description"
 [ "$(in_root vitrolan-cli --version)" = "vitrolan-cli 1.11" ] || fail "vitrolan-cli --version"
 set +e
@@ -88,7 +88,7 @@ set -e
 [ "$rc" -eq 2 ] && grep -q 'grafické prostředí' "$root/tmp/err.txt" ||
   fail "vitrolan without a display: $rc $(cat "$root/tmp/err.txt")"
 in_root vitrolan-cli generate /tmp/sbirka.dtb --records 30 --seed 1 >/dev/null
-in_root vitrolan-cli info /tmp/sbirka.dtb | grep -q '^Počet záznamů: 30$' || fail "vitrolan-cli info"
+grep -q '^Počet záznamů: 30$' <<<"$(in_root vitrolan-cli info /tmp/sbirka.dtb)" || fail "vitrolan-cli info"
 # The program with every library and plugin it loads: it shows its window (offscreen)
 # and keeps running until stopped.
 in_root env QT_QPA_PLATFORM=offscreen HOME=/tmp/home vitrolan /tmp/sbirka.dtb >/dev/null 2>&1 &
@@ -104,7 +104,7 @@ step "apt-get install ./vitrolan-server_*.deb"
 in_root apt-get install -y -qq --no-install-recommends systemd man-db >/dev/null
 in_root bash -c "cd $dir/.. && apt-get install -y -qq ./$(basename "$dir")/vitrolan-server_*.deb" \
   >/dev/null || fail "installing vitrolan-server"
-in_root getent passwd vitrolan | grep -q ':/var/lib/vitrolan-server:/usr/sbin/nologin$' ||
+grep -q ':/var/lib/vitrolan-server:/usr/sbin/nologin$' <<<"$(in_root getent passwd vitrolan)" ||
   fail "system user: $(in_root getent passwd vitrolan)"
 owner="$(in_root stat -c '%U:%G %a' /var/lib/vitrolan-server)"
 [ "$owner" = "vitrolan:vitrolan 700" ] || fail "data folder: $owner"

@@ -26,8 +26,10 @@ for deb in "$app" "$server"; do
     fail "homepage of $deb"
   # English first; the Czech text as its translation.
   grep -q '^Description: [a-z]' <<<"$(dpkg-deb -I "$deb" control)" || fail "description of $deb"
-  field "$deb" Description-cs | head -1 | grep -q 'katalog' ||
-    fail "Czech description of $deb: $(field "$deb" Description-cs | head -1)"
+  # Here-strings, not pipes into grep -q: with pipefail an early exit of grep would
+  # fail the writer.
+  czech="$(field "$deb" Description-cs)"
+  [[ "${czech%%$'\n'*}" == *katalog* ]] || fail "Czech description of $deb: ${czech%%$'\n'*}"
 done
 [ "$(field "$app" Section)" = misc ] && [ "$(field "$server" Section)" = net ] || fail "sections"
 for dep in libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6 libcurl4 libsodium23 \
@@ -42,7 +44,8 @@ for dep in libqt6widgets6 libqt6gui6 libcurl4 libqt6svg6; do
   ! has_dep "$server" "$dep" || fail "vitrolan-server depends on $dep"
 done
 for relation in Depends Pre-Depends Recommends Suggests Enhances; do
-  ! field "$app" "$relation" | grep -q 'vitrolan-server' || fail "vitrolan's $relation name the server"
+  ! grep -q 'vitrolan-server' <<<"$(field "$app" "$relation")" ||
+    fail "vitrolan's $relation name the server"
 done
 
 dpkg-deb -c "$app" | awk '{print $6}' >"$tmp/app.txt"
