@@ -1,10 +1,15 @@
 #include "SqliteStore.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <functional>
@@ -137,6 +142,7 @@ class SqliteStore final : public Store {
   }
 
   bool open(const std::filesystem::path& file, std::string& error) {
+    if (!lock(file, error)) return false;
     writer_ = std::make_unique<Connection>();
     if (!writer_->open(file, error)) return false;
     // WAL lets reads run beside the writer; FULL flushes every commit to disk.
@@ -299,6 +305,31 @@ class SqliteStore final : public Store {
     std::unique_ptr<Connection> c_;
   };
 
+  // One server process per database: a second one would find the database locked at
+  // every other write. The lock goes with the process, however it ends.
+  bool lock(const std::filesystem::path& file, std::string& error) {
+    const std::string path = file.string() + ".lock";
+    lock_.fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_.fd < 0) {
+      error = "cannot open the lock file " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    if (::flock(lock_.fd, LOCK_EX | LOCK_NB) != 0) {
+      char pid[32] = {};
+      const ssize_t n = ::pread(lock_.fd, pid, sizeof pid - 1, 0);
+      std::string holder = n > 0 ? std::string(pid, static_cast<size_t>(n)) : "";
+      holder = holder.substr(0, holder.find_first_not_of("0123456789"));
+      error = "another server (process " + (holder.empty() ? "?" : holder) +
+              ") uses the database " + file.string() + "; one server per SQLite database";
+      return false;
+    }
+    const std::string own = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(lock_.fd, 0) != 0 || ::pwrite(lock_.fd, own.data(), own.size(), 0) < 0)
+      serverlog::warn("cannot write the lock file",
+                      {{"file", path}, {"error", std::strerror(errno)}});
+    return true;
+  }
+
   static std::optional<Found> failed(Connection& c) {
     serverlog::error("database query failed", {{"error", c.message()}});
     return std::nullopt;
@@ -456,6 +487,13 @@ class SqliteStore final : public Store {
       batch[i]->done.set_value(ok[i]);
   }
 
+  // The first member: closed (and unlocked) after every connection.
+  struct LockFile {
+    int fd = -1;
+    ~LockFile() {
+      if (fd >= 0) ::close(fd);
+    }
+  } lock_;
   std::unique_ptr<Connection> writer_;
   std::thread writerThread_;
   std::unique_ptr<Connection> checkpointer_;

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -33,6 +34,13 @@ namespace {
 int fail(const std::string& message) {
   serverlog::error(message);
   return 1;
+}
+
+// SO_REUSEADDR lets a restarted server take its port while old connections linger;
+// Linux never lets two listening sockets share a port with it alone.
+void listenOnlyOnce(socket_t sock) {
+  const int yes = 1;
+  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
 bool isLoopback(const std::string& address) {
@@ -57,6 +65,10 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
 
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::cout << usage();
+    return 0;
+  }
   Options o;
   if (!parseOptions(argc, argv, o)) {
     std::cerr << usage();
@@ -84,9 +96,18 @@ int main(int argc, char** argv) {
   setUpOperation(server, *store, o, limiter);
   addServiceScripts(server, ctx);
   addRecordScripts(server, ctx);
+  // Without SO_REUSEPORT: a second server on this port must fail here, not share it.
+  server.set_socket_options(listenOnlyOnce);
+  errno = 0;
   const int port = o.port == 0 ? server.bind_to_any_port(o.listen)
                                : (server.bind_to_port(o.listen, o.port) ? o.port : -1);
-  if (port <= 0) return fail("cannot listen on " + o.listen + ":" + std::to_string(o.port));
+  if (port <= 0) {
+    const std::string where = o.listen + ":" + std::to_string(o.port);
+    if (errno == EADDRINUSE)
+      return fail("cannot listen on " + where +
+                  ": the port is in use (another server?); one server per port");
+    return fail("cannot listen on " + where);
+  }
   if (!isLoopback(o.listen))
     serverlog::warn(
         "plain HTTP on a non-loopback address: keep it on a private network "

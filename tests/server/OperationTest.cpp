@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <atomic>
@@ -247,4 +248,54 @@ TEST_P(StopWithStore, EveryUploadAnsweredBeforeTheStopIsStored) {
     list += (list.empty() ? "" : ",") + id;
   EXPECT_EQ(db.query("SELECT count(*) FROM zaznamy WHERE id IN (" + list + ")"),
             std::vector<std::string>{std::to_string(accepted.size())});
+}
+
+namespace {
+
+// Runs a server that is expected to refuse to start: its exit code and its log.
+std::pair<int, std::string> refusedStart(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral(VTLN_SERVER_EXE), args);
+  if (!p.waitForFinished(20000)) {
+    p.kill();
+    p.waitForFinished();
+    return {-1, "still running"};
+  }
+  return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()).toStdString()};
+}
+
+}  // namespace
+
+TEST_P(StopWithStore, SecondServerOnThePortOrTheSqliteFolderIsRefused) {
+  ScratchDatabase db(GetParam(), dir_.path() + "/data");
+  ASSERT_TRUE(start(db.serverArgs()));
+  const QString port = QString::number(server_.port);
+
+  const auto [portCode, portLog] =
+      refusedStart(QStringList{port, "--data", dir_.path() + "/other"} + db.serverArgs());
+  EXPECT_EQ(portCode, 1);
+  EXPECT_NE(portLog.find("msg=\"cannot listen on 127.0.0.1:" + port.toStdString() +
+                         ": the port is in use (another server?); one server per port\""),
+            std::string::npos)
+      << portLog;
+
+  const QStringList sameFolder =
+      QStringList{"0", "--data", dir_.path() + "/data"} + db.serverArgs();
+  if (GetParam() == StoreKind::Sqlite) {
+    const auto [code, log] = refusedStart(sameFolder);
+    EXPECT_EQ(code, 1);
+    std::string pid = readBytes(dir_.path() + "/data/vitrolan.sqlite.lock");
+    pid = pid.substr(0, pid.find('\n'));
+    EXPECT_NE(log.find("msg=\"another server (process " + pid + ") uses the database "),
+              std::string::npos)
+        << log;
+  } else {
+    // Servers on one PostgreSQL database share the folder of the signing key.
+    ServerProcess second;
+    EXPECT_TRUE(second.start(dir_.path() + "/data", db.serverArgs()));
+  }
+  // The first one serves on, alone.
+  auto r = client().Get(kLogin);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
 }
