@@ -46,10 +46,14 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
   server.set_payload_max_length(kMaxBody);
   server.set_tcp_nodelay(true);
 
+  // The first line is what a health check looks at; the rest is for the operator.
   server.Get("/health", [&store](const httplib::Request&, httplib::Response& res) {
     const bool ok = store.healthy();
     res.status = ok ? 200 : 503;
-    res.set_content(ok ? "ok\n" : "database unavailable\n", "text/plain");
+    std::string body = ok ? "ok\n" : "database unavailable\n";
+    for (const auto& [name, value] : store.details())
+      body += name + "=" + value + "\n";
+    res.set_content(body, "text/plain");
   });
 
   const std::string header = o.addressHeader;

@@ -280,6 +280,8 @@ class PostgresStore final : public Store {
     return c && c->exec("SELECT 1").ok();
   }
 
+  Fields details() override { return {{"store", "postgresql"}}; }
+
  private:
   static std::optional<Found> findOn(PgConnection& c, int type, SearchBy by,
                                      const std::string& folded, int64_t offset) {

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -142,12 +143,17 @@ class SqliteStore final : public Store {
   }
 
   bool open(const std::filesystem::path& file, std::string& error) {
+    file_ = file;
     if (!lock(file, error)) return false;
     writer_ = std::make_unique<Connection>();
     if (!writer_->open(file, error)) return false;
     // WAL lets reads run beside the writer; FULL flushes every commit to disk.
+    // The log file, once started over, is cut back to this size.
+    const std::string sizeLimit =
+        "PRAGMA journal_size_limit = " + std::to_string(kRestartPages * 4096);
     if (!writer_->exec("PRAGMA journal_mode = WAL") ||
-        !writer_->exec("PRAGMA synchronous = FULL") || !writer_->exec("PRAGMA foreign_keys = ON")) {
+        !writer_->exec("PRAGMA synchronous = FULL") || !writer_->exec("PRAGMA foreign_keys = ON") ||
+        !writer_->exec(sizeLimit.c_str())) {
       error = "cannot set up the database " + file.string() + ": " + writer_->message();
       return false;
     }
@@ -273,6 +279,17 @@ class SqliteStore final : public Store {
     return st.step();
   }
 
+  Fields details() override {
+    auto bytes = [](const std::filesystem::path& p) {
+      std::error_code ec;
+      const uintmax_t n = std::filesystem::file_size(p, ec);
+      return std::to_string(ec ? 0 : n);
+    };
+    return {{"store", "sqlite"},
+            {"database_bytes", bytes(file_)},
+            {"wal_bytes", bytes(file_.string() + "-wal")}};
+  }
+
  private:
   using Work = std::function<bool(Connection&)>;
   struct Job {
@@ -281,6 +298,10 @@ class SqliteStore final : public Store {
   };
   // Writes queued beyond this make the next writer wait, whether it wanted to or not.
   static constexpr size_t kMaxQueued = 10000;
+  // A log of this many pages (16 MiB of 4 KiB pages) is started over after the commit.
+  static constexpr int kRestartPages = 4096;
+  // No write for this long: the log file is emptied.
+  static constexpr std::chrono::seconds kIdle{2};
 
   // Borrows a read connection for one operation.
   class Reader {
@@ -408,8 +429,9 @@ class SqliteStore final : public Store {
   // checkpoint thread.
   static int walGrew(void* self, sqlite3*, const char*, int pages) {
     constexpr int kCheckpointPages = 1000;
+    auto* store = static_cast<SqliteStore*>(self);
+    store->walPages_ = pages;
     if (pages >= kCheckpointPages) {
-      auto* store = static_cast<SqliteStore*>(self);
       {
         std::lock_guard lock(store->checkpointMutex_);
         store->checkpointDue_ = true;
@@ -429,9 +451,12 @@ class SqliteStore final : public Store {
       if (checkpointStop_) return;
       checkpointDue_ = false;
       lock.unlock();
-      if (sqlite3_wal_checkpoint_v2(checkpointer_->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                    nullptr, nullptr) != SQLITE_OK)
-        serverlog::warn("database checkpoint failed", {{"error", checkpointer_->message()}});
+      {
+        std::lock_guard running(checkpointRunning_);
+        if (sqlite3_wal_checkpoint_v2(checkpointer_->db(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                      nullptr, nullptr) != SQLITE_OK)
+          serverlog::warn("database checkpoint failed", {{"error", checkpointer_->message()}});
+      }
       lock.lock();
     }
   }
@@ -439,10 +464,18 @@ class SqliteStore final : public Store {
   void writerLoop() {
     constexpr size_t kMaxBatch = 512;
     std::vector<std::unique_ptr<Job>> batch;
+    bool written = false;  // since the log was last emptied
     for (;;) {
       {
         std::unique_lock lock(queueMutex_);
-        queueReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        const bool woken =
+            queueReady_.wait_for(lock, kIdle, [this] { return stopping_ || !queue_.empty(); });
+        if (!woken) {
+          lock.unlock();
+          // The writes pause: empty the log file, so an idle server keeps no log.
+          if (written && restartLog(SQLITE_CHECKPOINT_TRUNCATE)) written = false;
+          continue;
+        }
         if (queue_.empty()) return;  // stopping, and nothing left to write
         while (!queue_.empty() && batch.size() < kMaxBatch) {
           batch.push_back(std::move(queue_.front()));
@@ -451,7 +484,25 @@ class SqliteStore final : public Store {
       }
       commit(batch);
       batch.clear();
+      written = true;
+      // The background checkpoint copies the log back, but readers that never all
+      // pause at once keep it from starting over at its beginning: past the limit the
+      // writer waits for them to leave it.
+      if (walPages_ >= kRestartPages) restartLog(SQLITE_CHECKPOINT_RESTART);
     }
+  }
+
+  // A checkpoint on the writer's connection, between its transactions: copies the
+  // whole log back and waits until no reader uses it, so the next commit writes at its
+  // beginning (TRUNCATE also empties the file).
+  bool restartLog(int mode) {
+    std::lock_guard running(checkpointRunning_);
+    if (sqlite3_wal_checkpoint_v2(writer_->db(), nullptr, mode, nullptr, nullptr) != SQLITE_OK) {
+      serverlog::warn("database log not started over", {{"error", writer_->message()}});
+      return false;
+    }
+    walPages_ = 0;
+    return true;
   }
 
   void commit(const std::vector<std::unique_ptr<Job>>& batch) {
@@ -494,13 +545,16 @@ class SqliteStore final : public Store {
       if (fd >= 0) ::close(fd);
     }
   } lock_;
+  std::filesystem::path file_;
   std::unique_ptr<Connection> writer_;
   std::thread writerThread_;
   std::unique_ptr<Connection> checkpointer_;
   std::thread checkpointThread_;
+  std::mutex checkpointRunning_;  // one checkpoint at a time: a second would fail at once
   std::mutex checkpointMutex_;
   std::condition_variable checkpointWanted_;
   bool checkpointDue_ = false, checkpointStop_ = false;
+  std::atomic<int> walPages_ = 0;  // in the log after the last commit
   std::mutex queueMutex_;
   std::condition_variable queueReady_;
   std::deque<std::unique_ptr<Job>> queue_;

@@ -64,6 +64,9 @@ class Store {
   virtual bool saveMiss(const Miss& m) = 0;
   // The database answers a trivial query.
   virtual bool healthy() = 0;
+  // What an operator watches, as names and values for the health check (the SQLite
+  // log's size, for one).
+  virtual Fields details() { return {}; }
 };
 
 struct StoreOptions {

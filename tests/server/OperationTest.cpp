@@ -104,7 +104,9 @@ TEST_F(Operation, HealthCheckAndSizeLimitsAnswerClearly) {
   auto health = c.Get("/health");
   ASSERT_TRUE(health);
   EXPECT_EQ(health->status, 200);
-  EXPECT_EQ(health->body, "ok\n");
+  // The first line for the check, then the details: the store and its log's size.
+  EXPECT_EQ(health->body.rfind("ok\nstore=sqlite\ndatabase_bytes=", 0), 0u) << health->body;
+  EXPECT_NE(health->body.find("\nwal_bytes="), std::string::npos) << health->body;
 
   // Uploads are long; a request line past 1 MiB is more than any client of ours sends.
   auto longest = c.Get(kLogin + "&x=" + std::string(1000000, 'a'));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <atomic>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -310,4 +312,56 @@ TEST(PostgresStore, AddressPasswordsStayOutOfSight) {
     EXPECT_EQ(addressHasPassword(c.uri), c.hasPassword) << c.uri;
     EXPECT_EQ(redactPassword("error for " + c.uri, c.uri), c.redacted);
   }
+}
+
+// Steady writes with reads always running beside them: the write-ahead log is copied
+// back and started again from its beginning, so it stays small, and when the writes
+// pause it is emptied.
+TEST(SqliteStore, LogStaysBoundedUnderSteadyLoadAndEmptiesWhenIdle) {
+  QTemporaryDir dir;
+  const std::string file = (dir.path() + "/vitrolan.sqlite").toStdString();
+  std::string error;
+  const std::unique_ptr<Store> store = openStore({"", file, 1}, error);
+  ASSERT_TRUE(store) << error;
+  const std::filesystem::path wal = file + "-wal";
+  auto walBytes = [&] {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(wal, ec);
+    return ec ? uintmax_t{0} : n;
+  };
+  constexpr int kWriters = 4, kEach = 2000;
+  std::atomic<int> writersLeft = kWriters;
+  std::atomic<uintmax_t> largest = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kWriters; ++t) {
+    threads.emplace_back([&, t] {
+      const std::string text(1500, static_cast<char>('a' + t));
+      for (int i = 0; i < kEach; ++i)
+        store->saveRecord(-1, record(t + 1, 2, "zaznam " + std::to_string(t * kEach + i), text));
+      --writersLeft;
+    });
+    threads.emplace_back([&] {
+      while (writersLeft > 0)
+        store->find(2, SearchBy::Title, "zaznam 1", 0);
+    });
+  }
+  while (writersLeft > 0) {
+    largest = std::max(largest.load(), walBytes());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (std::thread& t : threads)
+    t.join();
+  EXPECT_LT(largest, uintmax_t{64} << 20);
+  uintmax_t idle = walBytes();
+  for (int i = 0; i < 600 && idle > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    idle = walBytes();
+  }
+  EXPECT_EQ(idle, 0u);
+  const Fields details = store->details();
+  EXPECT_NE(std::find(details.begin(), details.end(),
+                      std::pair<std::string, std::string>("wal_bytes", "0")),
+            details.end());
+  EXPECT_EQ(sqliteQuery(file, "SELECT count(*) FROM zaznamy"),
+            std::vector<std::string>{std::to_string(kWriters * kEach)});
 }
