@@ -2,9 +2,13 @@
 
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <optional>
 
+#include "HttpServer.h"
 #include "Log.h"
 #include "Options.h"
 #include "RateLimiter.h"
@@ -31,12 +35,22 @@ std::string clientAddress(const httplib::Request& req, const std::string& header
     const size_t last = v.find_last_not_of(' ');
     if (first != std::string::npos) return v.substr(first, last - first + 1);
   }
-  return req.remote_addr;
+  // A request too malformed to be parsed has no address of its own.
+  return req.remote_addr.empty() ? HttpServer::peerOfThisThread() : req.remote_addr;
+}
+
+// The memory the process holds, as the kernel counts it.
+uint64_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  uint64_t size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace
 
-void setUpOperation(httplib::Server& server, Store& store, const Options& o, RateLimiter& limiter) {
+void setUpOperation(httplib::Server& server, Store& store, const Options& o, RateLimiter& limiter,
+                    const HttpServer* front) {
   const size_t threads = static_cast<size_t>(o.threads);
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server.set_read_timeout(10);
@@ -47,11 +61,17 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
   server.set_tcp_nodelay(true);
 
   // The first line is what a health check looks at; the rest is for the operator.
-  server.Get("/health", [&store](const httplib::Request&, httplib::Response& res) {
+  server.Get("/health", [&store, front](const httplib::Request&, httplib::Response& res) {
     const bool ok = store.healthy();
     res.status = ok ? 200 : 503;
     std::string body = ok ? "ok\n" : "database unavailable\n";
-    for (const auto& [name, value] : store.details())
+    Fields details = store.details();
+    if (front != nullptr) {
+      for (auto& d : front->details())
+        details.push_back(std::move(d));
+    }
+    details.emplace_back("rss_bytes", std::to_string(residentBytes()));
+    for (const auto& [name, value] : details)
       body += name + "=" + value + "\n";
     res.set_content(body, "text/plain");
   });

@@ -7,9 +7,11 @@
 namespace httplib {
 class Server;
 }
+class HttpServer;
 class RateLimiter;
 class Store;
 struct Options;
 
+// `front`, when given, adds its connections and workers to the health check's details.
 void setUpOperation(httplib::Server& server, Store& store, const Options& options,
-                    RateLimiter& limiter);
+                    RateLimiter& limiter, const HttpServer* front = nullptr);

@@ -19,7 +19,10 @@ const char* usage() {
   return "usage: vitrolan-server PORT [--data DIR] [--content DIR] [--key FILE]\n"
          "         [--homepage http(s)://...] [--database postgresql://...]\n"
          "         [--listen ADDRESS] [--threads N] [--db-connections N]\n"
-         "         [--rate-limit N] [--client-address-header NAME]\n";
+         "         [--rate-limit N] [--client-address-header NAME]\n"
+         "         [--max-connections N] [--connections-per-address N]\n"
+         "         [--request-timeout SECONDS]\n"
+         "       vitrolan-server backup --data DIR FILE\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o) {
@@ -47,6 +50,12 @@ bool parseOptions(int argc, char** argv, Options& o) {
       o.threads = static_cast<int>(n);
     } else if (opt == "--db-connections" && number(value, 1, 1024, n)) {
       o.dbConnections = static_cast<int>(n);
+    } else if (opt == "--request-timeout" && number(value, 1, 3600, n)) {
+      o.requestTimeout = static_cast<int>(n);
+    } else if (opt == "--max-connections" && number(value, 1, 1000000, n)) {
+      o.maxConnections = static_cast<int>(n);
+    } else if (opt == "--connections-per-address" && number(value, 0, 1000000, n)) {
+      o.connectionsPerAddress = static_cast<int>(n);
     } else if (opt == "--rate-limit" && number(value, 0, 1000000, n)) {
       o.rateLimit = static_cast<double>(n);
     } else {

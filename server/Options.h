@@ -12,7 +12,10 @@ struct Options {
   std::filesystem::path key;      // empty: signing.key in the data folder
   std::string homepage;
   std::string database;  // empty: SQLite in the data folder
-  int threads = 32;
+  int threads = 16;
+  int maxConnections = 4096;
+  int connectionsPerAddress = 64;  // 0: no cap
+  int requestTimeout = 10;         // seconds for a whole request to arrive
   int dbConnections = 16;
   double rateLimit = 20;      // requests a second per client address; 0: no limit
   std::string addressHeader;  // set by the reverse proxy: the client's address

@@ -3,21 +3,21 @@
 // Listens on 127.0.0.1 unless told otherwise; with port 0 it takes a free port. Prints
 // the public signing key and then "listening on ADDRESS:PORT" on stdout; its log goes
 // to stderr. SIGINT or SIGTERM stops it after the requests in progress are answered.
-#include <httplib.h>
+#include <cstdlib>  // defines __GLIBC__ on glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <signal.h>
 #include <sodium.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "Content.h"
+#include "HttpServer.h"
 #include "Log.h"
 #include "Operation.h"
 #include "Options.h"
@@ -36,11 +36,16 @@ int fail(const std::string& message) {
   return 1;
 }
 
-// SO_REUSEADDR lets a restarted server take its port while old connections linger;
-// Linux never lets two listening sockets share a port with it alone.
-void listenOnlyOnce(socket_t sock) {
-  const int yes = 1;
-  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+// Every connection is a file: the soft limit (often 1024) goes up to the hard one.
+int64_t fileLimit() {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) != 0) return 1024;
+  if (r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+    getrlimit(RLIMIT_NOFILE, &r);
+  }
+  return r.rlim_cur == RLIM_INFINITY ? INT64_MAX : static_cast<int64_t>(r.rlim_cur);
 }
 
 bool isLoopback(const std::string& address) {
@@ -92,22 +97,19 @@ int main(int argc, char** argv) {
   ServerContext ctx{*store, content, o.homepage};
   RateLimiter limiter(o.rateLimit);
 
-  httplib::Server server;
-  setUpOperation(server, *store, o, limiter);
+  HttpLimits limits;
+  limits.workers = o.threads;
+  limits.requestTimeout = std::chrono::seconds(o.requestTimeout);
+  limits.maxConnections =
+      static_cast<size_t>(std::min<int64_t>(o.maxConnections, fileLimit() - 64));
+  // Behind the reverse proxy every connection comes from the proxy.
+  limits.perAddress = o.addressHeader.empty() ? static_cast<size_t>(o.connectionsPerAddress) : 0;
+  HttpServer server(limits);
+  setUpOperation(server, *store, o, limiter, &server);
   addServiceScripts(server, ctx);
   addRecordScripts(server, ctx);
-  // Without SO_REUSEPORT: a second server on this port must fail here, not share it.
-  server.set_socket_options(listenOnlyOnce);
-  errno = 0;
-  const int port = o.port == 0 ? server.bind_to_any_port(o.listen)
-                               : (server.bind_to_port(o.listen, o.port) ? o.port : -1);
-  if (port <= 0) {
-    const std::string where = o.listen + ":" + std::to_string(o.port);
-    if (errno == EADDRINUSE)
-      return fail("cannot listen on " + where +
-                  ": the port is in use (another server?); one server per port");
-    return fail("cannot listen on " + where);
-  }
+  const int port = server.listenOn(o.listen, o.port, error);
+  if (port <= 0) return fail(error);
   if (!isLoopback(o.listen))
     serverlog::warn(
         "plain HTTP on a non-loopback address: keep it on a private network "
@@ -118,23 +120,16 @@ int main(int argc, char** argv) {
   serverlog::info("started", {{"listen", o.listen + ":" + std::to_string(port)},
                               {"database", o.database.empty() ? "sqlite" : "postgresql"},
                               {"threads", std::to_string(o.threads)}});
-  std::atomic<bool> signalled = false;
-  std::thread stopper([&server, &signalled, signals] {
+  std::thread stopper([&server, signals] {
     int sig = 0;
     sigwait(&signals, &sig);
-    signalled = true;
     serverlog::info("stopping", {{"signal", sig == SIGTERM ? "SIGTERM" : "SIGINT"}});
-    server.stop();
+    server.shutDown();
   });
-  // Returns once the listening socket is closed and every accepted connection has
-  // been served.
-  server.listen_after_bind();
-  if (signalled) {
-    stopper.join();
-  } else {
-    server.stop();
-    stopper.detach();  // listening ended by itself; the thread still waits for a signal
-  }
+  // Returns once the listening socket is closed and every request begun has been
+  // answered.
+  server.serve();
+  stopper.join();
   serverlog::info("stopped");
   return 0;
 }

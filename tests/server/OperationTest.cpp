@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,8 +46,15 @@ std::vector<std::string> lines(const std::string& text) {
 // A bare TCP connection to the server, for requests sent in pieces.
 class RawConnection {
  public:
-  explicit RawConnection(int port) {
+  // `from`: another loopback address to connect from (another client to the server).
+  explicit RawConnection(int port, const char* from = nullptr) {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (from != nullptr) {
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      inet_pton(AF_INET, from, &local.sin_addr);
+      ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -55,7 +64,21 @@ class RawConnection {
   ~RawConnection() { ::close(fd_); }
   bool connected() const { return connected_; }
   void send(const std::string& s) {
-    ASSERT_EQ(::send(fd_, s.data(), s.size(), 0), ssize_t(s.size()));
+    ASSERT_EQ(::send(fd_, s.data(), s.size(), MSG_NOSIGNAL), ssize_t(s.size()));
+  }
+  // False once the server has closed the connection.
+  bool trySend(const std::string& s) {
+    return ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL) == ssize_t(s.size());
+  }
+  // Waits up to `ms` for the server to close the connection (or answer).
+  bool closedWithin(int ms) {
+    timeval tv{ms / 1000, (ms % 1000) * 1000};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char buf[256];
+    ssize_t n = 0;
+    while ((n = ::recv(fd_, buf, sizeof buf, 0)) > 0) {
+    }
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
   }
   // One answer: the head and as many bytes as Content-Length says.
   std::string readAnswer() {
@@ -300,4 +323,158 @@ TEST_P(StopWithStore, SecondServerOnThePortOrTheSqliteFolderIsRefused) {
   auto r = client().Get(kLogin);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 200);
+}
+
+namespace {
+
+// Normal requests from one client while others misbehave: each must be answered.
+void expectNormalRequestsAnswered(int port, int count) {
+  httplib::Client c("127.0.0.1", port);
+  c.set_read_timeout(20);  // far beyond any normal answer: a stall, not a slow machine
+  c.set_connection_timeout(20);
+  for (int i = 0; i < count; ++i) {
+    auto r = c.Get(kLogin);
+    ASSERT_TRUE(r) << "request " << i << ": " << httplib::to_string(r.error());
+    EXPECT_EQ(r->status, 200);
+  }
+}
+
+}  // namespace
+
+TEST_F(Operation, SlowAndIdleClientsHoldNoWorker) {
+  ASSERT_TRUE(start({"--threads", "2", "--rate-limit", "0", "--request-timeout", "2"}));
+  // Forty clients, each sending its request a byte at a time, from addresses of their
+  // own; and three hundred connections that send nothing.
+  std::vector<std::unique_ptr<RawConnection>> slow, idle;
+  for (int i = 0; i < 40; ++i) {
+    const std::string from = "127.0.1." + std::to_string(i + 1);
+    slow.push_back(std::make_unique<RawConnection>(server_.port, from.c_str()));
+    ASSERT_TRUE(slow.back()->connected());
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string from = "127.0.2." + std::to_string(i % 50 + 1);
+    idle.push_back(std::make_unique<RawConnection>(server_.port, from.c_str()));
+  }
+  std::atomic<bool> done = false;
+  std::thread dribble([&] {
+    const std::string request = "GET " + kLogin + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (size_t at = 0; at < request.size() && !done; ++at) {
+      for (auto& c : slow)
+        c->trySend(request.substr(at, 1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  expectNormalRequestsAnswered(server_.port, 20);
+  done = true;
+  dribble.join();
+  // None of them ever finishes its request: each is closed after the deadline for a
+  // whole request, the idle ones after the idle time.
+  for (auto& c : slow)
+    EXPECT_TRUE(c->closedWithin(30000));
+  EXPECT_TRUE(idle.front()->closedWithin(30000));
+  EXPECT_NE(log().find("msg=\"request not received in time\" addr=127.0.1."), std::string::npos);
+}
+
+TEST_F(Operation, ConnectionsOverTheCapsAreRefusedAtOnce) {
+  ASSERT_TRUE(start(
+      {"--max-connections", "12", "--connections-per-address", "4", "--request-timeout", "600"}));
+  // Connections held by requests that never end.
+  std::vector<std::unique_ptr<RawConnection>> held;
+  auto hold = [&](const std::string& from) {
+    held.push_back(std::make_unique<RawConnection>(server_.port, from.c_str()));
+    held.back()->send("GET /health HTTP/1.1\r\n");
+  };
+  for (int i = 0; i < 4; ++i)
+    hold("127.0.3.1");
+  auto answerTo = [&](const char* from) {
+    RawConnection c(server_.port, from);
+    c.send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    return c.readAll();  // refused: answered and closed, without waiting for anything
+  };
+  const std::string refused = answerTo("127.0.3.1");
+  EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+  EXPECT_NE(refused.find("Retry-After: 1"), std::string::npos);
+  EXPECT_EQ(item(refused.substr(refused.find("\r\n\r\n") + 4), "ErrorCode"),
+            "Příliš mnoho spojení. Zkuste to prosím znovu za chvíli.");
+  // Another address is served, until the server has as many connections as it takes.
+  EXPECT_EQ(answerTo("127.0.3.2").rfind("HTTP/1.1 200", 0), 0u);
+  for (int i = 0; i < 8; ++i)
+    hold("127.0.4." + std::to_string(i + 1));
+  // The server has seen them all once the last one is answered.
+  held.back()->send("Host: 127.0.0.1\r\n\r\n");
+  EXPECT_EQ(held.back()->readAnswer().rfind("HTTP/1.1 200", 0), 0u);
+  held.back()->send("GET /health HTTP/1.1\r\n");
+  EXPECT_EQ(answerTo("127.0.5.1").rfind("HTTP/1.1 503", 0), 0u);
+  held.clear();
+  std::string health;
+  for (int i = 0; i < 100 && health.find("\nconnections=0\n") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    health = answerTo("127.0.5.2");
+    health.replace(health.find("\nconnections=") + 13, 1, "0");  // the request's own
+  }
+  EXPECT_EQ(health.rfind("HTTP/1.1 200", 0), 0u) << health;
+  EXPECT_NE(log().find("msg=\"connection refused\" reason=\"too many connections from one "
+                       "address\" addr=127.0.3.1"),
+            std::string::npos);
+}
+
+TEST_F(Operation, PipelinedRequestsAreAnsweredInOrderAndAMalformedOneCloses) {
+  ASSERT_TRUE(start());
+  RawConnection c(server_.port);
+  const std::string news =
+      "GET " + kApp +
+      "novinky.php?appid=4&idinst=1&verze=111&cas=0&id=0 HTTP/1.1\r\nHost: x\r\n\r\n";
+  c.send("GET " + kLogin + " HTTP/1.1\r\nHost: x\r\n\r\n" + news + "BLABLA\r\n\r\n" + news);
+  const std::string all = c.readAll();  // ends when the server closes the connection
+  const std::vector<size_t> starts = [&] {
+    std::vector<size_t> out;
+    for (size_t at = all.find("HTTP/1.1 "); at != std::string::npos;
+         at = all.find("HTTP/1.1 ", at + 1))
+      out.push_back(at);
+    return out;
+  }();
+  ASSERT_EQ(starts.size(), 3u) << all;
+  EXPECT_EQ(all.substr(starts[0], 12), "HTTP/1.1 200");
+  EXPECT_NE(all.find("[Login:1:]"), std::string::npos);
+  EXPECT_EQ(all.substr(starts[1], 12), "HTTP/1.1 200");
+  EXPECT_EQ(all.substr(starts[2], 12), "HTTP/1.1 400");
+  server_.stop();
+  EXPECT_NE(log().find("level=info msg=request addr=127.0.0.1 method=BLABLA path=\"\" status=400"),
+            std::string::npos)
+      << log();
+}
+
+// A request that waited for a worker while its client gave up is not carried out; a
+// client that sends the same upload again with its request key gets the first answer.
+TEST_F(Operation, RequestOfAClientGoneIsNotCarriedOut) {
+  ASSERT_TRUE(start({"--threads", "1", "--rate-limit", "0"}));
+  const std::string file = (dir_.path() + "/data/vitrolan.sqlite").toStdString();
+  // An operator's tool holds the database: the one worker waits in an upload.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread upload([&] {
+    auto r = client().Get(kApp +
+                          "uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=1&verze=111&IDZaznamu="
+                          "%2D1&Typ=1&Nazev=a");
+    EXPECT_TRUE(r);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  {
+    RawConnection gone(server_.port);
+    gone.send("GET " + kApp +
+              "odeslat-doporuceni.php?idinst=3&email=a%40example.cz&email_prijemce=b%40example.cz"
+              "&zprava=Ahoj%2C+tohle+si+precti+prosim HTTP/1.1\r\nHost: x\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }  // closed before a worker was free
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  upload.join();
+  const std::string text = log();
+  for (int i = 0; i < 100 && log().find("client gone") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NE(log().find("msg=\"all workers busy\" workers=1 waiting=1"), std::string::npos) << log();
+  EXPECT_NE(log().find("msg=\"client gone, request dropped\" addr=127.0.0.1"), std::string::npos);
+  EXPECT_EQ(sqliteQuery(file, "SELECT count(*) FROM doporuceni"), std::vector<std::string>{"0"});
 }
