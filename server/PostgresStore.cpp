@@ -58,7 +58,10 @@ std::vector<Named> namedStatements() {
                             {"login_new", sql::pg::kLoginNew},
                             {"recommendation", sql::pg::kRecommendation},
                             {"record_save", sql::pg::kRecordSave},
-                            {"miss", sql::pg::kMiss}};
+                            {"miss", sql::pg::kMiss},
+                            {"key_claim", sql::pg::kKeyClaim},
+                            {"key_done", sql::pg::kKeyDone},
+                            {"key_set", sql::pg::kKeySet}};
   return out;
 }
 
@@ -234,22 +237,26 @@ class PostgresStore final : public Store {
   bool saveRecommendation(const Recommendation& r) override {
     Borrowed c(*this);
     if (!c) return false;
-    if (!c->run("recommendation",
-                {std::to_string(r.installation), r.from, r.to, r.message, std::to_string(now())})
-             .ok())
-      return failed(*c, false);
-    return true;
+    return once(*c, r.installation, r.requestKey, [&]() -> int64_t {
+             if (!c->run("recommendation", {std::to_string(r.installation), r.from, r.to, r.message,
+                                            std::to_string(now())})
+                      .ok())
+               return failed(*c, -1);
+             return 1;
+           }) > 0;
   }
 
   int64_t saveRecord(int64_t id, const RecordData& r) override {
     Borrowed c(*this);
     if (!c) return -1;
-    const Result saved =
-        c->run("record_save", {std::to_string(id), std::to_string(r.installation),
-                               std::to_string(r.type), std::to_string(now()), r.searchTitle,
-                               r.searchOriginal, r.searchArtist, fieldsToJson(r.fields)});
-    if (!saved.ok() || saved.rows() != 1) return failed(*c, -1);
-    return saved.integer(0, 0);
+    return once(*c, r.installation, r.requestKey, [&]() -> int64_t {
+      const Result saved =
+          c->run("record_save", {std::to_string(id), std::to_string(r.installation),
+                                 std::to_string(r.type), std::to_string(now()), r.searchTitle,
+                                 r.searchOriginal, r.searchArtist, fieldsToJson(r.fields)});
+      if (!saved.ok() || saved.rows() != 1) return failed(*c, -1);
+      return saved.integer(0, 0);
+    });
   }
 
   std::optional<Found> find(int type, SearchBy by, const std::string& folded,
@@ -338,6 +345,29 @@ class PostgresStore final : public Store {
     std::unique_ptr<PgConnection> c_;
     bool ready_ = false;
   };
+
+  // Runs `save` (its result, or -1 when it failed) unless the installation sent this
+  // request key before: then the result is that write's. Both in one transaction.
+  template <class Save>
+  static int64_t once(PgConnection& c, int64_t installation, const std::string& key, Save save) {
+    if (key.empty()) return save();
+    const std::string inst = std::to_string(installation);
+    int64_t result = -1;
+    if (c.exec("BEGIN").ok()) {
+      const Result claim = c.run("key_claim", {inst, key, std::to_string(now())});
+      if (claim.ok() && claim.rows() == 0) {
+        const Result done = c.run("key_done", {inst, key});
+        if (done.ok() && done.rows() == 1) result = done.integer(0, 0);
+      } else if (claim.ok()) {
+        result = save();
+        if (result >= 0 && !c.run("key_set", {inst, key, std::to_string(result)}).ok()) result = -1;
+      }
+    }
+    if (result >= 0 && c.exec("COMMIT").ok()) return result;
+    failed(c, 0);
+    c.exec("ROLLBACK");
+    return -1;
+  }
 
   template <class T>
   static T failed(PgConnection& c, T result) {

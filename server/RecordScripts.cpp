@@ -29,6 +29,19 @@ std::string fold(const std::string& cp1250) {
   return cp1250::toUtf8(s);
 }
 
+// The optional key a client chooses for a write it may send again (after a timeout):
+// the same key gets the first answer, and nothing is stored twice.
+std::string requestKey(Query& q) {
+  const std::string key = q.text("IDPozadavku", false, 64);
+  const bool plain = std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+           c == '_';
+  });
+  if (!plain || (q.has("IDPozadavku") && key.empty()))
+    q.fail("Položka IDPozadavku nemá platnou hodnotu.");
+  return key;
+}
+
 void saveRecord(ServerContext& ctx, const httplib::Request& req, httplib::Response& res) {
   Query q(req);
   const bool ours = checkApplication(q);
@@ -48,6 +61,7 @@ void saveRecord(ServerContext& ctx, const httplib::Request& req, httplib::Respon
                                       key.kind == KeyKind::Flag ? 1 : INT32_MAX));
     r.fields.emplace_back(key.name, std::move(value));
   }
+  r.requestKey = requestKey(q);
   if (!q.ok()) return refuse(res, q.error());
   if (!ours) return refuse(res, "Neznámá aplikace.");
   r.searchTitle = fold(q.text("Nazev"));
@@ -122,6 +136,7 @@ void recommend(ServerContext& ctx, const httplib::Request& req, httplib::Respons
   const std::string from = q.text("email", true, 255);
   const std::string to = q.text("email_prijemce", true, 255);
   const std::string message = q.text("zprava", true, 4096);
+  const std::string key = requestKey(q);
   Answer a;
   if (!q.ok()) {
     a.number("ReturnCode", 0).text("ReturnText", "Chybný požadavek: " + q.error());
@@ -133,7 +148,7 @@ void recommend(ServerContext& ctx, const httplib::Request& req, httplib::Respons
                                               : nullptr;
   if (problem != nullptr) return a.number("ReturnCode", 2).text("ReturnText", problem).send(res);
   if (!ctx.store.saveRecommendation(
-          {installation, cp1250::toUtf8(from), cp1250::toUtf8(to), cp1250::toUtf8(message)}))
+          {installation, cp1250::toUtf8(from), cp1250::toUtf8(to), cp1250::toUtf8(message), key}))
     return a.number("ReturnCode", 0).text("ReturnText", kStoreDown).send(res, 500);
   a.number("ReturnCode", 1).text("ReturnText", "Doporučení bylo odesláno. Děkujeme.").send(res);
 }

@@ -202,13 +202,16 @@ class SqliteStore final : public Store {
 
   bool saveRecommendation(const Recommendation& r) override {
     return write([&](Connection& c) {
-      Statement st(c, sql::sqlite::kRecommendation);
-      return st.bind(1, r.installation)
-          .bind(2, r.from)
-          .bind(3, r.to)
-          .bind(4, r.message)
-          .bind(5, now())
-          .run();
+      int64_t stored = 1;
+      return once(c, r.installation, r.requestKey, stored, [&] {
+        Statement st(c, sql::sqlite::kRecommendation);
+        return st.bind(1, r.installation)
+            .bind(2, r.from)
+            .bind(3, r.to)
+            .bind(4, r.message)
+            .bind(5, now())
+            .run();
+      });
     });
   }
 
@@ -216,27 +219,50 @@ class SqliteStore final : public Store {
     const std::string fields = fieldsToJson(r.fields);
     int64_t saved = -1;
     const bool ok = write([&](Connection& c) {
-      const std::string* values[] = {&r.searchTitle, &r.searchOriginal, &r.searchArtist, &fields};
-      auto bindRecord = [&](Statement& st) -> Statement& {
-        st.bind(1, r.type).bind(2, now());
-        for (int i = 0; i < 4; ++i)
-          st.bind(3 + i, *values[i]);
-        return st.bind(7, id).bind(8, r.installation);
-      };
-      if (id > 0) {
-        Statement update(c, sql::sqlite::kRecordUpdate);
-        if (!bindRecord(update).run()) return false;
-        if (sqlite3_changes(c.db()) == 1) {
-          saved = id;
-          return true;
-        }
-      }
-      Statement add(c, sql::sqlite::kRecordAdd);
-      if (!bindRecord(add).run()) return false;
-      saved = sqlite3_last_insert_rowid(c.db());
-      return true;
+      return once(c, r.installation, r.requestKey, saved,
+                  [&] { return saveRecordOn(c, id, r, fields, saved); });
     });
     return ok ? saved : -1;
+  }
+
+  // Adds the record, or replaces it when this installation uploaded it.
+  static bool saveRecordOn(Connection& c, int64_t id, const RecordData& r,
+                           const std::string& fields, int64_t& saved) {
+    const std::string* values[] = {&r.searchTitle, &r.searchOriginal, &r.searchArtist, &fields};
+    auto bindRecord = [&](Statement& st) -> Statement& {
+      st.bind(1, r.type).bind(2, now());
+      for (int i = 0; i < 4; ++i)
+        st.bind(3 + i, *values[i]);
+      return st.bind(7, id).bind(8, r.installation);
+    };
+    if (id > 0) {
+      Statement update(c, sql::sqlite::kRecordUpdate);
+      if (!bindRecord(update).run()) return false;
+      if (sqlite3_changes(c.db()) == 1) {
+        saved = id;
+        return true;
+      }
+    }
+    Statement add(c, sql::sqlite::kRecordAdd);
+    if (!bindRecord(add).run()) return false;
+    saved = sqlite3_last_insert_rowid(c.db());
+    return true;
+  }
+
+  // Runs `save`, which sets `result`, unless the installation sent this request key
+  // before: then `result` is that write's. Without a key it just saves.
+  template <class Save>
+  static bool once(Connection& c, int64_t installation, const std::string& key, int64_t& result,
+                   Save save) {
+    if (key.empty()) return save();
+    Statement done(c, sql::sqlite::kKeyDone);
+    if (done.bind(1, installation).bind(2, key).step()) {
+      result = done.integer(0);
+      return true;
+    }
+    if (done.failed() || !save()) return false;
+    Statement keep(c, sql::sqlite::kKeyKeep);
+    return keep.bind(1, installation).bind(2, key).bind(3, result).bind(4, now()).run();
   }
 
   std::optional<Found> find(int type, SearchBy by, const std::string& folded,

@@ -23,6 +23,7 @@ struct RecordData {
   Fields fields;  // key, UTF-8 value, in the order of RecordKeys
   // Folded forms of the title, original title and performer for the lookup.
   std::string searchTitle, searchOriginal, searchArtist;
+  std::string requestKey;  // the client's key for this upload; empty: none
 };
 
 enum class SearchBy { Title, Original, Artist };
@@ -37,6 +38,7 @@ struct Found {
 struct Recommendation {
   int64_t installation = -1;
   std::string from, to, message;
+  std::string requestKey;  // the client's key for this recommendation; empty: none
 };
 
 struct Miss {
@@ -52,6 +54,8 @@ class Store {
   // The installation's id: a known one is kept, anything else gets a new one; -1 when
   // the database failed.
   virtual int64_t login(int64_t installation, int64_t version) = 0;
+  // A write with a request key that this installation has used before changes nothing
+  // and gives the first write's result again.
   virtual bool saveRecommendation(const Recommendation& r) = 0;
   // Replaces the record `id` when this installation uploaded it (it has to be approved
   // again), else adds a new one. Returns the record's id, or -1 when the database failed.

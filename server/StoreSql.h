@@ -43,6 +43,11 @@ inline constexpr const char* kRecordAdd =
 inline constexpr const char* kMiss =
     "INSERT INTO nenalezeno(idinst, typ, nazev, puvodni_nazev, interpret, prijato) "
     "VALUES(?, ?, ?, ?, ?, ?)";
+// Request keys: the result of the write first sent with a key.
+inline constexpr const char* kKeyDone =
+    "SELECT vysledek FROM vyrizeno WHERE idinst = ? AND klic = ?";
+inline constexpr const char* kKeyKeep =
+    "INSERT INTO vyrizeno(idinst, klic, vysledek, prijato) VALUES(?, ?, ?, ?)";
 }  // namespace sqlite
 
 namespace pg {
@@ -66,6 +71,15 @@ inline constexpr const char* kRecordSave =
 inline constexpr const char* kMiss =
     "INSERT INTO nenalezeno(idinst, typ, nazev, puvodni_nazev, interpret, prijato) "
     "VALUES($1, $2, $3, $4, $5, $6)";
+// Request keys: the first write with a key claims it (a second one waits for the
+// first to commit, then finds the key taken) and sets its result.
+inline constexpr const char* kKeyClaim =
+    "INSERT INTO vyrizeno(idinst, klic, vysledek, prijato) VALUES($1, $2, 0, $3) "
+    "ON CONFLICT DO NOTHING RETURNING 1";
+inline constexpr const char* kKeyDone =
+    "SELECT vysledek FROM vyrizeno WHERE idinst = $1 AND klic = $2";
+inline constexpr const char* kKeySet =
+    "UPDATE vyrizeno SET vysledek = $3 WHERE idinst = $1 AND klic = $2";
 }  // namespace pg
 
 }  // namespace sql

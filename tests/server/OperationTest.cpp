@@ -444,8 +444,7 @@ TEST_F(Operation, PipelinedRequestsAreAnsweredInOrderAndAMalformedOneCloses) {
       << log();
 }
 
-// A request that waited for a worker while its client gave up is not carried out; a
-// client that sends the same upload again with its request key gets the first answer.
+// A request that waited for a worker while its client gave up is not carried out.
 TEST_F(Operation, RequestOfAClientGoneIsNotCarriedOut) {
   ASSERT_TRUE(start({"--threads", "1", "--rate-limit", "0"}));
   const std::string file = (dir_.path() + "/data/vitrolan.sqlite").toStdString();

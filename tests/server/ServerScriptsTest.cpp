@@ -396,6 +396,11 @@ TEST_P(ServerScripts, RecommendationIsStoredAndAnswered) {
        "E-mailová adresa známého není platná."},
       {"b%40example.cz", "&zprava=kratky", 2, "Text zprávy musí být nejméně 20 znaků dlouhý."},
       {"b%40example.cz", "", 0, "Chybný požadavek: Chybí položka zprava."},
+      // Sent twice with one request key: stored once, answered alike.
+      {"c%40example.cz", text + "&IDPozadavku=7f3a-01", 1, "Doporučení bylo odesláno. Děkujeme."},
+      {"c%40example.cz", text + "&IDPozadavku=7f3a-01", 1, "Doporučení bylo odesláno. Děkujeme."},
+      {"c%40example.cz", text + "&IDPozadavku=a%20b", 0,
+       "Chybný požadavek: Položka IDPozadavku nemá platnou hodnotu."},
   };
   for (const Case& c : cases) {
     FakeDialogy dialogy;
@@ -403,8 +408,9 @@ TEST_P(ServerScripts, RecommendationIsStoredAndAnswered) {
     EXPECT_EQ(web.HttpReturn(server_.base() + TNString(q + c.to + c.text), true, true), c.code);
     EXPECT_EQ(dialogy.posledni(), c.answer);
   }
-  EXPECT_EQ(query("SELECT idinst, email, email_prijemce, zprava FROM doporuceni"),
-            std::vector<std::string>{"3|já@example.cz|b@example.cz|Ahoj, ctete tohle prosim"});
+  EXPECT_EQ(query("SELECT idinst, email, email_prijemce, zprava FROM doporuceni ORDER BY id"),
+            (std::vector<std::string>{"3|já@example.cz|b@example.cz|Ahoj, ctete tohle prosim",
+                                      "3|já@example.cz|c@example.cz|Ahoj, ctete tohle prosim"}));
 }
 
 TEST_P(ServerScripts, ProxyTestScriptAnswersExactly) {

@@ -193,9 +193,37 @@ TEST_P(StoreTest, ConcurrentWritesAreEachCommittedOnce) {
   EXPECT_EQ(field(f, "Popis"), "2");
 }
 
+// A client that did not get its answer sends the write again with the same key.
+TEST_P(StoreTest, WriteSentAgainWithItsRequestKeyIsStoredOnce) {
+  RecordData keyed = record(5, 2, "klicovany");
+  keyed.requestKey = "k-1";
+  const int64_t first = store_->saveRecord(-1, keyed);
+  ASSERT_GT(first, 0);
+  std::vector<std::thread> again;
+  std::vector<int64_t> answers(8);
+  for (size_t i = 0; i < answers.size(); ++i)
+    again.emplace_back([&, i] { answers[i] = store_->saveRecord(-1, keyed); });
+  for (std::thread& t : again)
+    t.join();
+  for (int64_t id : answers)
+    EXPECT_EQ(id, first);
+  RecordData other = keyed;
+  other.installation = 6;  // keys are the installation's own
+  EXPECT_NE(store_->saveRecord(-1, other), first);
+  RecordData plain = record(5, 2, "klicovany");
+  EXPECT_NE(store_->saveRecord(-1, plain), store_->saveRecord(-1, plain));
+  EXPECT_EQ(db_.query("SELECT count(*) FROM zaznamy WHERE hledat_nazev = 'klicovany'"),
+            std::vector<std::string>{"4"});
+
+  const Recommendation r{3, "a@example.cz", "b@example.cz", "Ahoj, čti tohle", "d-1"};
+  EXPECT_TRUE(store_->saveRecommendation(r));
+  EXPECT_TRUE(store_->saveRecommendation(r));
+  EXPECT_EQ(db_.query("SELECT count(*) FROM doporuceni"), std::vector<std::string>{"1"});
+}
+
 TEST_P(StoreTest, MissesAndRecommendationsAreKept) {
   EXPECT_TRUE(store_->saveMiss({9, 1, "Pelíšky", "", "Hřebejk"}));
-  EXPECT_TRUE(store_->saveRecommendation({3, "já@example.cz", "b@example.cz", "Ahoj, čti"}));
+  EXPECT_TRUE(store_->saveRecommendation({3, "já@example.cz", "b@example.cz", "Ahoj, čti", ""}));
   const std::vector<std::string> miss{"9|1|Pelíšky||Hřebejk"};
   EXPECT_EQ(
       db_.queryUntil("SELECT idinst, typ, nazev, puvodni_nazev, interpret FROM nenalezeno", miss),
@@ -207,8 +235,8 @@ TEST_P(StoreTest, MissesAndRecommendationsAreKept) {
 
 TEST_P(StoreTest, UpgradesAreRecordedAndANewerSchemaIsRefused) {
   const std::vector<std::string> all = GetParam() == StoreKind::Sqlite
-                                           ? std::vector<std::string>{"1", "2", "3"}
-                                           : std::vector<std::string>{"1", "2"};
+                                           ? std::vector<std::string>{"1", "2", "3", "4"}
+                                           : std::vector<std::string>{"1", "2", "3"};
   EXPECT_EQ(db_.query("SELECT verze FROM verze_schematu ORDER BY verze"), all);
   store_.reset();
   ASSERT_TRUE(open()) << error_;  // opening again changes nothing
@@ -248,7 +276,7 @@ TEST(SqliteStore, TakesOverADatabaseMadeBeforeNumberedUpgrades) {
   EXPECT_TRUE(f->approved);
   EXPECT_EQ(f->fields, (Fields{{"Nazev", "Pelíšky"}, {"Popis", "Vánoce \"62\""}}));
   EXPECT_EQ(sqliteQuery(file, "SELECT verze FROM verze_schematu"),
-            (std::vector<std::string>{"1", "2", "3"}));
+            (std::vector<std::string>{"1", "2", "3", "4"}));
   EXPECT_EQ(sqliteQuery(file, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 
