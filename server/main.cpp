@@ -16,6 +16,7 @@
 #include <iostream>
 #include <thread>
 
+#include "Backup.h"
 #include "Content.h"
 #include "HttpServer.h"
 #include "Log.h"
@@ -72,6 +73,18 @@ int main(int argc, char** argv) {
 
   if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
     std::cout << usage();
+    return 0;
+  }
+  if (argc >= 2 && std::string(argv[1]) == "backup") {
+    if (argc != 5 || std::string(argv[2]) != "--data") {
+      std::cerr << usage();
+      return 2;
+    }
+    ::umask(077);
+    std::string error;
+    const fs::path target = argv[4];
+    if (!backupSqlite(fs::path(argv[3]) / "vitrolan.sqlite", target, error)) return fail(error);
+    std::cout << "backup written: " << target.string() << std::endl;
     return 0;
   }
   Options o;

@@ -477,3 +477,63 @@ TEST_F(Operation, RequestOfAClientGoneIsNotCarriedOut) {
   EXPECT_NE(log().find("msg=\"client gone, request dropped\" addr=127.0.0.1"), std::string::npos);
   EXPECT_EQ(sqliteQuery(file, "SELECT count(*) FROM doporuceni"), std::vector<std::string>{"0"});
 }
+
+TEST_F(Operation, BackupUnderLoadHoldsEveryUploadAcknowledgedBeforeIt) {
+  ASSERT_TRUE(start({"--rate-limit", "0"}));
+  std::atomic<bool> done = false;
+  std::atomic<int> sequence = 0;
+  std::mutex mutex;
+  std::vector<std::pair<int, std::string>> accepted;  // when, record id
+  std::vector<std::thread> uploaders;
+  for (int t = 0; t < 4; ++t) {
+    uploaders.emplace_back([&, t] {
+      httplib::Client c("127.0.0.1", server_.port);
+      for (int i = 0; !done && i < 100000; ++i) {
+        auto r = c.Get(
+            kApp + "uloz-mediaitem.php?appid=4&appprefix=vtln1&idinst=" + std::to_string(t + 1) +
+            "&verze=111&IDZaznamu=%2D1&Typ=1&Nazev=z" + std::to_string(t) + "x" +
+            std::to_string(i) + "&Popis=" + std::string(2000, 'p'));
+        if (r && r->status == 200) {
+          std::lock_guard lock(mutex);
+          accepted.emplace_back(sequence++, item(r->body, "IDZaznamu"));
+        }
+      }
+    });
+  }
+  while (sequence < 200)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const int before = sequence;
+  const QString target = dir_.path() + "/zaloha.sqlite";
+  QProcess backup;
+  backup.start(QStringLiteral(VTLN_SERVER_EXE),
+               {"backup", "--data", dir_.path() + "/data", target});
+  ASSERT_TRUE(backup.waitForFinished(120000));
+  const int after = sequence;
+  done = true;
+  for (std::thread& t : uploaders)
+    t.join();
+  EXPECT_EQ(backup.exitCode(), 0) << backup.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromUtf8(backup.readAllStandardOutput()).trimmed(),
+            "backup written: " + target);
+  EXPECT_GT(after, before);  // the uploads went on meanwhile
+  EXPECT_FALSE(QFile::exists(target + ".part"));
+
+  const std::string copy = target.toStdString();
+  EXPECT_EQ(sqliteQuery(copy, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  std::string list;
+  int wanted = 0;
+  for (const auto& [when, id] : accepted) {
+    if (when >= before) continue;
+    list += (list.empty() ? "" : ",") + id;
+    ++wanted;
+  }
+  EXPECT_EQ(sqliteQuery(copy, "SELECT count(*) FROM zaznamy WHERE id IN (" + list + ")"),
+            std::vector<std::string>{std::to_string(wanted)});
+
+  // No database, no backup, and nothing left behind.
+  const QString none = dir_.path() + "/nic.sqlite";
+  const auto [code, log] = refusedStart({"backup", "--data", dir_.path() + "/prazdna", none});
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(log.find("no database "), std::string::npos) << log;
+  EXPECT_FALSE(QFile::exists(none));
+}
