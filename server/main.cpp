@@ -65,9 +65,13 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
 #if defined(__GLIBC__)
-  // Requests on many threads take and free memory all the time: keep freed memory for
-  // the next ones instead of handing it back and faulting it in again.
-  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+  // glibc gives threads that allocate at once arenas of their own, up to eight per
+  // core, and hardly ever returns their memory: with the workers, the store's readers
+  // and its writer that grew to hundreds of MiB. Two arenas serve them as fast here.
+  mallopt(M_ARENA_MAX, 2);
+  // Requests take and free memory all the time: keep some freed memory for the next
+  // ones instead of handing it back and faulting it in again.
+  mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
   mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
 
