@@ -25,6 +25,8 @@ struct LoadSettings {
   bool loginsOnly = false;
   int installationsPerConnection = 20;
   unsigned seed = 1;
+  int slowClients = 0;      // beside the load: requests sent a byte a second
+  int idleConnections = 0;  // beside the load: connections that send nothing
 };
 
 // One record as the simulation knows it.

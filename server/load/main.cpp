@@ -2,6 +2,7 @@
 //
 //   vitrolan-load --port N [--connections 16] [--requests 200000] [--seconds 20]
 //                 [--mix mixed|login] [--installations 20] [--seed N]
+//                 [--slow N] [--idle N]
 //
 // Many simulated installations, each connection its own set, send what the program
 // sends: in the mixed load 20 % logins, 25 % news, 30 % auto-fill queries (half of them
@@ -13,11 +14,22 @@
 // each is stored exactly once with the description last accepted. It talks to this
 // machine only. Exit status 0 when no request failed and nothing was lost. The seed
 // (by default the time) makes the titles of one run differ from those of others.
+// --slow and --idle add misbehaving clients for the whole run (Misbehaving.h): the
+// figures printed are then those of the normal traffic beside them. The server's
+// health check is asked twice a second for its memory, its SQLite log and its open
+// connections, whose first, largest and last values are printed at the end.
+#include <httplib.h>
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "Misbehaving.h"
 #include "Simulation.h"
 
 namespace {
@@ -41,6 +53,10 @@ bool parse(int argc, char** argv, LoadSettings& s) {
         s.installationsPerConnection = std::stoi(value);
       else if (opt == "--seed")
         s.seed = static_cast<unsigned>(std::stoul(value));
+      else if (opt == "--slow")
+        s.slowClients = std::stoi(value);
+      else if (opt == "--idle")
+        s.idleConnections = std::stoi(value);
       else if (opt == "--mix" && (value == "mixed" || value == "login"))
         s.loginsOnly = value == "login";
       else
@@ -53,7 +69,68 @@ bool parse(int argc, char** argv, LoadSettings& s) {
   const bool loopback = s.host == "127.0.0.1" || s.host == "::1" || s.host == "localhost";
   return argc % 2 == 1 && loopback && s.port > 0 && s.port < 65536 && s.connections > 0 &&
          s.connections <= 1024 && s.maxRequests > 0 && s.maxRequests <= 100000000 &&
-         s.maxSeconds > 0 && s.maxSeconds <= 3600 && s.installationsPerConnection > 0;
+         s.maxSeconds > 0 && s.maxSeconds <= 3600 && s.installationsPerConnection > 0 &&
+         s.slowClients >= 0 && s.slowClients <= 1000 && s.idleConnections >= 0 &&
+         s.idleConnections <= 20000;
+}
+
+// Samples of the server's health details while the load runs.
+class HealthWatch {
+ public:
+  explicit HealthWatch(const LoadSettings& s) : thread_([this, s] { run(s); }) {}
+  ~HealthWatch() { stop(); }
+  void stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  void print() const {
+    for (const auto& [name, v] : values_) {
+      const bool bytes = name.find("bytes") != std::string::npos;
+      const double scale = bytes ? 1024.0 * 1024.0 : 1.0;
+      std::printf("server %s%s: first %.1f, largest %.1f, last %.1f\n", name.c_str(),
+                  bytes ? " (MiB)" : "", v.first / scale, v.largest / scale, v.last / scale);
+    }
+  }
+
+ private:
+  struct Value {
+    double first = -1, largest = 0, last = 0;
+  };
+  void run(const LoadSettings& s) {
+    httplib::Client c(s.host, s.port);
+    c.set_read_timeout(5);
+    while (!stop_) {
+      if (auto r = c.Get("/health")) {
+        size_t at = 0;
+        for (size_t nl; (nl = r->body.find('\n', at)) != std::string::npos; at = nl + 1) {
+          const std::string line = r->body.substr(at, nl - at);
+          const size_t eq = line.find('=');
+          if (eq == std::string::npos ||
+              line.find_first_not_of("0123456789", eq + 1) != std::string::npos)
+            continue;
+          Value& v = values_[line.substr(0, eq)];
+          const double x = std::atof(line.c_str() + eq + 1);
+          if (v.first < 0) v.first = x;
+          v.largest = std::max(v.largest, x);
+          v.last = x;
+        }
+      }
+      for (int i = 0; i < 5 && !stop_; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+  std::atomic<bool> stop_ = false;
+  std::map<std::string, Value> values_;
+  std::thread thread_;
+};
+
+// Every connection is a file: the soft limit goes up to the hard one.
+void raiseFileLimit() {
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
 }
 
 }  // namespace
@@ -64,11 +141,25 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, s)) {
     std::fprintf(stderr,
                  "usage: vitrolan-load --port N [--connections 16] [--requests 200000] "
-                 "[--seconds 20] [--mix mixed|login] [--installations 20] [--seed N]\n"
+                 "[--seconds 20] [--mix mixed|login] [--installations 20] [--seed N] [--slow N] "
+                 "[--idle N]\n"
                  "(loopback only: --host 127.0.0.1, ::1 or localhost)\n");
     return 2;
   }
+  raiseFileLimit();
+  HealthWatch health(s);
+  std::optional<Misbehaving> misbehaving;
+  if (s.slowClients > 0 || s.idleConnections > 0) {
+    misbehaving.emplace(s.host, s.port, s.slowClients, s.idleConnections);
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // all connected before the load
+  }
   LoadResult r = runLoad(s);
+  health.stop();
+  int64_t reopened = 0;
+  if (misbehaving) {
+    misbehaving->stop();
+    reopened = misbehaving->closedByServer();
+  }
   std::printf("%-26s %9s %7s %10s %8s %8s\n", "script", "requests", "failed", "req/s", "p50 ms",
               "p99 ms");
   Latencies all;
@@ -87,6 +178,12 @@ int main(int argc, char** argv) {
               static_cast<long long>(failed), static_cast<double>(all.micros.size()) / r.seconds,
               all.percentileMs(50), all.percentileMs(99));
   std::printf("%d connections, %.1f s\n", s.connections, r.seconds);
+  if (misbehaving)
+    std::printf(
+        "beside them: %d slow clients, %d idle connections; closed by the server "
+        "and opened again: %lld\n",
+        s.slowClients, s.idleConnections, static_cast<long long>(reopened));
+  health.print();
   for (const std::string& p : r.problems)
     std::printf("problem: %s\n", p.c_str());
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The server's load test on this machine: starts vitrolan-server on SQLite and then on
-# PostgreSQL, runs vitrolan-load against each (logins alone, then the mixed load) and
-# stops everything again. Loopback only; bounded by request count and time.
+# PostgreSQL, runs vitrolan-load against each (logins alone, the mixed load, then the
+# mixed load beside slow clients and idle connections) and stops everything again.
+# Loopback only; bounded by request count and time.
 #
 #   run.sh [--bin DIR] [--connections N] [--seconds S] [--requests N] [--threads N]
-#          [--db-connections N] [--postgres URI_FILE] [--smoke]
+#          [--db-connections N] [--slow N] [--idle N] [--postgres URI_FILE]
+#          [--sqlite-only] [--smoke]
 #
 # Without --postgres it starts a throwaway PostgreSQL cluster that flushes every commit
 # to disk, as a real one does (scripts/pg-cluster.sh --durable). --smoke is a run of
@@ -15,8 +17,11 @@ bin="$root/build/bin"
 connections=64
 seconds=20
 requests=2000000
-threads=128
-db_connections=48
+threads=16
+db_connections=16
+slow=40
+idle=2000
+sqlite_only=0
 cluster_file=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,8 +31,11 @@ while [ $# -gt 0 ]; do
     --requests) requests="$2"; shift 2 ;;
     --threads) threads="$2"; shift 2 ;;
     --db-connections) db_connections="$2"; shift 2 ;;
+    --slow) slow="$2"; shift 2 ;;
+    --idle) idle="$2"; shift 2 ;;
     --postgres) cluster_file="$2"; shift 2 ;;
-    --smoke) connections=4; seconds=2; requests=1500; threads=16; db_connections=4; shift ;;
+    --sqlite-only) sqlite_only=1; shift ;;
+    --smoke) connections=4; seconds=2; requests=1500; threads=4; db_connections=4; slow=4; idle=100; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -70,16 +78,23 @@ stop_server() {
 
 status=0
 phase() {
-  echo "-- $1"
+  echo "-- $*"
+  # A seed of its own: titles of one phase never meet those of an earlier one.
   "$bin/vitrolan-load" --port "$port" --connections "$connections" --seconds "$seconds" \
-    --requests "$requests" --mix "$1" || status=1
+    --requests "$requests" --seed "$(date +%N | sed 's/^0*//;s/^$/1/')" --mix "$@" || status=1
+}
+
+phases() {
+  phase login
+  phase mixed
+  phase mixed --slow "$slow" --idle "$idle"
 }
 
 echo "== SQLite"
 start_server sqlite
-phase login
-phase mixed
+phases
 stop_server
+[ "$sqlite_only" -eq 1 ] && exit "$status"
 
 echo "== PostgreSQL"
 if [ -n "$cluster_file" ]; then
@@ -90,7 +105,6 @@ fi
 database="vtln_load_$$"
 psql "$uri" -qc "CREATE DATABASE $database ENCODING 'UTF8' TEMPLATE template0" >/dev/null
 start_server postgresql --database "${uri%/*}/$database" --db-connections "$db_connections"
-phase login
-phase mixed
+phases
 stop_server
 exit "$status"
