@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 
+#include "Log.h"
 #include "Query.h"
 #include "SigningKey.h"
 
@@ -97,7 +97,12 @@ std::optional<News> Content::newestNews() const {
     bestPath = e.path();
   }
   if (!best) return std::nullopt;
-  std::ifstream in(bestPath, std::ios::binary);
+  return readNews(*best, bestPath);
+}
+
+std::optional<News> Content::readNews(News item, const fs::path& path) const {
+  std::optional<News> best = std::move(item);
+  std::ifstream in(path, std::ios::binary);
   std::string line;
   std::getline(in, best->title);
   std::getline(in, best->link);
@@ -106,7 +111,23 @@ std::optional<News> Content::newestNews() const {
   for (std::string* s : {&best->title, &best->link, &best->text}) {
     if (!s->empty() && s->back() == '\r') s->pop_back();
   }
+  // The program opens the link in a web browser: web addresses only.
+  if (best->link.rfind("http://", 0) != 0 && best->link.rfind("https://", 0) != 0) {
+    const std::string file = path.string();
+    warnOnce("news item not served", file,
+             {{"file", file}, {"reason", "the link is not http or https"}});
+    return std::nullopt;
+  }
   return best;
+}
+
+void Content::warnOnce(std::string_view message, const std::string& file,
+                       std::initializer_list<serverlog::Field> fields) const {
+  {
+    std::lock_guard lock(mutex_);
+    if (!warned_.insert(std::string(message) + "\n" + file).second) return;
+  }
+  serverlog::warn(message, fields);
 }
 
 std::vector<int32_t> Content::versions() const {
@@ -169,7 +190,11 @@ std::optional<Update> Content::update(int32_t version) const {
   for (const fs::directory_entry& e : entries) {
     if (!e.is_symlink() && e.is_directory()) continue;
     if (e.is_symlink() || !e.is_regular_file() || !addFile(u, e)) {
-      std::cerr << "update " << version << " is not served: cannot publish " << e.path() << "\n";
+      const std::string file = e.path().string();
+      warnOnce("update not served", file,
+               {{"version", std::to_string(version)},
+                {"file", file},
+                {"reason", "cannot publish this file"}});
       return std::nullopt;
     }
   }

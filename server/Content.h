@@ -11,8 +11,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "Log.h"
 
 class SigningKey;
 
@@ -64,6 +67,10 @@ class Content {
   std::vector<int32_t> versions() const;
   bool addFile(Update& u, const std::filesystem::directory_entry& entry) const;
   std::string signature(int32_t version, const UpdateFile& file) const;
+  std::optional<News> readNews(News item, const std::filesystem::path& path) const;
+  // Content is read at every request: a problem with a file is logged once.
+  void warnOnce(std::string_view message, const std::string& file,
+                std::initializer_list<serverlog::Field> fields) const;
 
   std::filesystem::path root_;
   const SigningKey& key_;
@@ -74,4 +81,5 @@ class Content {
   };
   mutable std::mutex mutex_;
   mutable std::map<std::filesystem::path, Cached> cache_;
+  mutable std::set<std::string> warned_;
 };

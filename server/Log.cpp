@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,10 @@ namespace serverlog {
 namespace {
 
 constexpr size_t kMaxValue = 512;  // a long path is cut, not written whole
+
+std::atomic<int> minimum = static_cast<int>(Level::Info);
+
+constexpr std::string_view kNames[] = {"debug", "info", "warn", "error"};
 
 std::string timestamp() {
   const auto now = std::chrono::system_clock::now();
@@ -65,7 +70,27 @@ std::string formatValue(std::string_view value) {
   return out + "\"";
 }
 
+void setLevel(Level level) {
+  minimum = static_cast<int>(level);
+}
+
+bool enabled(Level level) {
+  return static_cast<int>(level) >= minimum;
+}
+
+bool parseLevel(std::string_view name, Level& level) {
+  for (int i = 0; i < 4; ++i) {
+    if (kNames[i] == name) {
+      level = static_cast<Level>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
 void write(std::string_view level, std::string_view message, std::initializer_list<Field> fields) {
+  Level l = Level::Info;
+  if (parseLevel(level, l) && !enabled(l)) return;
   std::string line = "time=" + timestamp();
   line += " level=";
   line += level;

@@ -16,8 +16,18 @@ namespace serverlog {
 
 using Field = std::pair<std::string_view, std::string_view>;
 
+enum class Level { Debug, Info, Warn, Error };
+// Lines below this level are not written (from the start: info).
+void setLevel(Level level);
+bool enabled(Level level);
+// "debug", "info", "warn" or "error"; false for anything else.
+bool parseLevel(std::string_view name, Level& level);
+
 void write(std::string_view level, std::string_view message,
            std::initializer_list<Field> fields = {});
+inline void debug(std::string_view message, std::initializer_list<Field> fields = {}) {
+  write("debug", message, fields);
+}
 inline void info(std::string_view message, std::initializer_list<Field> fields = {}) {
   write("info", message, fields);
 }

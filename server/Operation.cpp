@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include "HttpServer.h"
@@ -110,21 +112,30 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
            res.status);
   });
 
-  // The path only: the query holds e-mail addresses and messages.
-  server.set_logger([header](const httplib::Request& req, const httplib::Response& res) {
-    std::string ms = "-";
-    if (requestStart) {
-      const std::chrono::duration<double, std::milli> d = Clock::now() - *requestStart;
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.2f", d.count());
-      ms = buf;
-      requestStart.reset();
-    }
-    serverlog::info("request", {{"addr", clientAddress(req, header)},
-                                {"method", req.method},
-                                {"path", req.path},
-                                {"status", std::to_string(res.status)},
-                                {"bytes", std::to_string(res.body.size())},
-                                {"ms", ms}});
-  });
+  // The path only: the query holds e-mail addresses and messages. Every N-th request
+  // is written, and every one that failed on the server's side.
+  const int every = o.requestLogEvery;
+  auto counter = std::make_shared<std::atomic<uint64_t>>(0);
+  server.set_logger(
+      [header, every, counter](const httplib::Request& req, const httplib::Response& res) {
+        const bool sampled = every > 0 && (*counter)++ % static_cast<uint64_t>(every) == 0;
+        if ((!sampled && res.status < 500) || !serverlog::enabled(serverlog::Level::Info)) {
+          requestStart.reset();
+          return;
+        }
+        std::string ms = "-";
+        if (requestStart) {
+          const std::chrono::duration<double, std::milli> d = Clock::now() - *requestStart;
+          char buf[32];
+          std::snprintf(buf, sizeof buf, "%.2f", d.count());
+          ms = buf;
+          requestStart.reset();
+        }
+        serverlog::info("request", {{"addr", clientAddress(req, header)},
+                                    {"method", req.method},
+                                    {"path", req.path},
+                                    {"status", std::to_string(res.status)},
+                                    {"bytes", std::to_string(res.body.size())},
+                                    {"ms", ms}});
+      });
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Log.h"
 #include "Query.h"
 
 namespace {
@@ -21,12 +22,14 @@ const char* usage() {
          "         [--listen ADDRESS] [--threads N] [--db-connections N]\n"
          "         [--rate-limit N] [--client-address-header NAME]\n"
          "         [--max-connections N] [--connections-per-address N]\n"
-         "         [--request-timeout SECONDS]\n"
+         "         [--request-timeout SECONDS] [--log-level debug|info|warn|error]\n"
+         "         [--log-requests all|off|N]\n"
          "       vitrolan-server backup --data DIR FILE\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o) {
   int64_t n = 0;
+  serverlog::Level level = serverlog::Level::Info;
   if (argc < 2 || argc % 2 != 0 || !number(argv[1], 0, 65535, n)) return false;
   o.port = static_cast<int>(n);
   for (int i = 2; i + 1 < argc; i += 2) {
@@ -50,6 +53,14 @@ bool parseOptions(int argc, char** argv, Options& o) {
       o.threads = static_cast<int>(n);
     } else if (opt == "--db-connections" && number(value, 1, 1024, n)) {
       o.dbConnections = static_cast<int>(n);
+    } else if (opt == "--log-level" && serverlog::parseLevel(value, level)) {
+      o.logLevel = value;
+    } else if (opt == "--log-requests" && std::string(value) == "all") {
+      o.requestLogEvery = 1;
+    } else if (opt == "--log-requests" && std::string(value) == "off") {
+      o.requestLogEvery = 0;
+    } else if (opt == "--log-requests" && number(value, 1, 1000000000, n)) {
+      o.requestLogEvery = static_cast<int>(n);
     } else if (opt == "--request-timeout" && number(value, 1, 3600, n)) {
       o.requestTimeout = static_cast<int>(n);
     } else if (opt == "--max-connections" && number(value, 1, 1000000, n)) {

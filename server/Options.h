@@ -16,6 +16,8 @@ struct Options {
   int maxConnections = 4096;
   int connectionsPerAddress = 64;  // 0: no cap
   int requestTimeout = 10;         // seconds for a whole request to arrive
+  std::string logLevel = "info";
+  int requestLogEvery = 1;  // a line for every N-th request (and every failed one); 0: none
   int dbConnections = 16;
   double rateLimit = 20;      // requests a second per client address; 0: no limit
   std::string addressHeader;  // set by the reverse proxy: the client's address

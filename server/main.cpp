@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
     std::cerr << usage();
     return 2;
   }
+  serverlog::Level level = serverlog::Level::Info;
+  serverlog::parseLevel(o.logLevel, level);
+  serverlog::setLevel(level);
   if (sodium_init() < 0) return fail("libsodium cannot start");
   ::umask(077);  // the database and the key hold what others must not read
   std::error_code ec;

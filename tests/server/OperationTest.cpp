@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -536,4 +537,53 @@ TEST_F(Operation, BackupUnderLoadHoldsEveryUploadAcknowledgedBeforeIt) {
   EXPECT_EQ(code, 1);
   EXPECT_NE(log.find("no database "), std::string::npos) << log;
   EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST_F(Operation, RequestLinesSampledOrOffAndLevels) {
+  struct Case {
+    QStringList options;
+    size_t requestLines;
+    bool infoLines;
+  };
+  const Case cases[] = {
+      {{"--log-requests", "10"}, 3, true},
+      {{"--log-requests", "off"}, 0, true},
+      {{"--log-level", "warn"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(dir_.path() + "/server.log");
+    ASSERT_TRUE(start(c.options));
+    httplib::Client http = client();
+    for (int i = 0; i < 30; ++i)
+      ASSERT_TRUE(http.Get(kLogin));
+    server_.stop();
+    const std::string text = log();
+    size_t requests = 0;
+    for (size_t at = text.find("msg=request "); at != std::string::npos;
+         at = text.find("msg=request ", at + 1))
+      ++requests;
+    EXPECT_EQ(requests, c.requestLines) << c.options.join(' ').toStdString();
+    EXPECT_EQ(text.find("level=info msg=started") != std::string::npos, c.infoLines);
+  }
+}
+
+TEST_F(Operation, ContentThatCannotBeServedIsLoggedOnce) {
+  writeBytes(dir_.path() + "/data/novinky/9.txt", "Klikni\njavascript:alert(1)\ntext\n");
+  writeBytes(dir_.path() + "/data/aktualizace/113/a b.exe", "x");
+  ASSERT_TRUE(start());
+  httplib::Client http = client();
+  for (int i = 0; i < 3; ++i) {
+    auto news = http.Get(kApp + "novinky.php?appid=4&idinst=1&verze=111&cas=-1&id=-1");
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->body, "");  // a link the program must not open is not published
+    ASSERT_TRUE(http.Get(kLogin));
+  }
+  const std::string text = log();
+  const std::string newsLine = "level=warn msg=\"news item not served\" file=";
+  const std::string updateLine = "level=warn msg=\"update not served\" version=113 file=";
+  EXPECT_NE(text.find(newsLine), std::string::npos) << text;
+  EXPECT_EQ(text.find(newsLine), text.rfind(newsLine));
+  EXPECT_NE(text.find(updateLine), std::string::npos) << text;
+  EXPECT_EQ(text.find(updateLine), text.rfind(updateLine));
+  EXPECT_NE(text.find("reason=\"the link is not http or https\""), std::string::npos);
 }

@@ -83,6 +83,13 @@ TEST(ServerOptions, CommandLine) {
       {{"8090", "--rate-limit", "-1"}, false},
       {{"8090", "--nic", "x"}, false},
       {{"8090", "--homepage", "file:///etc/passwd"}, false},
+      {{"8090", "--log-requests", "off", "--log-level", "warn"}, true},
+      {{"8090", "--log-requests", "100", "--request-timeout", "30"}, true},
+      {{"8090", "--log-requests", "0"}, false},
+      {{"8090", "--log-level", "loud"}, false},
+      {{"8090", "--max-connections", "0"}, false},
+      {{"8090", "--connections-per-address", "0", "--max-connections", "100"}, true},
+      {{"8090", "--request-timeout", "0"}, false},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"vitrolan-server"};
