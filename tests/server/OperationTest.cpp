@@ -459,7 +459,7 @@ TEST_F(Operation, RequestOfAClientGoneIsNotCarriedOut) {
                           "%2D1&Typ=1&Nazev=a");
     EXPECT_TRUE(r);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // the upload has the worker
   {
     RawConnection gone(server_.port);
     gone.send("GET " + kApp +
@@ -471,7 +471,6 @@ TEST_F(Operation, RequestOfAClientGoneIsNotCarriedOut) {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   upload.join();
-  const std::string text = log();
   for (int i = 0; i < 100 && log().find("client gone") == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_NE(log().find("msg=\"all workers busy\" workers=1 waiting=1"), std::string::npos) << log();
