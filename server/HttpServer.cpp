@@ -490,6 +490,11 @@ void HttpServer::flush(Connection& c) {
   c.out.clear();
   c.sent = 0;
   if (c.closeAfter) return close(c);
+  // An idle connection keeps no room of a long request or answer: thousands of them
+  // would hold it all.
+  constexpr size_t kKeep = 64 * 1024;
+  if (c.in.capacity() > kKeep) c.in.shrink_to_fit();
+  if (c.out.capacity() > kKeep) std::string().swap(c.out);
   c.state = Connection::State::Reading;
   c.since = Clock::now();
   watch(c, EPOLLIN);
