@@ -56,7 +56,9 @@ trap cleanup EXIT
 start_server() {
   local name="$1"
   shift
-  "$bin/vitrolan-server" 0 --data "$work/$name" --rate-limit 0 --threads "$threads" "$@" \
+  # The normal load comes from one address: no cap on its connections.
+  "$bin/vitrolan-server" 0 --data "$work/$name" --rate-limit 0 --connections-per-address 0 \
+    --threads "$threads" "$@" \
     >"$work/$name.out" 2>"$work/$name.log" &
   pid=$!
   for _ in $(seq 1 300); do
