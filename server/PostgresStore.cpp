@@ -211,6 +211,10 @@ class PostgresStore final : public Store {
       }
       idle_.push_back(std::move(c));
     }
+    if (!idle_.front()
+             ->runOnce(sql::pg::kKeysOld, {std::to_string(now() - sql::kKeptKeySeconds)})
+             .ok())
+      serverlog::warn("old request keys not dropped", {{"error", idle_.front()->message()}});
     return true;
   }
 

@@ -158,6 +158,11 @@ class SqliteStore final : public Store {
       return false;
     }
     if (!migrate(error)) return false;
+    {
+      Statement old(*writer_, sql::sqlite::kKeysOld);
+      if (!old.bind(1, now() - sql::kKeptKeySeconds).run())
+        serverlog::warn("old request keys not dropped", {{"error", writer_->message()}});
+    }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < 2 * cores; ++i) {
       auto reader = std::make_unique<Connection>();

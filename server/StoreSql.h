@@ -24,6 +24,10 @@ const std::string& findQuery(Dialect d, SearchBy by, Match m);
 // The count alone. Parameters: type, folded text.
 const std::string& findCount(Dialect d, SearchBy by, Match m);
 
+// A client sends a write again within minutes: request keys are kept 30 days, then
+// dropped at the next start, so their table does not grow for ever.
+inline constexpr int64_t kKeptKeySeconds = 30 * 24 * 3600;
+
 namespace sqlite {
 inline constexpr const char* kKnownInstallation = "SELECT 1 FROM instalace WHERE id = ?";
 inline constexpr const char* kLoginKnown =
@@ -46,6 +50,7 @@ inline constexpr const char* kMiss =
 // Request keys: the result of the write first sent with a key.
 inline constexpr const char* kKeyDone =
     "SELECT vysledek FROM vyrizeno WHERE idinst = ? AND klic = ?";
+inline constexpr const char* kKeysOld = "DELETE FROM vyrizeno WHERE prijato < ?";
 inline constexpr const char* kKeyKeep =
     "INSERT INTO vyrizeno(idinst, klic, vysledek, prijato) VALUES(?, ?, ?, ?)";
 }  // namespace sqlite
@@ -80,6 +85,7 @@ inline constexpr const char* kKeyDone =
     "SELECT vysledek FROM vyrizeno WHERE idinst = $1 AND klic = $2";
 inline constexpr const char* kKeySet =
     "UPDATE vyrizeno SET vysledek = $3 WHERE idinst = $1 AND klic = $2";
+inline constexpr const char* kKeysOld = "DELETE FROM vyrizeno WHERE prijato < $1";
 }  // namespace pg
 
 }  // namespace sql

@@ -219,6 +219,14 @@ TEST_P(StoreTest, WriteSentAgainWithItsRequestKeyIsStoredOnce) {
   EXPECT_TRUE(store_->saveRecommendation(r));
   EXPECT_TRUE(store_->saveRecommendation(r));
   EXPECT_EQ(db_.query("SELECT count(*) FROM doporuceni"), std::vector<std::string>{"1"});
+
+  // Keys older than a month are dropped at the next start.
+  db_.query("UPDATE vyrizeno SET prijato = 1000 WHERE klic = 'd-1'");
+  store_.reset();
+  store_ = open();
+  ASSERT_TRUE(store_) << error_;
+  EXPECT_EQ(db_.query("SELECT klic FROM vyrizeno ORDER BY klic"),
+            (std::vector<std::string>{"k-1", "k-1"}));
 }
 
 TEST_P(StoreTest, MissesAndRecommendationsAreKept) {
