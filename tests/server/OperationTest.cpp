@@ -408,12 +408,13 @@ TEST_F(Operation, ConnectionsOverTheCapsAreRefusedAtOnce) {
   EXPECT_EQ(answerTo("127.0.5.1").rfind("HTTP/1.1 503", 0), 0u);
   held.clear();
   std::string health;
-  for (int i = 0; i < 100 && health.find("\nconnections=0\n") == std::string::npos; ++i) {
+  // Closed ones are counted no more: only the health check's own is left.
+  for (int i = 0; i < 100 && health.find("\nconnections=1\n") == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     health = answerTo("127.0.5.2");
-    health.replace(health.find("\nconnections=") + 13, 1, "0");  // the request's own
   }
   EXPECT_EQ(health.rfind("HTTP/1.1 200", 0), 0u) << health;
+  EXPECT_NE(health.find("\nconnections=1\n"), std::string::npos) << health;
   EXPECT_NE(log().find("msg=\"connection refused\" reason=\"too many connections from one "
                        "address\" addr=127.0.3.1"),
             std::string::npos);
