@@ -54,7 +54,6 @@ class HttpServer : public httplib::Server {
 
   // Open connections, busy workers and requests waiting for one, for the health check.
   std::vector<std::pair<std::string, std::string>> details() const;
-  const HttpLimits& limits() const { return limits_; }
 
   // The client address of the connection this worker serves (also known for a
   // request too malformed to be parsed).

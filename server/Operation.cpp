@@ -53,14 +53,8 @@ uint64_t residentBytes() {
 
 void setUpOperation(httplib::Server& server, Store& store, const Options& o, RateLimiter& limiter,
                     const HttpServer* front) {
-  const size_t threads = static_cast<size_t>(o.threads);
-  server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  server.set_read_timeout(10);
-  server.set_write_timeout(10);
-  server.set_keep_alive_timeout(5);
-  server.set_keep_alive_max_count(1000);
+  // Connections, workers and their timeouts are HttpServer's; a body is still read here.
   server.set_payload_max_length(kMaxBody);
-  server.set_tcp_nodelay(true);
 
   // The first line is what a health check looks at; the rest is for the operator.
   server.Get("/health", [&store, front](const httplib::Request&, httplib::Response& res) {

@@ -1,7 +1,8 @@
-// Operation: what lets the server run for many users: a pool of worker threads,
-// timeouts and size limits, a request rate limit per client address (HTTP 429), the
-// health check "/health" (200 while the database answers, else 503), a one-line log
-// per request, and an answer instead of a crash when a script fails.
+// Operation: what lets the server run for many users beside its connections
+// (HttpServer): the size limit of a body, a request rate limit per client address
+// (HTTP 429), the health check "/health" (200 while the database answers, else 503,
+// with details), a one-line log per request (or every N-th), and an answer instead of
+// a crash when a script fails.
 #pragma once
 
 namespace httplib {
