@@ -1,5 +1,9 @@
 #include "Doporuceni.h"
 
+#include <sodium.h>
+
+#include <string>
+
 #include "WebAdresy.h"
 #include "WebKlient.h"
 #include "core/Cp1250.h"
@@ -13,6 +17,19 @@ namespace {
 
 int pocetZnaku(const TNString& text) {
   return static_cast<int>(qs(text).size());
+}
+
+// The same recommendation sent again (a retry after a stall or a failed answer) carries
+// the same key, so the server stores it once: 32 hexadecimal digits of its hash.
+std::string klicPozadavku(int32_t idInstalace, const Zadani& z) {
+  const std::string vstup = std::to_string(idInstalace) + '\n' + z.VasEmail.bytes() + '\n' +
+                            z.EmailZnameho.bytes() + '\n' + z.Text.bytes();
+  unsigned char otisk[16];
+  crypto_generichash(otisk, sizeof otisk, reinterpret_cast<const unsigned char*>(vstup.data()),
+                     vstup.size(), nullptr, 0);
+  char hex[sizeof otisk * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, otisk, sizeof otisk);
+  return hex;
 }
 
 }  // namespace
@@ -32,7 +49,8 @@ TNString Pozadavek(int32_t idInstalace, const Zadani& z) {
   zprava.OdstranDiakritiku();
   return TNString("odeslat-doporuceni.php?idinst=") + TNString(std::to_string(idInstalace)) +
          "&email=" + ZakodujUrl(z.VasEmail) + "&email_prijemce=" + ZakodujUrl(z.EmailZnameho) +
-         "&zprava=" + ZakodujUrl(zprava);
+         "&zprava=" + ZakodujUrl(zprava) +
+         "&IDPozadavku=" + TNString(klicPozadavku(idInstalace, z));
 }
 
 bool Odesli(Dialogy& d, TNSetup& setup, const WebKlient& web, int32_t idInstalace, const Zadani& z,

@@ -30,7 +30,8 @@ enum class Pole { Zadne, VasEmail, EmailZnameho, Text };
 Pole Over(Dialogy& d, const Zadani& z);
 
 // The script and its query: the addresses encoded as typed, the message without
-// diacritics, then encoded.
+// diacritics, then encoded, and the request's key (the same for the same recommendation,
+// so a retry is stored once).
 TNString Pozadavek(int32_t idInstalace, const Zadani& z);
 
 // OdesliDoporucujiciEmail: checks, stores the three settings, sends; true when the

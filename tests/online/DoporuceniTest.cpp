@@ -85,9 +85,13 @@ TEST_F(Doporuceni, AcceptedSendingShowsTheServersTextAsDone) {
   // Exactly 20 characters is enough.
   EXPECT_TRUE(odesli({"jan.novak@example.cz", "eva@example.cz", cz("Ahoj, čtěte tohle pr")}));
   ASSERT_EQ(server.targets.size(), 1u);
-  EXPECT_EQ(server.targets[0],
-            "/app/odeslat-doporuceni.php?idinst=1234&email=jan%2Enovak%40example%2Ecz"
-            "&email_prijemce=eva%40example%2Ecz&zprava=Ahoj%2C+ctete+tohle+pr");
+  const std::string& t = server.targets[0];
+  const std::string dotaz =
+      "/app/odeslat-doporuceni.php?idinst=1234&email=jan%2Enovak%40example%2Ecz"
+      "&email_prijemce=eva%40example%2Ecz&zprava=Ahoj%2C+ctete+tohle+pr&IDPozadavku=";
+  ASSERT_EQ(t.substr(0, dotaz.size()), dotaz);
+  EXPECT_EQ(t.size(), dotaz.size() + 32);
+  EXPECT_EQ(t.find_first_not_of("0123456789abcdef", dotaz.size()), std::string::npos);
   ASSERT_EQ(dialogy.zpravy.size(), 1u);
   EXPECT_EQ(dialogy.posledni(), "Doporučení bylo odesláno.");
   EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Dokončeno"));
@@ -103,6 +107,14 @@ TEST_F(Doporuceni, ARefusedOrFailedSendingKeepsWhatWasTyped) {
   EXPECT_EQ(setup.Text("EmailZnameho"), std::string_view("c@d.cz"));
   EXPECT_EQ(setup.Text("TextDoporuceni"), cz("Ahoj, čtěte tohle prosím"));
   EXPECT_NE(server.targets[0].find("&zprava=Ahoj%2C+ctete+tohle+prosim"), std::string::npos);
+  // Sent again, the same recommendation has the same key; another text another one.
+  EXPECT_FALSE(odesli(z));
+  ASSERT_EQ(server.targets.size(), 2u);
+  EXPECT_EQ(server.targets[1], server.targets[0]);
+  EXPECT_FALSE(odesli({"a@b.cz", "c@d.cz", cz("Ahoj, čtěte tohle prosím!")}));
+  ASSERT_EQ(server.targets.size(), 3u);
+  const auto klicV = [](const std::string& t) { return t.substr(t.find("&IDPozadavku=")); };
+  EXPECT_NE(klicV(server.targets[2]), klicV(server.targets[0]));
   server.stop();
   EXPECT_FALSE(odesli(z));
   EXPECT_EQ(dialogy.posledni(),
