@@ -19,7 +19,7 @@ build=(
   qt6-svg-dev libqt6svg6 qt6-charts-dev
   libcurl4-openssl-dev libjpeg62-turbo-dev libsodium-dev libzip-dev
   libsqlite3-dev libpq-dev
-  fonts-liberation2
+  fonts-liberation2 qt6-translations-l10n
 )
 test=(
   clang-format clang-14 libclang-rt-14-dev

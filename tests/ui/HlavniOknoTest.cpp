@@ -17,6 +17,7 @@
 #include "listview/ui/HlavickaSeznamu.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
+#include "listview/ui/UmisteniOkna.h"
 #include "support/FakeDialogy.h"
 #include "support/TestFiles.h"
 
@@ -248,12 +249,13 @@ class HlavniOknoTest : public QObject {
       program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
       okno.show();
       QVERIFY(QTest::qWaitForWindowExposed(&okno));
-      QCOMPARE(okno.size(), QSize(790, 560));
       const QRect prace = okno.screen()->availableGeometry();
+      // The first start opens at a share of the work area, at least at the design size.
+      QCOMPARE(okno.size(), umisteni_okna::PrvniVelikost(prace, QSize(790, 560)));
       // Centred in the work area (the window frame may shift it by its border).
       QVERIFY(std::abs(okno.frameGeometry().center().x() - prace.center().x()) <= 4);
       QVERIFY(std::abs(okno.frameGeometry().center().y() - prace.center().y()) <= 16);
-      okno.setGeometry(50, 60, 900, 640);
+      okno.setGeometry(50, 60, 700, 640);
       okno.Akce("mnuZobrBezNahledu")->trigger();
       okno.Akce("mnuZobrNahled")->trigger();  // hide the preview
       ulozeno = okno.geometry();

@@ -31,6 +31,7 @@
 #include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/ObrazkyObalu.h"
 #include "listview/ui/SeznamZaznamu.h"
+#include "listview/ui/UmisteniOkna.h"
 #include "online/TAktualizace.h"
 #include "online/TNUpdate.h"
 #include "online/TOnline.h"
@@ -431,17 +432,7 @@ void TfrmMain::AktivujNastaveni() {
   TNSetup& s = p_.setup;
   statusBar()->setVisible(s.JeZapnuto("ZobrazovatStavovyRadek"));
   Akce("mnuZobrazitStavovyRadek")->setChecked(s.JeZapnuto("ZobrazovatStavovyRadek"));
-  // Window bounds: -1, -1 centres the window in the screen's work area.
-  const int w = s.Cislo("SirkaOkna");
-  const int h = s.Cislo("VyskaOkna");
-  resize(w, h);
-  if (s.Cislo("OknoX") == -1 && s.Cislo("OknoY") == -1) {
-    const QRect prace =
-        screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    move(prace.left() + prace.width() / 2 - w / 2, prace.top() + prace.height() / 2 - h / 2);
-  } else {
-    move(s.Cislo("OknoX"), s.Cislo("OknoY"));
-  }
+  nastavUmisteni();
   if (s.JeZapnuto("Maximalizovano")) setWindowState(windowState() | Qt::WindowMaximized);
   nastavSidebar(s.Cislo("PoziceSidebaru2"));
   doporucit_->setVisible(s.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu"));
@@ -460,6 +451,28 @@ void TfrmMain::AktivujNastaveni() {
                    instalace::AutomatickaAktualizaceMozna(p_.slozky.SlozkaProgramu()));
 }
 
+// Window bounds: -1, -1 centres the window in the screen's work area at a share of it; a
+// stored place comes back onto the screens there are now.
+void TfrmMain::nastavUmisteni() {
+  const TNSetup& s = p_.setup;
+  QList<QRect> obrazovky;
+  for (const QScreen* o : QGuiApplication::screens())
+    obrazovky << o->availableGeometry();
+  const QRect prace = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  QSize velikost(s.Cislo("SirkaOkna"), s.Cislo("VyskaOkna"));
+  QPoint kde(s.Cislo("OknoX"), s.Cislo("OknoY"));
+  // Before the first show the frame is not known yet: reserve room for a usual one.
+  const QMargins okraje = isVisible() ? umisteni_okna::Okraje(frameGeometry(), geometry())
+                                      : umisteni_okna::ObvykleOkraje;
+  if (kde == QPoint(-1, -1)) {
+    velikost = umisteni_okna::PrvniVelikost(prace, velikost);
+    kde = prace.center() - QPoint(velikost.width() / 2, velikost.height() / 2);
+  }
+  const QRect ramec = umisteni_okna::NaObrazovku(QRect(kde, velikost.grownBy(okraje)), obrazovky);
+  resize(ramec.size().shrunkBy(okraje));
+  move(ramec.topLeft());
+}
+
 void TfrmMain::nastavNahled() {
   const bool nahled = p_.setup.JeZapnuto("ZobrazitNahled");
   Akce("mnuZobrNahled")->setChecked(nahled);
@@ -475,11 +488,14 @@ void TfrmMain::UlozHodnotyNastaveni() {
   TNSetup& s = p_.setup;
   const bool maximalizovano = isMaximized();
   s.NastavCislo("Maximalizovano", maximalizovano ? 1 : 0, typ::Bool);
-  const QRect r = maximalizovano ? normalGeometry() : geometry();
-  s.NastavCislo("OknoX", r.x(), typ::U32);
-  s.NastavCislo("OknoY", r.y(), typ::U32);
-  s.NastavCislo("SirkaOkna", r.width(), typ::U32);
-  s.NastavCislo("VyskaOkna", r.height(), typ::U32);
+  // The position is the frame's, as move() takes it; the size is the client area's, as
+  // resize() takes it. A maximised window keeps its normal frame offset.
+  const QRect klient = maximalizovano ? normalGeometry() : geometry();
+  const QPoint ramec = klient.topLeft() - (geometry().topLeft() - pos());
+  s.NastavCislo("OknoX", ramec.x(), typ::U32);
+  s.NastavCislo("OknoY", ramec.y(), typ::U32);
+  s.NastavCislo("SirkaOkna", klient.width(), typ::U32);
+  s.NastavCislo("VyskaOkna", klient.height(), typ::U32);
   s.NastavCislo("TrideniKontaktu", p_.kontakty.PosledniTrideni, typ::Bool);
   s.NastavCislo("TriditKontaktySestupne", p_.kontakty.PosledneSestupne ? 1 : 0, typ::Bool);
   if (nahled_->isVisible()) s.NastavCislo("VyskaNahledu", nahled_->height(), typ::U16);

@@ -113,6 +113,7 @@ class TfrmMain : public QMainWindow {
   void umistiProgres();
   // The preview panel shown or hidden by its setting, at its stored height.
   void nastavNahled();
+  void nastavUmisteni();
   // The search thread exists from the start timer on (or from the first search).
   void zajistiHledani();
 
