@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/Argumenty.h"
+#include "app/PrekladyQt.h"
 #include "app/Program.h"
 #include "core/Identita.h"
 #include "core/JedinaInstance.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   predchoziHandler = qInstallMessageHandler(bezOkennihoSystemu);
   QApplication app(argc, argv);
   qInstallMessageHandler(predchoziHandler);
+  preklady_qt::Nacti(app);
   // Qt has taken its own options out by now.
   const Argumenty argumenty =
       RozeberArgumenty(QApplication::arguments().mid(1), QDir::currentPath());
