@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -41,7 +43,34 @@ Odpoved zavreno(Tlacitka tlacitka) {
                                      : Odpoved::Zrusit;
 }
 
+// A small box is as wide as its caption in the title bar, where the window system adds
+// " — " and the program's name: a caption cut to "Chyba…itrolan" says nothing.
+void sirokyTitulek(QMessageBox& box) {
+  auto* mrizka = qobject_cast<QGridLayout*>(box.layout());
+  if (mrizka == nullptr) return;
+  const int sirka = GuiDialogy::SirkaTitulku(box.windowTitle());
+  mrizka->addItem(new QSpacerItem(sirka, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  mrizka->rowCount(), 0, 1, mrizka->columnCount());
+}
+
 }  // namespace
+
+int GuiDialogy::SirkaTitulku(const QString& titulek) {
+  QString cely = titulek;
+  const QString program = QGuiApplication::applicationDisplayName();
+  if (!program.isEmpty() && !cely.endsWith(program)) cely += QStringLiteral(" \u2014 ") + program;
+  QFont f = QApplication::font();
+  f.setBold(true);
+  // Title bars use a larger bold font than the boxes.
+  if (f.pixelSize() > 0) {
+    f.setPixelSize(f.pixelSize() * 5 / 4);
+  } else {
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+  }
+  // The icon and the three buttons of the title bar.
+  constexpr int kOvladace = 110;
+  return QFontMetrics(f).horizontalAdvance(cely) + kOvladace;
+}
 
 bool GuiDialogy::PriKresleni() {
   const QWidgetList vse = QApplication::allWidgets();
@@ -57,6 +86,7 @@ void GuiDialogy::Zprava(const TNString& text, const TNString& titulek, Ikona iko
     return;
   }
   QMessageBox box(qtIcon(ikona), qs(titulek), qs(text), QMessageBox::Ok, rodic_);
+  sirokyTitulek(box);
   box.exec();
 }
 
@@ -80,6 +110,7 @@ Odpoved GuiDialogy::Otazka(const TNString& text, const TNString& titulek, Tlacit
       box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
       break;
   }
+  sirokyTitulek(box);
   box.exec();
   switch (box.buttonRole(box.clickedButton())) {
     case QMessageBox::YesRole:
@@ -106,6 +137,7 @@ size_t GuiDialogy::Volba(const TNString& text, const TNString& titulek,
   }
   box.setDefaultButton(qobject_cast<QPushButton*>(tlacitka.front()));
   box.setEscapeButton(tlacitka.back());
+  sirokyTitulek(box);
   box.exec();
   const auto it = std::find(tlacitka.begin(), tlacitka.end(), box.clickedButton());
   return it == tlacitka.end() ? zrusit : static_cast<size_t>(it - tlacitka.begin());

@@ -30,6 +30,8 @@ class GuiDialogy : public Dialogy {
 
   // "Orbenta Vitrolan|*.dtb|Všechny soubory|*.*" in the form Qt's dialogs take.
   static QString FiltrQt(const TNString& filtr);
+  // The width a box needs to show this caption whole in its title bar.
+  static int SirkaTitulku(const QString& titulek);
   // Is some widget inside its paint event now?
   static bool PriKresleni();
 
