@@ -2,8 +2,6 @@
 
 #include "Binary.h"
 
-#include <QLocale>
-
 int TNDatumCas::DnuVMesici(int mesic, int rok) {
   static constexpr int kDny[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (mesic < 1 || mesic > 12) return 31;
@@ -123,14 +121,9 @@ void TNBarva::Uloz(ByteWriter& out) const {
 }
 
 QString KratkyFormatData() {
-  const QLocale system = QLocale::system();
-  if (system.language() == QLocale::C) return QStringLiteral("d.M.yyyy");
-  QString format = system.dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QLatin1String("yyyy")))
-    format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-  return format;
+  return QStringLiteral("d.M.yyyy");
 }
 
 QString KratkyTextData(const QDate& datum) {
-  return QLocale::system().toString(datum, KratkyFormatData());
+  return datum.toString(KratkyFormatData());
 }

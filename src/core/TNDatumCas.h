@@ -46,8 +46,8 @@ class TNDatumCas {
   friend bool operator==(const TNDatumCas&, const TNDatumCas&) = default;
 };
 
-// The system's short date format with a four-digit year; "d.M.yyyy" where the system
-// names no locale (an English month name would look out of place in a Czech program).
+// The program's one date form, "d.M.yyyy" (2.1.2027), whatever the system's locale: a
+// Czech program shows Czech dates, and every list, picker and message the same way.
 QString KratkyFormatData();
 // A date written in that format.
 QString KratkyTextData(const QDate& datum);

@@ -27,13 +27,12 @@ TNString kratkeDatum(const TNDatumCas& d) {
 }  // namespace
 
 TNString TextDatumu(const TNDatumCas& d) {
-  return format("%02u.%02u.%04u", d.Den, d.Mesic, d.Rok);
+  return format("%u.%u.%04u", d.Den, d.Mesic, d.Rok);
 }
 
 TNString TextDatumuCasu(const TNDatumCas& d) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u", d.Den, d.Mesic, d.Rok, d.Hodina,
-                d.Minuta);
+  std::snprintf(buf, sizeof buf, "%u.%u.%04u %02u:%02u", d.Den, d.Mesic, d.Rok, d.Hodina, d.Minuta);
   return TNString(buf);
 }
 

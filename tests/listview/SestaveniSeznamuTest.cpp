@@ -159,7 +159,7 @@ TEST_F(Seznam, CellsShowTheirFields) {
   EXPECT_EQ(obsah("slPorizovaciCena").radek1, cz("123,45 Kč"));
   EXPECT_EQ(obsah("slOriginal").radek1, cz("Kopie"));
   EXPECT_EQ(obsah("slHodnoceni").radek1, std::string_view("90 %"));
-  EXPECT_EQ(obsah("slVytvoreno").radek1, std::string_view("03.04.2026 09:05"));
+  EXPECT_EQ(obsah("slVytvoreno").radek1, std::string_view("3.4.2026 09:05"));
   EXPECT_EQ(obsah("slTyp").druh, ObsahBunky::IkonaTypu);
   EXPECT_EQ(obsah("slTyp").typ, 3);
   z.DatumVydani.Rok = 0;

@@ -81,7 +81,7 @@ TEST(TNSloupce, StretchFillsTheHeaderAndWidthsComeBack) {
   for (const SekceHlavicky& h : s.NastavHlavicku())
     sum += h.sirka;
   EXPECT_EQ(sum + 17, 800);
-  EXPECT_EQ(s[s.NajdiJmeno("slNazev")].Sirka, 800 - 17 - (22 + 44 + 100 + 40 + 50 + 70 + 60));
+  EXPECT_EQ(s[s.NajdiJmeno("slNazev")].Sirka, 800 - 17 - (22 + 44 + 100 + 40 + 50 + 70 + 95));
   s.RoztahniSloupec(100);  // narrower than the other columns
   EXPECT_EQ(s[s.NajdiJmeno("slNazev")].Sirka, TNSloupce::kMinSirka);
 

@@ -338,13 +338,13 @@ TEST(ObsahBunkyPujcky, CellsShowTheLoansFields) {
   EXPECT_TRUE(obsah("slNazev").tucne);
   EXPECT_TRUE(obsah("slNazev").radek2.empty());
   EXPECT_EQ(obsah("slNazev", 2).radek2, TNString("Grandmother"));
-  EXPECT_EQ(obsah("slPujcenoDne").radek1, TNString("01.02.2026"));
-  EXPECT_EQ(obsah("slMaVratitDne").radek1, TNString("15.02.2026"));
+  EXPECT_EQ(obsah("slPujcenoDne").radek1, TNString("1.2.2026"));
+  EXPECT_EQ(obsah("slMaVratitDne").radek1, TNString("15.2.2026"));
   EXPECT_TRUE(obsah("slVracenoDne").radek1.empty());  // not returned yet
   EXPECT_EQ(obsah("slCenaPujcky").radek1, cz("25,05 Kč"));
   EXPECT_EQ(obsah("slCeleJmeno").radek1, cz("Eva Malá"));
   EXPECT_EQ(obsah("slCisloPrukazu").radek1, TNString("OP123"));
   EXPECT_TRUE(obsah("slUlice").radek1.empty());
   p.Vraceno = true;
-  EXPECT_EQ(obsah("slVracenoDne").radek1, TNString("20.02.2026"));
+  EXPECT_EQ(obsah("slVracenoDne").radek1, TNString("20.2.2026"));
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/Cp1250.h"
+#include "core/TNDatumCas.h"
 
 namespace ovladace {
 
@@ -59,7 +60,7 @@ QWidget* SWebTlacitkem(QWidget* rodic, QLineEdit* edit, QPushButton* tlacitko) {
 QDateEdit* VyberData(QWidget* rodic, const char* jmeno) {
   auto* d = new QDateEdit(rodic);
   d->setObjectName(QString::fromLatin1(jmeno));
-  d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  d->setDisplayFormat(KratkyFormatData());
   d->setCalendarPopup(true);
   d->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
   return d;

@@ -29,7 +29,7 @@ QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* textUtf8);
 QPushButton* WebTlacitko(QWidget* rodic, const char* jmeno, const char* text);
 // An edit with its web button in one row.
 QWidget* SWebTlacitkem(QWidget* rodic, QLineEdit* edit, QPushButton* tlacitko);
-// A date picker "dd.MM.yyyy" with a calendar, for the years 1 to 9999.
+// A date picker in the program's date form with a calendar, for the years 1 to 9999.
 QDateEdit* VyberData(QWidget* rodic, const char* jmeno);
 QComboBox* Combo(QWidget* rodic, const char* jmeno, const std::vector<TNString>& polozky);
 QComboBox* Combo(QWidget* rodic, const char* jmeno, std::initializer_list<const char*> polozky);

@@ -17,6 +17,7 @@
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
 #include "core/TNCommon.h"
+#include "core/TNDatumCas.h"
 #include "loans/Pujcovani.h"
 #include "users/ui/CiselnePole.h"
 #include "users/ui/PrvkyStranky.h"
@@ -41,7 +42,7 @@ QDateEdit* datum(const char* jmeno, QWidget* rodic) {
   auto* d = new QDateEdit(rodic);
   d->setObjectName(QString::fromLatin1(jmeno));
   d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  d->setDisplayFormat(KratkyFormatData());
   d->setMinimumDate(QDate(1753, 1, 1));
   return d;
 }
