@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -284,7 +285,15 @@ QWidget* TfrmMain::vytvorSidebar() {
   filtr->layout()->setAlignment(zrusit, Qt::AlignRight);
   l->addWidget(filtr);
   l->addStretch(1);
-  sidebar_->setMinimumWidth(30);
+  // On a short screen the sidebar scrolls instead of holding the window's height.
+  auto* posuv = new QScrollArea;
+  posuv->setObjectName(QStringLiteral("pSidebarPosuv"));
+  posuv->setFrameShape(QFrame::NoFrame);
+  posuv->setWidgetResizable(true);
+  posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  posuv->setWidget(sidebar_);
+  posuv->setMinimumWidth(30);
+  sidebar_ = posuv;
   return sidebar_;
 }
 

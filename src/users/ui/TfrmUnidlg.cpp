@@ -1,8 +1,12 @@
 #include "TfrmUnidlg.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +19,7 @@
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "listview/ui/UmisteniOkna.h"
 
 namespace {
 
@@ -92,25 +97,54 @@ bool TfrmUnidlg::AktivujDialog() {
   const TovarnaStranky* tovarna = stranky_dialogu::Najdi(TypDialogu);
   if (!druh_ || !tovarna) return false;
   stranka_ = (*tovarna)(*this);
-  gUni->addWidget(stranka_);
-  gUni->setCurrentWidget(stranka_);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // The record editor's tall sheets scroll in a window that can be resized and maximised, so
+  // that it fits small screens and large scale factors; the other kinds keep their design size.
+  const bool menitelny = TypDialogu == QLatin1String("ZaznamAudioVideoKniha");
+  QWidget* obsah = stranka_;
+  if (menitelny) {
+    auto* posuv = new QScrollArea;
+    posuv->setObjectName(QStringLiteral("posuvStranky"));
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setWidgetResizable(true);
+    posuv->setWidget(stranka_);
+    obsah = posuv;
+  }
+  gUni->addWidget(obsah);
+  gUni->setCurrentWidget(obsah);
+  setWindowFlags(menitelny ? Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                 Qt::WindowMaximizeButtonHint
+                           : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
   setWindowTitle(druh_->texty.titulek);
   NastavNadpis(druh_->texty.nadpis, druh_->texty.podnadpis, druh_->nadpis);
-  stranka_->setFixedSize(druh_->velikost);
+  if (menitelny) {
+    stranka_->setMinimumSize(druh_->velikost);
+  } else {
+    stranka_->setFixedSize(druh_->velikost);
+  }
   if (TypDialogu == QLatin1String("ZaznamAudioVideoKniha")) TypZaznamu = VariantaDialogu;
   if (!stranka_->Priprav()) return false;
   popupText->Pripoj(stranka_);
   NastavTlacitka(true);
 
-  int vyska = stranka_->height();
+  int vyska = druh_->velikost.height();
   if (!pNadpis->isHidden()) vyska += NadpisDialogu::kVyska;
   if (!pBottom->isHidden()) vyska += kVyskaTlacitek;
   if (!JvMainMenu1->isHidden()) vyska += JvMainMenu1->sizeHint().height();
-  setFixedSize(stranka_->width(), vyska);
+  const QSize velikost(druh_->velikost.width(), vyska);
+  if (menitelny) {
+    setMinimumSize(kMenitelnyMinimum);
+    resize(velikost.boundedTo(volnaPlocha()));
+  } else {
+    setFixedSize(velikost);
+  }
   VycentrujNadOknem(this, spravce_.HlavniOkno());
+  if (menitelny) {
+    const QMargins r = umisteni_okna::ObvykleOkraje;
+    const QRect ramec = umisteni_okna::NaObrazovku(geometry().marginsAdded(r), obrazovky());
+    move(ramec.topLeft());
+  }
   return true;
 }
 
@@ -148,11 +182,30 @@ void TfrmUnidlg::NastavTlacitka(bool zobrazit) {
 
 void TfrmUnidlg::rozmistiTlacitka() {
   // Right-aligned: the close button 5 px from the right end, save 3 px left of it.
-  const int sirka = stranka_ ? stranka_->width() : width();
+  const int sirka = pBottom->width() > 0 ? pBottom->width() : width();
   const int y = (kVyskaTlacitek - kVyskaTlacitka) / 2;
   const int zavrit = sirka - 5 - btnZavrit->width();
   btnZavrit->move(zavrit, y);
   btnUlozit->move(zavrit - 3 - btnUlozit->width(), y);
+}
+
+void TfrmUnidlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  rozmistiTlacitka();
+}
+
+QList<QRect> TfrmUnidlg::obrazovky() {
+  QList<QRect> vse;
+  for (const QScreen* o : QGuiApplication::screens())
+    vse << o->availableGeometry();
+  return vse;
+}
+
+// The room a window has on its screen inside the usual frame.
+QSize TfrmUnidlg::volnaPlocha() const {
+  const QScreen* o = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (o == nullptr) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return o->availableGeometry().size().shrunkBy(umisteni_okna::ObvykleOkraje);
 }
 
 void TfrmUnidlg::NastavMenu(const QString& typ) {

@@ -22,6 +22,8 @@ class TfrmUnidlg : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kVyskaTlacitek = 36;
+  // The smallest record editor: its sheets scroll below that.
+  static constexpr QSize kMenitelnyMinimum{320, 240};
 
   TfrmUnidlg(SpravceDialogu& spravce, int slot, const QString& typ, int32_t index,
              int32_t varianta);
@@ -78,10 +80,13 @@ class TfrmUnidlg : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Escape takes the close path too.
   void reject() override;
 
  private:
+  static QList<QRect> obrazovky();
+  QSize volnaPlocha() const;
   void vytvorMenu();
   void rozmistiTlacitka();
   // The save button's steps; false keeps the window open.
