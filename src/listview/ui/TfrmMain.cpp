@@ -40,6 +40,7 @@
 #include "online/ui/InformacniPruh.h"
 #include "users/ui/SpravceDialogu.h"
 #include "users/ui/StrankaDialogu.h"
+#include "users/ui/SvetlaPaleta.h"
 #include "users/ui/TextovaNabidka.h"
 
 namespace {
@@ -78,6 +79,7 @@ void TfrmMain::NastavPismoProgramu() {
 
 TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(program) {
   setObjectName(QStringLiteral("frmMain"));
+  svetla_paleta::Pouzij();
   resize(790, 560);
   setFont(pismo());
   setStyleSheet(QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")

@@ -14,6 +14,7 @@
 #include "NadpisDialogu.h"
 #include "SpravceDialogu.h"
 #include "StrankaDialogu.h"
+#include "SvetlaPaleta.h"
 #include "TextovaNabidka.h"
 #include "UpravyTextu.h"
 #include "app/Program.h"
@@ -51,6 +52,7 @@ TfrmUnidlg::TfrmUnidlg(SpravceDialogu& spravce, int slot, const QString& typ, in
       SlotDialogu(slot),
       spravce_(spravce),
       druh_(NajdiDruh(typ)) {
+  svetla_paleta::Pouzij();
   setObjectName(QStringLiteral("frmUnidlg"));
   QFont pismo(QStringLiteral("Arial"));
   pismo.setPixelSize(11);
