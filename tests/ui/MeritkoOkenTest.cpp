@@ -61,6 +61,37 @@ class MeritkoOkenTest : public QObject {
              qPrintable(popis(editor) + QStringLiteral(" > ") + popis(misto)));
     okno.close();
   }
+
+  // Run at the screen's own scale too (the suite runs it again at 2): the tallest dialog
+  // kinds open inside the screen they open on and can be made as small as it.
+  void dialogsFitTheScreenTheyOpenOn_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("index");
+    for (const char* typ : {"Pujcky", "Pujcka", "ViteZe", "ZaznamAudioVideoKniha"})
+      QTest::newRow(typ) << QString::fromLatin1(typ) << -1;
+  }
+  void dialogsFitTheScreenTheyOpenOn() {
+    QFETCH(QString, typ);
+    QFETCH(int, index);
+    DialogProstredi p;
+    const QSize misto = QGuiApplication::primaryScreen()->availableGeometry().size().shrunkBy(
+        umisteni_okna::ObvykleOkraje);
+    QSize nejmensi, velikost;
+    bool otevreno = false;
+    p.otevri(
+        typ,
+        [&](TfrmUnidlg& d) {
+          otevreno = true;
+          nejmensi = d.minimumSizeHint().expandedTo(d.minimumSize());
+          velikost = d.size();
+        },
+        index, 2);
+    QVERIFY(otevreno);
+    QVERIFY2(nejmensi.width() <= misto.width() && nejmensi.height() <= misto.height(),
+             qPrintable(popis(nejmensi) + QStringLiteral(" > ") + popis(misto)));
+    QVERIFY2(velikost.width() <= misto.width() && velikost.height() <= misto.height(),
+             qPrintable(popis(velikost) + QStringLiteral(" > ") + popis(misto)));
+  }
 };
 
 QTEST_MAIN(MeritkoOkenTest)

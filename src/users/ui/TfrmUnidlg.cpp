@@ -100,8 +100,12 @@ bool TfrmUnidlg::AktivujDialog() {
   if (!druh_ || !tovarna) return false;
   stranka_ = (*tovarna)(*this);
   // The record editor's tall sheets scroll in a window that can be resized and maximised, so
-  // that it fits small screens and large scale factors; the other kinds keep their design size.
-  const bool menitelny = TypDialogu == QLatin1String("ZaznamAudioVideoKniha");
+  // that it fits small screens and large scale factors; so does any kind whose design size
+  // is larger than the screen. The others keep their design size.
+  const QSize navrh = druh_->velikost + QSize(0, NadpisDialogu::kVyska + kVyskaTlacitek);
+  const QSize volno = volnaPlocha();
+  const bool menitelny = TypDialogu == QLatin1String("ZaznamAudioVideoKniha") ||
+                         navrh.width() > volno.width() || navrh.height() > volno.height();
   QWidget* obsah = stranka_;
   if (menitelny) {
     auto* posuv = new QScrollArea;
