@@ -22,6 +22,6 @@ struct ObsahBunky {
 // repair the record: a lent flag without its loan is cleared.
 ObsahBunky UrciObsahBunky(TNMediaList& db, int index, const TNSloupec& sloupec);
 
-// "%02u.%02u.%04u" and "%02u.%02u.%04u %02u:%02u".
+// The program's one date form: "%u.%u.%04u" and "%u.%u.%04u %02u:%02u" (2.1.2027 09:05).
 TNString TextDatumu(const TNDatumCas& d);
 TNString TextDatumuCasu(const TNDatumCas& d);

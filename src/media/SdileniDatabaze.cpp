@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "core/TNDatumCas.h"
 
 namespace sdileni {
 namespace {
@@ -12,7 +13,7 @@ TNString kdo(const ZamekSouboru::Drzitel& d) {
   if (!d.znamy) return cz("jiný program");
   TNString t = cz("uživatel ") + tn(d.uzivatel) + cz(" na počítači ") + tn(d.pocitac);
   if (d.cas.isValid())
-    t += cz(" (od ") + tn(d.cas.toString(QStringLiteral("d. M. yyyy H:mm"))) + cz(")");
+    t += cz(" (od ") + tn(d.cas.toString(KratkyFormatData() + QStringLiteral(" H:mm"))) + cz(")");
   return t;
 }
 

@@ -79,7 +79,7 @@ TEST_F(Sdileni, AFileAnotherProgramHasOpenAsksHowToOpenIt) {
     ASSERT_EQ(dialogy.zpravy.size(), 1u);
     EXPECT_EQ(dialogy.posledni(),
               "Databázi " + a.toStdString() +
-                  " má právě otevřenou uživatel eva na počítači jiny-pocitac (od 12. 3. 2025 "
+                  " má právě otevřenou uživatel eva na počítači jiny-pocitac (od 12.3.2025 "
                   "14:05).\n\nOtevřete-li ji přesto pro úpravy, může jeden z vás při uložení "
                   "přepsat změny druhého. Pro čtení ji otevřete bez obav.");
     EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Databáze je již otevřena"));
@@ -175,7 +175,7 @@ TEST_F(Sdileni, SavingUnderTheNameOfAFileInUseIsRefused) {
   ASSERT_EQ(dialogy.zpravy.size(), 1u);
   EXPECT_EQ(dialogy.posledni(), "Soubor " + b.toStdString() +
                                     " má právě otevřený uživatel eva na počítači jiny-pocitac (od "
-                                    "12. 3. 2025 14:05).\nDatabázi uložte do jiného souboru.");
+                                    "12.3.2025 14:05).\nDatabázi uložte do jiného souboru.");
   EXPECT_EQ(dialogy.zpravy[0].titulek, cz("Soubor nelze uložit"));
   EXPECT_TRUE(readBytes(b) == bajty);
   EXPECT_TRUE(db.CestaSouboru.empty());

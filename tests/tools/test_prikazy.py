@@ -508,7 +508,7 @@ class InfoAChyby(Fixture):
         self.assertEqual(spust("resave", db, kopie)[0], 0)
         self.assertFalse(os.path.exists(kopie.replace("kopie-", ".~lock.kopie-") + "#"))
         odmitnuti = (f"Soubor {db} má právě otevřený uživatel eva na počítači jiny-pocitac "
-                     "(od 12. 3. 2025 14:05).\nDatabázi uložte do jiného souboru.\n")
+                     "(od 12.3.2025 14:05).\nDatabázi uložte do jiného souboru.\n")
         csv_soubor = self.soubor("otevrena.csv", "Titul\r\nR.U.R.\r\n".encode("utf-8"))
         mapovani = self.soubor("otevrena.txt", b"Titul = Nazev\n")
         for argumenty in (["resave", kopie, db], ["generate", db, "--records", 3],
