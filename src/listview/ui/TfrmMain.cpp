@@ -502,7 +502,10 @@ void TfrmMain::UlozHodnotyNastaveni() {
   // The position is the frame's, as move() takes it; the size is the client area's, as
   // resize() takes it. A maximised window keeps its normal frame offset.
   const QRect klient = maximalizovano ? normalGeometry() : geometry();
-  const QPoint ramec = klient.topLeft() - (geometry().topLeft() - pos());
+  // A window maximised from its start has never had a normal frame: its normal geometry is
+  // still the frame position it was given.
+  const QPoint posun = maximalizovano ? posunKlienta_ : geometry().topLeft() - pos();
+  const QPoint ramec = klient.topLeft() - posun;
   s.NastavCislo("OknoX", ramec.x(), typ::U32);
   s.NastavCislo("OknoY", ramec.y(), typ::U32);
   s.NastavCislo("SirkaOkna", klient.width(), typ::U32);
@@ -510,6 +513,12 @@ void TfrmMain::UlozHodnotyNastaveni() {
   s.NastavCislo("TrideniKontaktu", p_.kontakty.PosledniTrideni, typ::Bool);
   s.NastavCislo("TriditKontaktySestupne", p_.kontakty.PosledneSestupne ? 1 : 0, typ::Bool);
   if (nahled_->isVisible()) s.NastavCislo("VyskaNahledu", nahled_->height(), typ::U16);
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (isVisible() && windowState() == Qt::WindowNoState)
+    posunKlienta_ = geometry().topLeft() - pos();
 }
 
 void TfrmMain::PrivedDopredu() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -97,6 +98,7 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   static QFont pismo();
@@ -114,6 +116,9 @@ class TfrmMain : public QMainWindow {
   // The preview panel shown or hidden by its setting, at its stored height.
   void nastavNahled();
   void nastavUmisteni();
+  // The client area's offset in the frame in the normal state, none before the window has
+  // been shown in it: a maximised frame has other borders.
+  QPoint posunKlienta_;
   // The search thread exists from the start timer on (or from the first search).
   void zajistiHledani();
 
