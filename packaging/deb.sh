@@ -23,8 +23,8 @@ stamp="$(dpkg-parsechangelog -l "$here/changelog" -S Timestamp)"
   { echo "deb.sh: packaging/changelog has no entry for $version" >&2; exit 1; }
 
 # What the programs load themselves, which no library names: Qt's SVG icon engine
-# (the icons), adduser for the server's maintainer scripts.
-declare -A extra=([vitrolan]="libqt6svg6" [vitrolan-server]="adduser")
+# (the icons) and Qt's Czech catalogue (its own dialogs), adduser for the server's maintainer scripts.
+declare -A extra=([vitrolan]="libqt6svg6, qt6-translations-l10n" [vitrolan-server]="adduser")
 
 # dpkg-shlibdeps wants to be in a source tree.
 mkdir -p "$work/src/debian"
