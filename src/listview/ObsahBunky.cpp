@@ -36,6 +36,22 @@ TNString TextDatumuCasu(const TNDatumCas& d) {
   return TNString(buf);
 }
 
+TNString CtenyText(const ObsahBunky& o) {
+  switch (o.druh) {
+    case ObsahBunky::IkonaTypu:
+      return TNString(o.typ == 1 ? "Audio" : o.typ == 2 ? "Video" : o.typ == 3 ? "Kniha" : "");
+    case ObsahBunky::Nahled:
+      return TNString();
+    case ObsahBunky::Text:
+      break;
+  }
+  if (o.radek1.empty() || o.radek2.empty()) return o.radek1.empty() ? o.radek2 : o.radek1;
+  TNString t = o.radek1;
+  t += ", ";
+  t += o.radek2;
+  return t;
+}
+
 ObsahBunky UrciObsahBunky(TNMediaList& db, int index, const TNSloupec& sloupec) {
   TNMediaItem& z = db[index];
   const std::string_view j = sloupec.Jmeno.view();

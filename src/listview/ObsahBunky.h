@@ -22,6 +22,10 @@ struct ObsahBunky {
 // repair the record: a lent flag without its loan is cleared.
 ObsahBunky UrciObsahBunky(TNMediaList& db, int index, const TNSloupec& sloupec);
 
+// What a screen reader reads of a cell: its lines joined by a comma and a space, the
+// type's name for the type icon ("Audio", "Video", "Kniha"), nothing for the cover.
+TNString CtenyText(const ObsahBunky& o);
+
 // The program's one date form: "%u.%u.%04u" and "%u.%u.%04u %02u:%02u" (2.1.2027 09:05).
 TNString TextDatumu(const TNDatumCas& d);
 TNString TextDatumuCasu(const TNDatumCas& d);

@@ -164,6 +164,11 @@ TEST_F(Seznam, CellsShowTheirFields) {
   EXPECT_EQ(obsah("slTyp").typ, 3);
   z.DatumVydani.Rok = 0;
   EXPECT_TRUE(obsah("slRokVydani").radek1.empty());
+  // A screen reader hears both lines, the type's name for the icon, nothing for the cover.
+  EXPECT_EQ(CtenyText(obsah("slNazev")), cz("Krakatit, Krakatit (orig.)"));
+  EXPECT_EQ(CtenyText(obsah("slNazev2")), cz("Krakatit"));
+  EXPECT_EQ(CtenyText(obsah("slTyp")), std::string_view("Kniha"));
+  EXPECT_TRUE(CtenyText(obsah("slNahled")).empty());
 }
 
 TEST_F(Seznam, ALentFlagWithoutItsLoanIsRepairedWhenShown) {

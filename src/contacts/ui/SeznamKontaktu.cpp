@@ -21,6 +21,7 @@ QFont pismo(int px) {
 SeznamKontaktu::SeznamKontaktu(TNKontakty& kontakty, QWidget* parent)
     : OwnerDrawnList(kVyskaRadku, parent), kontakty_(kontakty) {
   setObjectName(QStringLiteral("list30Kontakty"));
+  setAccessibleName(QStringLiteral("Seznam kontaktů"));
 }
 
 void SeznamKontaktu::Vypis() {
@@ -42,6 +43,18 @@ void SeznamKontaktu::NastavAktualniRadek(int radek) {
   aktualni_ = radek >= 0 && radek < pocet_ ? radek : -1;
   scrollToCaret();
   viewport()->update();
+  announceCaret();
+}
+
+QString SeznamKontaktu::cellText(int radek, int sloupec) const {
+  const int k = KontaktRadku(radek);
+  if (k < 0) return {};
+  const TNKontakt& kontakt = kontakty_[k];
+  return qs(sloupec == 0 ? kontakt.CeleJmeno : kontakt.MobilniTelefon);
+}
+
+QString SeznamKontaktu::ownColumnName(int sloupec) const {
+  return sloupec == 0 ? QStringLiteral("Jméno") : QStringLiteral("Telefon");
 }
 
 void SeznamKontaktu::kresliRadek(QPainter& g, int radek, const QRect& r) {

@@ -24,6 +24,8 @@ class SeznamKontaktu : public OwnerDrawnList {
   void NastavAktualniRadek(int radek);
   // The contact position of a row, or -1.
   int KontaktRadku(int radek) const;
+  // Column 0 the full name, column 1 the telephone, as the rows show them.
+  QString cellText(int radek, int sloupec) const override;
 
  signals:
   // A row became current by the mouse or a key (-1: a click below the last row).
@@ -35,6 +37,8 @@ class SeznamKontaktu : public OwnerDrawnList {
 
  protected:
   void kresliRadek(QPainter& g, int radek, const QRect& r) override;
+  int ownColumnCount() const override { return 2; }
+  QString ownColumnName(int sloupec) const override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -20,11 +20,13 @@ void MultiSelectList::VyberRadek(int radek) {
   kotva_ = aktualni_;
   if (aktualni_ >= 0) vybrano_[static_cast<size_t>(aktualni_)] = 1;
   viewport()->update();
+  announceCaret();
 }
 
 void MultiSelectList::VybratVse() {
   std::fill(vybrano_.begin(), vybrano_.end(), 1);
   viewport()->update();
+  announceCaret();
   emit vyberZmenen();
 }
 
@@ -79,6 +81,7 @@ void MultiSelectList::moveCaret(int radek, Qt::KeyboardModifiers mod) {
   }
   aktualni_ = radek;
   scrollToCaret();
+  announceCaret();
 }
 
 void MultiSelectList::keyPressEvent(QKeyEvent* e) {

@@ -20,6 +20,9 @@ class MultiSelectList : public OwnerDrawnList, public SeznamSVyberem {
   // The rows selected apart from the caret, in order.
   std::vector<int> Vybrane() const;
 
+  bool rowMarked(int radek) const override { return marked(radek); }
+  std::vector<int> markedRows() const override { return Oznacene(); }
+
  signals:
   void vyberZmenen();
   void upravit();

@@ -1,5 +1,6 @@
 #include "OwnerDrawnList.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,6 +9,7 @@
 #include "core/Cp1250.h"
 #include "core/TNString.h"
 #include "listview/TNSloupce.h"
+#include "listview/ui/PristupnostSeznamu.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ OwnerDrawnList::OwnerDrawnList(int rowHeight, QWidget* parent)
   viewport()->setPalette(p);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setSingleStep(1);
+  pristupnost::InstalujSeznamy();
 }
 
 int OwnerDrawnList::PrvniRadek() const {
@@ -57,8 +60,43 @@ void OwnerDrawnList::setRowHeight(int height) {
 }
 
 void OwnerDrawnList::setRowCount(int count) {
+  const bool jine = std::max(count, 0) != pocet_;
   pocet_ = std::max(count, 0);
   fitScrollBar();
+  if (jine) announceRows();
+}
+
+void OwnerDrawnList::setHeaderControl(QHeaderView* header) {
+  header_ = header;
+}
+
+int OwnerDrawnList::columnCount() const {
+  return header_ ? header_->count() : ownColumnCount();
+}
+
+QString OwnerDrawnList::columnName(int column) const {
+  if (!header_) return ownColumnName(column);
+  return header_->model() ? header_->model()->headerData(column, Qt::Horizontal).toString()
+                          : QString();
+}
+
+std::pair<int, int> OwnerDrawnList::columnSpan(int column) const {
+  if (header_) return {header_->sectionPosition(column), header_->sectionSize(column)};
+  const int n = std::max(ownColumnCount(), 1);
+  return {viewport()->width() * column / n, viewport()->width() / n};
+}
+
+std::vector<int> OwnerDrawnList::markedRows() const {
+  if (aktualni_ < 0) return {};
+  return {aktualni_};
+}
+
+void OwnerDrawnList::announceCaret() {
+  pristupnost::OznamKurzor(*this);
+}
+
+void OwnerDrawnList::announceRows() {
+  pristupnost::OznamRadky(*this);
 }
 
 void OwnerDrawnList::fitScrollBar() {
@@ -135,6 +173,8 @@ void OwnerDrawnList::paintEvent(QPaintEvent* e) {
 void OwnerDrawnList::focusInEvent(QFocusEvent* e) {
   viewport()->update();
   QAbstractScrollArea::focusInEvent(e);
+  // After the list's own focus event, so that readers go on to the caret row.
+  QMetaObject::invokeMethod(this, &OwnerDrawnList::announceCaret, Qt::QueuedConnection);
 }
 
 void OwnerDrawnList::focusOutEvent(QFocusEvent* e) {

@@ -22,6 +22,7 @@ constexpr const char* kVzorek = "AÁQqp[]{}()0123456789";
 SeznamZaznamu::SeznamZaznamu(TNMediaList& db, ObrazkyObalu& obrazky, QWidget* parent)
     : MultiSelectList(18, parent), db_(db), obrazky_(obrazky) {
   setObjectName(QStringLiteral("list2Seznam"));
+  setAccessibleName(QStringLiteral("Seznam záznamů"));
   setFrameShape(QFrame::NoFrame);
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(8);
@@ -57,6 +58,14 @@ prikazy::Vyber SeznamZaznamu::Vyber() const {
   v.aktualni = aktualni_ >= 0 && aktualni_ < pocet_ ? aktualni_ : -1;
   v.vybrane = Vybrane();
   return v;
+}
+
+QString SeznamZaznamu::cellText(int radek, int sekce) const {
+  const int i = sloupce_ != nullptr ? sloupce_->ViditelnySloupec(sekce) : -1;
+  const int index = prikazy::ZaznamRadku(db_, radek);
+  if (i < 0 || index < 0) return {};
+  std::lock_guard lock(db_.Zamek);
+  return qs(CtenyText(UrciObsahBunky(db_, index, (*sloupce_)[i])));
 }
 
 void SeznamZaznamu::ZahodObrazky() {

@@ -29,6 +29,8 @@ class SeznamZaznamu : public MultiSelectList {
   void Obnov();
 
   prikazy::Vyber Vyber() const;
+  // The text of the row's cell in header section `sekce`.
+  QString cellText(int radek, int sekce) const override;
   // Drops the cached list pictures (after covers changed or another database opened).
   void ZahodObrazky();
 

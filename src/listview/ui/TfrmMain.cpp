@@ -329,6 +329,7 @@ QWidget* TfrmMain::vytvorPlochu() {
   hlavicka_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   obrazky_ = new ObrazkyObalu(p_.dialogy, this);
   seznam_ = new SeznamZaznamu(p_.databaze, *obrazky_);
+  seznam_->setHeaderControl(hlavicka_);
   progres_ = new QProgressBar(seznam_);
   progres_->setObjectName(QStringLiteral("progresHledani"));
   progres_->setTextVisible(false);

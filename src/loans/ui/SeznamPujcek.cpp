@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/Cp1250.h"
 #include "listview/TNSloupce.h"
 #include "listview/ui/Ikony.h"
 #include "loans/PoTerminu.h"
@@ -20,6 +21,7 @@ const QColor kPoTerminuVybrano(0xFF, 0xD0, 0xD0);
 SeznamPujcek::SeznamPujcek(TNMediaPujcky& pujcky, QWidget* parent)
     : MultiSelectList(kVyskaRadku, parent), pujcky_(pujcky), dnes_(QDate::currentDate()) {
   setObjectName(QStringLiteral("list17Pujcky"));
+  setAccessibleName(QStringLiteral("Seznam výpůjček"));
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(8);
   setFont(f);
@@ -30,6 +32,15 @@ void SeznamPujcek::Obnov() {
   setRowCountKeepingSelection(novy);
   aktualni_ = novy == 0 ? -1 : std::clamp(aktualni_, 0, novy - 1);
   viewport()->update();
+}
+
+QString SeznamPujcek::cellText(int radek, int sekce) const {
+  const TNFiltr& filtr = pujcky_.Filtr;
+  const int i = pujcky_.Sloupce.ViditelnySloupec(sekce);
+  const int index =
+      radek >= 0 && radek < filtr.Pocet() ? filtr.Polozky[static_cast<size_t>(radek)].Index : -1;
+  if (i < 0 || index < 0 || index >= pujcky_.Pocet()) return {};
+  return qs(CtenyText(pujcovani::ObsahBunkyPujcky(pujcky_[index], pujcky_.Sloupce[i])));
 }
 
 void SeznamPujcek::kresliRadek(QPainter& g, int radek, const QRect& r) {

@@ -21,6 +21,8 @@ class SeznamPujcek : public MultiSelectList {
   void Obnov();
   // The day that decides which loans are overdue (today unless a test sets another).
   void NastavDnes(const QDate& dnes) { dnes_ = dnes; }
+  // The text of the row's cell in header section `sekce`.
+  QString cellText(int radek, int sekce) const override;
 
  signals:
   void pravyKlik(const QPoint& globalni);

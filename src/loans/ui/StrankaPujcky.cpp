@@ -59,6 +59,7 @@ StrankaPujcky::StrankaPujcky(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   header17Pujcky->setObjectName(QStringLiteral("header17Pujcky"));
   header17Pujcky->setContextMenuPolicy(Qt::CustomContextMenu);
   list17Pujcky = new SeznamPujcek(program_.pujcky, this);
+  list17Pujcky->setHeaderControl(header17Pujcky);
   sloupec->addWidget(header17Pujcky);
   sloupec->addWidget(list17Pujcky, 1);
 
