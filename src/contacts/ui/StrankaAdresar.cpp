@@ -63,6 +63,7 @@ QWidget* StrankaAdresar::vytvorSkupiny() {
   l->addWidget(combo30Skupiny);
   chlist30Skupiny = new QListWidget(w);
   chlist30Skupiny->setObjectName(QStringLiteral("chlist30Skupiny"));
+  chlist30Skupiny->setAccessibleName(QStringLiteral("Skupiny"));
   l->addWidget(chlist30Skupiny, 1);
   auto* tlacitka = new QHBoxLayout;
   btn30UpravitSkupiny = prvky::Tlacitko("btn30UpravitSkupiny", QStringLiteral("Upravit"), w);

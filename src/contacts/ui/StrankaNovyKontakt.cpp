@@ -82,6 +82,8 @@ QWidget* StrankaNovyKontakt::vytvorObecne() {
   btn7Internet->setFixedWidth(32);
   edit7ICQ = prvky::Pole("edit7ICQ", kKratky, leva);
   edit7Skype = prvky::Pole("edit7Skype", kKratky, leva);
+  edit7ICQ->setAccessibleName(QStringLiteral("ICQ"));
+  edit7Skype->setAccessibleName(QStringLiteral("Skype"));
   combo7Pohlavi = new QComboBox(leva);
   combo7Pohlavi->setObjectName(QStringLiteral("combo7Pohlavi"));
   combo7Pohlavi->addItems(
@@ -174,6 +176,8 @@ QWidget* StrankaNovyKontakt::vytvorAdresy() {
   edit7PSC = prvky::Pole("edit7PSC", kKratky, w);
   edit7PSC->setFixedWidth(50);
   edit7Obec = prvky::Pole("edit7Obec", kKratky, w);
+  edit7PSC->setAccessibleName(QStringLiteral("PSČ"));
+  edit7Obec->setAccessibleName(QStringLiteral("Obec"));
   auto* psc = static_cast<QGridLayout*>(adresa->layout());
   psc->addLayout(radek({edit7PSC, edit7Obec}), 2, 1);
   // Made after the rows below them: Tab still goes from the street to the postal code.

@@ -47,6 +47,7 @@ StrankaSkupinyKontaktu::StrankaSkupinyKontaktu(TfrmUnidlg& okno) : StrankaDialog
   g->addWidget(prvky::Nadpis(QStringLiteral(" Skupiny kontaktů:"), this), 0, 0);
   list8Skupiny = new QListWidget(this);
   list8Skupiny->setObjectName(QStringLiteral("list8Skupiny"));
+  list8Skupiny->setAccessibleName(QStringLiteral("Skupiny kontaktů"));
   list8Skupiny->setItemDelegate(new RadekSkupiny(list8Skupiny));
   g->addWidget(list8Skupiny, 1, 0, 9, 1);
 

@@ -12,6 +12,9 @@ CiselnaEdit::CiselnaEdit(Dialogy& dialogy, const char* jmeno, int maxDelka, int3
       vstup_(maximum, nazevPolozky, format),
       hlidani_(new HlidaniMeze(this, true)) {
   setObjectName(QString::fromLatin1(jmeno));
+  // The item's name is what a screen reader says (crowns and hellers share one caption).
+  setAccessibleName(
+      QString::fromUtf8(nazevPolozky.data(), static_cast<qsizetype>(nazevPolozky.size())));
   setMaxLength(maxDelka);
   // The validator refuses a change that is not all digits, so the offending input
   // disappears and the caret stays where it was.

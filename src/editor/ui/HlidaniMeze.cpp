@@ -23,6 +23,7 @@ HlidaniMeze::HlidaniMeze(QLineEdit* pole, bool jenCislice)
 
 void HlidaniMeze::NastavMez(limity::MezPole mez) {
   pole_->setToolTip(qs(mez.Napoveda()));
+  pole_->setAccessibleDescription(pole_->toolTip());
   mez_ = std::move(mez);
 }
 

@@ -33,6 +33,7 @@ ListKapitoly::ListKapitoly(KontextZaznamu& k, QWidget* rodic)
   header15KnihaKapitoly =
       PevnaHlavicka(this, "header15KnihaKapitoly", {{"č.", 30}, {"Kapitola", 127}, {"", 20}});
   list15KnihaKapitoly = new KreslenySeznam("list15KnihaKapitoly", 22, this);
+  list15KnihaKapitoly->setAccessibleName(QStringLiteral("Kapitoly"));
   list15KnihaKapitoly->NastavKresleni(
       [this](QPainter& p, const QRect& r, int radek) { kresli(p, r, radek); });
   edit15KnihaKapitolyNazev = Edit(this, "edit15KnihaKapitolyNazev", 255);

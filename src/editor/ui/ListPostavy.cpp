@@ -21,6 +21,7 @@ ListPostavy::ListPostavy(KontextZaznamu& k, QWidget* rodic)
   header15VideoPostavy =
       PevnaHlavicka(this, "header15VideoPostavy", {{"Herec", 140}, {"Postava", 140}, {"", 20}});
   list15VideoPostavy = new KreslenySeznam("list15VideoPostavy", 38, this);
+  list15VideoPostavy->setAccessibleName(QStringLiteral("Postavy"));
   list15VideoPostavy->NastavKresleni(
       [this](QPainter& p, const QRect& r, int radek) { kresli(p, r, radek); });
   edit15VideoHerec = Edit(this, "edit15VideoHerec", 255);

@@ -11,6 +11,7 @@ StrankaAutomatickyZaznam::StrankaAutomatickyZaznam(TfrmUnidlg& okno) : StrankaDi
   sloupec->setContentsMargins(8, 8, 8, 8);
   memo22Text = new QPlainTextEdit(this);
   memo22Text->setObjectName(QStringLiteral("memo22Text"));
+  memo22Text->setAccessibleName(QStringLiteral("Údaje záznamu"));
   memo22Text->setReadOnly(true);
   memo22Text->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo22Text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -158,6 +158,7 @@ QWidget* StrankaPujcka::vytvorPujcku() {
     kc->setFixedWidth(60);
     hal = new CiselnePole(d, 99, zprava((std::string(polozka) + " - haléře").c_str(), 99), true, w);
     hal->setObjectName(QString::fromLatin1(jmenoHal));
+    hal->setAccessibleName(QString::fromUtf8(polozka) + QStringLiteral(" - haléře"));
     hal->setFixedWidth(28);
     auto* h = new QHBoxLayout;
     h->setSpacing(2);

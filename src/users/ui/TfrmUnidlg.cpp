@@ -12,6 +12,7 @@
 
 #include "Centrovani.h"
 #include "NadpisDialogu.h"
+#include "PopiskyPoli.h"
 #include "SpravceDialogu.h"
 #include "StrankaDialogu.h"
 #include "SvetlaPaleta.h"
@@ -132,6 +133,7 @@ bool TfrmUnidlg::AktivujDialog() {
   if (TypDialogu == QLatin1String("ZaznamAudioVideoKniha")) TypZaznamu = VariantaDialogu;
   if (!stranka_->Priprav()) return false;
   popupText->Pripoj(stranka_);
+  popisky::PropojSPoli(stranka_);
   NastavTlacitka(true);
 
   int vyska = druh_->velikost.height();

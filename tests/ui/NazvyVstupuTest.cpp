@@ -1,0 +1,169 @@
+// Every input of every page of the dialog host has a name a screen reader reads: its own
+// accessible name, its text (buttons, check boxes) or a caption label that has it as its
+// buddy. Combo boxes must not be named by their value alone.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include "AccessibilityOn.h"
+#include "DialogTestSupport.h"
+#include "contacts/TNKontakty.h"
+#include "core/Cp1250.h"
+#include "listview/ui/OwnerDrawnList.h"
+
+namespace {
+
+// Headers are read through the lists they head.
+bool jeVstup(QWidget* w) {
+  if (qobject_cast<QHeaderView*>(w)) return false;
+  return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+         qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+         qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+         qobject_cast<OwnerDrawnList*>(w) || qobject_cast<QAbstractButton*>(w);
+}
+
+// Parts of another input (the line edit of a combo box or a date field).
+bool jeSoucastVstupu(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+    if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) return true;
+  }
+  return false;
+}
+
+QString jmenoVstupu(QWidget* w) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+  if (!i) return {};
+  for (const auto& [popisek, vztah] : i->relations(QAccessible::Label)) {
+    const QString t = popisek->text(QAccessible::Name).trimmed();
+    if (!t.isEmpty()) return t;
+  }
+  if (!w->accessibleName().trimmed().isEmpty()) return w->accessibleName();
+  // On Linux a combo box's own name is its value: it needs its caption.
+  if (qobject_cast<QComboBox*>(w)) return {};
+  return i->text(QAccessible::Name).trimmed();
+}
+
+// The inputs of a dialog that have no name, as "objectName (class)".
+QStringList bezJmena(QWidget& okno) {
+  QStringList out;
+  for (QWidget* w : okno.findChildren<QWidget*>()) {
+    if (!jeVstup(w) || jeSoucastVstupu(w) || w->isHidden()) continue;
+    if (w->focusPolicy() == Qt::NoFocus && qobject_cast<QAbstractButton*>(w) &&
+        !w->isVisibleTo(&okno))
+      continue;
+    if (jmenoVstupu(w).isEmpty())
+      out << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+  }
+  return out;
+}
+
+}  // namespace
+
+class NazvyVstupuTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QVERIFY(turnAccessibilityOn()); }
+
+  void everyInputOfEveryPageHasAName_data() {
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("varianta");
+    for (const char* typ : {"OProgramu",
+                            "KontaktNaVyrobce",
+                            "ViteZe",
+                            "Sloupce",
+                            "PridatZaznam",
+                            "AutomatickyZaznam",
+                            "KlicovaSlova",
+                            "Kategorie",
+                            "SeznamRegionu",
+                            "SeznamZvuku",
+                            "SeznamTitulku",
+                            "Login",
+                            "NovyUzivatel",
+                            "NastaveniUzivatele",
+                            "VlastnostiDatabaze",
+                            "NastavitHesloDatabaze",
+                            "ZadatHesloDatabaze",
+                            "AutomatickeZalohovani",
+                            "Proxy",
+                            "OnlineSluzby",
+                            "DoporucitProgram",
+                            "Pujcky",
+                            "Adresar",
+                            "NovyKontakt",
+                            "SkupinyKontaktu",
+                            "Narozeniny"})
+      QTest::newRow(typ) << QString::fromLatin1(typ) << 0 << 0;
+    QTest::newRow("Zaznam audio") << "ZaznamAudioVideoKniha" << -1 << 1;
+    QTest::newRow("Zaznam video") << "ZaznamAudioVideoKniha" << -1 << 2;
+    QTest::newRow("Zaznam kniha") << "ZaznamAudioVideoKniha" << -1 << 3;
+    QTest::newRow("Pujcka") << "Pujcka" << -1 << -2;
+  }
+
+  void everyInputOfEveryPageHasAName() {
+    QFETCH(QString, typ);
+    QFETCH(int, index);
+    QFETCH(int, varianta);
+    DialogProstredi p;
+    TNKontakty& k = p.program.kontakty;
+    k.PridejKontakt(cz("Eva Malá"));
+    if (varianta == -2) {
+      varianta = p.program.databaze.PridejZaznam(2);
+      p.program.databaze[varianta].Nazev = cz("Pelíšky");
+    }
+    bool videno = false;
+    QStringList chybi;
+    p.otevri(
+        typ,
+        [&](TfrmUnidlg& d) {
+          videno = true;
+          chybi = bezJmena(d);
+        },
+        index, varianta);
+    QVERIFY2(videno, "the dialog did not open");
+    QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
+  }
+
+  // The names are the captions, and a field with a limit describes it.
+  void fieldsAreNamedByTheirCaptions() {
+    DialogProstredi p;
+    bool videno = false;
+    p.otevri(
+        QStringLiteral("ZaznamAudioVideoKniha"),
+        [&](TfrmUnidlg& d) {
+          videno = true;
+          const std::pair<const char*, const char*> pole[] = {
+              {"edit15Jazyk", "Jazyk:"},
+              {"date15DatumPorizeni", "Pořízeno dne:"},
+              {"edit15Homepage", "Www stránky"},
+              {"edit15PorizovaciCena", "Pořizovací cena"},
+              {"edit15PorizovaciCenaHalere", "Pořizovací cena - haléře"},
+              {"combo15Original", "Originál / Kopie:"},
+              {"chlist15Kategorie", "Kategorie"},
+          };
+          for (const auto& [jmeno, nazev] : pole) {
+            QWidget* w = d.findChild<QWidget*>(QString::fromLatin1(jmeno));
+            QVERIFY2(w, jmeno);
+            QCOMPARE(jmenoVstupu(w), QString::fromUtf8(nazev));
+          }
+          QWidget* rok = d.findChild<QWidget*>(QStringLiteral("edit15PorizovaciCena"));
+          QVERIFY(!rok->accessibleDescription().isEmpty());
+          QCOMPARE(QAccessible::queryAccessibleInterface(rok)->text(QAccessible::Description),
+                   rok->toolTip());
+        },
+        -1, 1);
+    QVERIFY(videno);
+  }
+};
+
+QTEST_MAIN(NazvyVstupuTest)
+#include "NazvyVstupuTest.moc"
