@@ -12,12 +12,15 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "AccessibilityOn.h"
 #include "DialogTestSupport.h"
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "listview/ui/OwnerDrawnList.h"
+#include "listview/ui/TfrmMain.h"
+#include "users/ui/NadpisDialogu.h"
 
 namespace {
 
@@ -133,6 +136,33 @@ class NazvyVstupuTest : public QObject {
     QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
   }
 
+  void everyInputOfTheMainWindowHasAName() {
+    TestProstredi env;
+    FakeDialogy dialogy;
+    Program program{dialogy, {env.program, env.appData, env.keyFile}};
+    {
+      TfrmMain okno{program};
+      okno.Spust();
+      program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
+      okno.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&okno));
+      const QStringList chybi = bezJmena(okno);
+      // The toolbar and the tabs are read by their Czech names, without padding.
+      auto* nastroje = okno.findChild<QToolBar*>(QStringLiteral("pFast"));
+      QCOMPARE(QAccessible::queryAccessibleInterface(nastroje)->text(QAccessible::Name),
+               QStringLiteral("Panel nástrojů"));
+      QAccessibleInterface* zalozky = QAccessible::queryAccessibleInterface(okno.Zalozky());
+      QStringList nazvy;
+      for (int i = 0; i < zalozky->childCount(); ++i)
+        nazvy << zalozky->child(i)->text(QAccessible::Name);
+      QCOMPARE(nazvy.mid(0, 4), (QStringList{"Databáze", "Seznam přání", "Smazané", "Hledání"}));
+      dialogy.odpovedi = {Odpoved::Ne, Odpoved::Ne};
+      okno.close();
+      QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
+    }
+    TNCommon::instance().NastavSlozkuProgramu({});
+  }
+
   // The names are the captions, and a field with a limit describes it.
   void fieldsAreNamedByTheirCaptions() {
     DialogProstredi p;
@@ -155,6 +185,12 @@ class NazvyVstupuTest : public QObject {
             QVERIFY2(w, jmeno);
             QCOMPARE(jmenoVstupu(w), QString::fromUtf8(nazev));
           }
+          // The painted header is a heading with the dialog's title and subtitle.
+          QAccessibleInterface* nadpis = QAccessible::queryAccessibleInterface(d.pNadpis);
+          QCOMPARE(nadpis->role(), QAccessible::Heading);
+          QCOMPARE(nadpis->text(QAccessible::Name), d.pNadpis->Nadpis());
+          QVERIFY(!nadpis->text(QAccessible::Name).isEmpty());
+          QCOMPARE(nadpis->text(QAccessible::Description), d.pNadpis->Podnadpis());
           QWidget* rok = d.findChild<QWidget*>(QStringLiteral("edit15PorizovaciCena"));
           QVERIFY(!rok->accessibleDescription().isEmpty());
           QCOMPARE(QAccessible::queryAccessibleInterface(rok)->text(QAccessible::Description),

@@ -12,6 +12,7 @@
 #include "contacts/ui/SeznamKontaktu.h"
 #include "core/Cp1250.h"
 #include "listview/ui/HlavickaSeznamu.h"
+#include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
 #include "loans/Pujcovani.h"
@@ -197,6 +198,12 @@ class PristupnostSeznamuTest : public QObject {
     Udalosti::seznam.clear();
     QTest::keyClick(s, Qt::Key_Home);
     QCOMPARE(u.posledni(QAccessible::Selection).radek, 0);
+    // The preview says its captions with their values.
+    auto* nahled = o.okno.findChild<NahledZaznamu*>();
+    QCOMPARE(nahled->accessibleName(), QStringLiteral("Náhled záznamu"));
+    const QString popis = nahled->accessibleDescription();
+    QVERIFY2(popis.contains(o.nazevRadku(0)), qPrintable(popis));
+    QVERIFY2(popis.contains(QStringLiteral("Hodnocení: ")), qPrintable(popis));
     // Another tab has other rows: the table's model was reset.
     Udalosti::seznam.clear();
     o.otevriGenerovanou(40);

@@ -13,6 +13,7 @@ class TitulekSeStinem : public QWidget {
   }
   void NastavText(const QString& text) {
     text_ = text;
+    setAccessibleName(text);  // painted: a screen reader has only this
     update();
   }
   QString Text() const { return text_; }

@@ -50,6 +50,7 @@ QString prostyTip(const QString& t) {
 NahledZaznamu::NahledZaznamu(ObrazkyObalu& obrazky, QWidget* parent)
     : QScrollArea(parent), obrazky_(obrazky) {
   setObjectName(QStringLiteral("p2Detail"));
+  setAccessibleName(QStringLiteral("Náhled záznamu"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   obsah_ = new Prechod;
@@ -84,6 +85,22 @@ NahledZaznamu::NahledZaznamu(ObrazkyObalu& obrazky, QWidget* parent)
   hodnoceniText_ = popisek(QStringLiteral("Hodnocení:"), 0, 4, 9, true);
   hodnoceni_ = popisek({}, 0, 4, 10, true);
   Zobraz(nullptr);
+}
+
+// What a screen reader says of the panel: each shown caption with its value.
+QString NahledZaznamu::proCteni(const TNMediaItem* z) const {
+  if (z == nullptr) return titulek_->text();
+  QStringList casti = {typ_->text(), titulek_->text(), interpret_->text()};
+  const std::pair<const char*, QString> pary[] = {
+      {"Původní název", puvodni_->text()}, {"Rok vydání", rok_->text()},
+      {"Jazyk", jazyk_->text()},           {"Země původu", zeme_->text()},
+      {"Www stránky", text(z->Homepage)},  {"Popis", popis_->text()},
+      {"Hodnocení", hodnoceni_->text()}};
+  for (const auto& [popisek, hodnota] : pary) {
+    if (!hodnota.isEmpty()) casti << QString::fromUtf8(popisek) + QStringLiteral(": ") + hodnota;
+  }
+  casti.removeAll(QString());
+  return casti.join(QStringLiteral(". "));
 }
 
 QLabel* NahledZaznamu::popisek(const QString& text, int x, int y, int pt, bool tucne,
@@ -138,6 +155,7 @@ void NahledZaznamu::Zobraz(const TNMediaItem* z) {
   hodnoceniText_->setVisible(z != nullptr);
   for (QLabel* l : {typ_, titulek_, interpret_, puvodni_, rok_, jazyk_, zeme_, www_, hodnoceni_})
     l->adjustSize();
+  setAccessibleDescription(proCteni(z));
   rozmisti();
   verticalScrollBar()->setValue(0);
 }

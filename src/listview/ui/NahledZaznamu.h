@@ -29,6 +29,7 @@ class NahledZaznamu : public QScrollArea {
  private:
   QLabel* popisek(const QString& text, int x, int y, int pt, bool tucne, QColor barva = Qt::black);
   void rozmisti();
+  QString proCteni(const TNMediaItem* z) const;
 
   ObrazkyObalu& obrazky_;
   QWidget* obsah_;

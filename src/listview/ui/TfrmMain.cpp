@@ -61,6 +61,7 @@ QWidget* sekce(const QString& titulek, QLabel** nadpis = nullptr) {
                      "x2:0, y2:1, stop:0 #F1F3F5, "
                      "stop:1 #7BA2E7);"));
   l->addWidget(h);
+  w->setAccessibleName(titulek);
   if (nadpis != nullptr) *nadpis = h;
   return w;
 }
@@ -207,6 +208,7 @@ void TfrmMain::vytvorStatus() {
 QWidget* TfrmMain::vytvorSidebar() {
   sidebar_ = new QWidget;
   sidebar_->setObjectName(QStringLiteral("pSidebar"));
+  sidebar_->setAccessibleName(QStringLiteral("Boční panel"));
   auto* l = new QVBoxLayout(sidebar_);
   l->setContentsMargins(0, 0, 0, 0);
   l->setSpacing(5);
@@ -240,9 +242,11 @@ QWidget* TfrmMain::vytvorSidebar() {
   QWidget* hledani = sekce(QStringLiteral("Hledání"));
   hledat_ = new QLineEdit;
   hledat_->setObjectName(QStringLiteral("editHledat"));
+  hledat_->setAccessibleName(QStringLiteral("Hledaný výraz"));
   hledat_->setMaxLength(512);
   kdeHledat_ = new QComboBox;
   kdeHledat_->setObjectName(QStringLiteral("comboKdeHledat"));
+  kdeHledat_->setAccessibleName(QStringLiteral("Kde hledat"));
   for (const char* polozka :
        {"Všechny položky", "Název", "Původní název", "Interpret / Režie / Autor", "Popis",
         "Poznámka", "Jazyk", "Země původu"}) {
@@ -270,10 +274,12 @@ QWidget* TfrmMain::vytvorSidebar() {
   QWidget* filtr = sekce(QStringLiteral("Filtr"));
   filtr_ = new QComboBox;
   filtr_->setObjectName(QStringLiteral("comboFiltr"));
+  filtr_->setAccessibleName(QStringLiteral("Filtr podle druhu"));
   filtr_->addItems({QStringLiteral("Žádný filtr"), QStringLiteral("Audio"), QStringLiteral("Video"),
                     QStringLiteral("Knihy")});
   filtrPujcene_ = new QComboBox;
   filtrPujcene_->setObjectName(QStringLiteral("comboFiltrPujcene"));
+  filtrPujcene_->setAccessibleName(QStringLiteral("Filtr půjčených"));
   filtrPujcene_->addItems({QStringLiteral("Půjčené i nepůjčené"), QStringLiteral("Jen nepůjčené"),
                            QStringLiteral("Jen půjčené")});
   auto* zrusit = new QPushButton(QStringLiteral("Zrušit filtr"));
@@ -302,6 +308,7 @@ QWidget* TfrmMain::vytvorSidebar() {
 QWidget* TfrmMain::vytvorPlochu() {
   auto* plocha = new QWidget;
   plocha->setObjectName(QStringLiteral("p2Plocha2"));
+  plocha->setAccessibleName(QStringLiteral("Záznamy"));
   auto* l = new QVBoxLayout(plocha);
   l->setContentsMargins(0, 0, 0, 0);
   l->setSpacing(0);
@@ -362,8 +369,11 @@ QWidget* TfrmMain::vytvorPlochu() {
   zalozky_->setObjectName(QStringLiteral("tabset2Zalozky"));
   zalozky_->setShape(QTabBar::RoundedSouth);
   zalozky_->setDrawBase(false);
-  for (const char* z : {" Databáze ", " Seznam přání ", " Smazané ", " Hledání "})
-    zalozky_->addTab(QString::fromUtf8(z));
+  for (const char* z : {" Databáze ", " Seznam přání ", " Smazané ", " Hledání "}) {
+    // Screen readers read the tab's name without the padding.
+    const int i = zalozky_->addTab(QString::fromUtf8(z));
+    zalozky_->setAccessibleTabName(i, QString::fromUtf8(z).trimmed());
+  }
   connect(zalozky_, &QTabBar::currentChanged, this, [this](int z) {
     if (!zmenaZalozkySvou_) ZobrazZalozku(z);
   });

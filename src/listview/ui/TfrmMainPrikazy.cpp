@@ -260,7 +260,7 @@ void TfrmMain::vytvorMenu() {
 }
 
 void TfrmMain::vytvorNastroje() {
-  QToolBar* t = addToolBar(QStringLiteral("pFast"));
+  QToolBar* t = addToolBar(QStringLiteral("Panel nástrojů"));
   t->setObjectName(QStringLiteral("pFast"));
   t->setMovable(false);
   t->setFixedHeight(32);

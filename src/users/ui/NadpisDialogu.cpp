@@ -1,6 +1,9 @@
 #include "NadpisDialogu.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "users/ui/PristupnostNadpisu.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ void text(QPainter& p, int x, int y, const QColor& barva, const QString& s) {
 NadpisDialogu::NadpisDialogu(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pNadpis"));
   setFixedHeight(kVyska);
+  pristupnost::InstalujNadpisy();
 }
 
 QColor NadpisDialogu::BarvaBgr(unsigned bgr) {
@@ -38,6 +42,8 @@ void NadpisDialogu::NastavTexty(const QString& nadpis, const QString& podnadpis)
   nadpis_ = nadpis;
   podnadpis_ = podnadpis;
   update();
+  QAccessibleEvent zmena(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&zmena);
 }
 
 void NadpisDialogu::paintEvent(QPaintEvent*) {
