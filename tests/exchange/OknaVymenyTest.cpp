@@ -58,10 +58,11 @@ struct Okno {
   QString soubor(const QString& nazev) const { return env.tmp.path() + "/" + nazev; }
   QStringList menu(const QString& titulek) {
     QStringList out;
+    // Menu texts without their Alt+letter marks ("&").
     for (QAction* a : okno.menuBar()->actions()) {
-      if (a->text() != titulek) continue;
+      if (QString(a->text()).remove('&') != titulek) continue;
       for (QAction* p : a->menu()->actions())
-        out << p->text();
+        out << QString(p->text()).remove('&');
     }
     return out;
   }

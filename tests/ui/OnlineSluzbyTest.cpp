@@ -108,7 +108,8 @@ class OnlineSluzbyTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     QMenu* nastaveni = nullptr;
     for (QAction* a : okno.menuBar()->actions()) {
-      if (a->text() == QStringLiteral("Nastavení")) nastaveni = a->menu();
+      // The menus carry their Alt+letter keys ("&").
+      if (QString(a->text()).remove('&') == QStringLiteral("Nastavení")) nastaveni = a->menu();
     }
     QVERIFY(nastaveni != nullptr);
     const QList<QAction*> polozky = nastaveni->actions();
@@ -116,7 +117,7 @@ class OnlineSluzbyTest : public QObject {
     QVERIFY(proxy >= 0 && proxy + 1 < polozky.size());
     QAction* online = polozky[proxy + 1];
     QCOMPARE(online, okno.Akce("mnuOnlineSluzby"));
-    QCOMPARE(online->text(), QStringLiteral("Online služby..."));
+    QCOMPARE(QString(online->text()).remove('&'), QStringLiteral("Online služby..."));
     QVERIFY(online->isEnabled());
     QString titulek;
     QTimer::singleShot(0, [&] {

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -44,6 +45,14 @@ StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
   page15Zaznam->setUsesScrollButtons(true);
   // Ten sheets of a film fit side by side with narrower tabs.
   page15Zaznam->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+  // Ctrl+Tab and Ctrl+Shift+Tab switch the sheets from any field, the upper band's too.
+  const std::pair<QKeySequence, int> prepinani[] = {
+      {QKeySequence(QKeySequence::NextChild), 1}, {QKeySequence(QKeySequence::PreviousChild), -1}};
+  for (const auto& [klavesa, smer] : prepinani) {
+    auto* s = new QShortcut(klavesa, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    const int krok = smer;
+    connect(s, &QShortcut::activated, this, [this, krok] { dalsiList(krok); });
+  }
 
   // The sheets of the record's type, in the order of that type; a dialog shows one type
   // only, so the other types' sheets are never built.
@@ -216,6 +225,17 @@ std::vector<CastZaznamu*> StrankaZaznam::castiTypu() const {
   for (CastZaznamu* c : ListyTypu())
     out.push_back(c);
   return out;
+}
+
+void StrankaZaznam::dalsiList(int krok) {
+  const int n = page15Zaznam->count();
+  for (int i = 1; i < n; ++i) {
+    const int j = ((page15Zaznam->currentIndex() + krok * i) % n + n) % n;
+    if (page15Zaznam->isTabVisible(j) && page15Zaznam->isTabEnabled(j)) {
+      page15Zaznam->setCurrentIndex(j);
+      return;
+    }
+  }
 }
 
 void StrankaZaznam::VyberList(CastZaznamu* list) {

@@ -82,6 +82,8 @@ class StrankaZaznam : public StrankaDialogu {
   ListOstatni* tab15Ostatni;
 
  private:
+  // The next (krok 1) or previous (-1) sheet that can be used, round the end.
+  void dalsiList(int krok);
   struct List {
     CastZaznamu* cast;
     int typy;  // bit 1 << type for each record type that has the sheet

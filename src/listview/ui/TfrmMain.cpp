@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -38,6 +39,7 @@
 #include "online/TOnline.h"
 #include "online/TZvuk.h"
 #include "online/ui/InformacniPruh.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/SpravceDialogu.h"
 #include "users/ui/StrankaDialogu.h"
 #include "users/ui/SvetlaPaleta.h"
@@ -86,6 +88,11 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   setStyleSheet(QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")
                     .arg(QLatin1String(kPozadi)));
   vytvorMenu();
+  mnemoniky::PridejDoMenu(menuBar());
+  // F10 opens the menu, as in other desktop programs.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+  });
   ikony_prikazu::Prirad(*this);
   vytvorNastroje();
   hlavniSplitter_ = new QSplitter(Qt::Horizontal);

@@ -17,9 +17,11 @@
 #include "core/Dialogy.h"
 #include "core/Instalace.h"
 #include "listview/PrikazyDatabaze.h"
+#include "listview/TNSloupce.h"
 #include "listview/VychoziSloupce.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/UpravyTextu.h"
 
 namespace {
@@ -149,6 +151,23 @@ void TfrmMain::vytvorMenu() {
             p_.databaze.OznacZmeny(true, true);
             ObnovSeznam();
           });
+  // Sorting without the mouse: the sortable columns of the active set, the sort column
+  // checked; choosing it again turns the order round, as a header click does.
+  QMenu* serazeni = zobrazit->addMenu(u("Seřadit podle"));
+  serazeni->setObjectName(QStringLiteral("mnuSeraditPodle"));
+  connect(serazeni, &QMenu::aboutToShow, this, [this, serazeni] {
+    serazeni->clear();
+    const TNSloupce& s = AktivniSloupce();
+    for (int i = 0, sekce = 0; i < s.Pocet(); ++i) {
+      if (!s[i].Viditelny) continue;
+      const int k = sekce++;
+      if (!s[i].Tridici) continue;
+      QAction* a = serazeni->addAction(qs(s[i].Titulek.empty() ? s[i].Popis : s[i].Titulek));
+      a->setCheckable(true);
+      a->setChecked(s[i].TriditPodle);
+      connect(a, &QAction::triggered, this, [this, k] { priKlikuHlavicky(k); });
+    }
+  });
   QAction* nahled = akce("mnuZobrNahled", u("Náhled záznamu"));
   nahled->setCheckable(true);
   connect(pridej(zobrazit, nahled), &QAction::triggered, this, [this] {

@@ -20,6 +20,12 @@ QString styl(bool nad) {
            nad ? QStringLiteral("underline") : QStringLiteral("none"));
 }
 
+// A closed bar is 0 px high: its close button then takes no Tab stop that cannot be seen.
+void nastavVysku(QWidget* pruh, QToolButton* zavrit, int vyska) {
+  pruh->setFixedHeight(vyska);
+  zavrit->setFocusPolicy(vyska > 0 ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 }  // namespace
 
 InformacniPruh::InformacniPruh(TNFrontaInformaci& fronta, QWidget* parent)
@@ -44,7 +50,7 @@ InformacniPruh::InformacniPruh(TNFrontaInformaci& fronta, QWidget* parent)
   btnInfoZavrit->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
   l->addWidget(labelInfo, 1);
   l->addWidget(btnInfoZavrit);
-  setFixedHeight(0);
+  nastavVysku(this, btnInfoZavrit, 0);
   timerAnimace_.setInterval(30);
   connect(&timerAnimace_, &QTimer::timeout, this, &InformacniPruh::krokAnimace);
   connect(btnInfoZavrit, &QToolButton::clicked, this, &InformacniPruh::btnInfoZavritClick);
@@ -69,7 +75,7 @@ void InformacniPruh::krokAnimace() {
     timerAnimace_.stop();
     return;
   }
-  setFixedHeight(std::min(krok_ * 5, kVyska));
+  nastavVysku(this, btnInfoZavrit, std::min(krok_ * 5, kVyska));
   krok_ = krok_ == kPocetKroku ? 0 : krok_ + 1;
   if (krok_ == 0) timerAnimace_.stop();
 }
@@ -77,7 +83,7 @@ void InformacniPruh::krokAnimace() {
 void InformacniPruh::ZavriInformacniPruh() {
   timerAnimace_.stop();
   krok_ = 0;
-  setFixedHeight(0);
+  nastavVysku(this, btnInfoZavrit, 0);
 }
 
 void InformacniPruh::VymazAktivniInformaci(int index) {

@@ -1,0 +1,170 @@
+// The program by keys alone: mnemonics on every menu without clashes, F10 for the menu,
+// sorting from the menu, the record dialog's sheets by Ctrl+Tab from any field, and no
+// Tab stop that cannot be seen.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "editor/ui/HorniPasZaznamu.h"
+#include "editor/ui/ListZakladniUdaje.h"
+#include "editor/ui/StrankaZaznam.h"
+#include "listview/ui/HlavickaSeznamu.h"
+#include "listview/ui/TfrmMain.h"
+#include "users/ui/Mnemoniky.h"
+
+namespace {
+
+struct Okno {
+  TestProstredi env;
+  FakeDialogy dialogy;
+  Program program{dialogy, {env.program, env.appData, env.keyFile}};
+  TfrmMain okno{program};
+
+  Okno() {
+    okno.Spust();
+    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
+    okno.show();
+    QVERIFY2(QTest::qWaitForWindowExposed(&okno), "the window did not show");
+  }
+  ~Okno() {
+    dialogy.odpovedi = {Odpoved::Ne, Odpoved::Ne};
+    okno.close();
+    TNCommon::instance().NastavSlozkuProgramu({});
+  }
+};
+
+// The clashes and the items without a mnemonic among a menu's items, its submenus too.
+void zkontrolujMenu(QMenu* menu, const QString& cesta, QStringList& chyby) {
+  emit menu->aboutToShow();  // menus filled as they open
+  QHash<QChar, QString> pouzita;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    const QString kde = cesta + QStringLiteral(" > ") + a->text();
+    const QChar c = mnemoniky::Pismeno(a->text());
+    if (c.isNull())
+      chyby << kde + QStringLiteral(": bez klávesy");
+    else if (pouzita.contains(c))
+      chyby << kde + QStringLiteral(": stejná jako ") + pouzita[c];
+    pouzita[c] = a->text();
+    if (a->menu()) zkontrolujMenu(a->menu(), kde, chyby);
+  }
+}
+
+}  // namespace
+
+class KlavesyTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void mnemonicsPreferWordStartsAndPlainLetters() {
+    struct Pripad {
+      QStringList texty;
+      QStringList ocekavane;
+    } pripady[] = {
+        {{"Soubor", "Úpravy", "Databáze"}, {"&Soubor", "Ú&pravy", "&Databáze"}},
+        {{"Uložit", "Uložit jako..."}, {"&Uložit", "Uložit &jako..."}},
+        {{"&Konec", "Kopírovat"}, {"&Konec", "K&opírovat"}},
+        {{"ěš", "ěš", "ěš"}, {"&ěš", "ě&š", "ěš"}},
+        {{"", "123"}, {"", "123"}},
+    };
+    for (const Pripad& p : pripady)
+      QCOMPARE(mnemoniky::Prirad(p.texty), p.ocekavane);
+    QCOMPARE(mnemoniky::Pismeno(QStringLiteral("Ú&pravy")), QLatin1Char('p'));
+    QCOMPARE(mnemoniky::Pismeno(QStringLiteral("A && B")), QChar());
+  }
+
+  void everyMenuItemHasItsOwnMnemonic() {
+    Okno o;
+    QStringList chyby;
+    QHash<QChar, QString> nabidky;
+    for (QAction* a : o.okno.menuBar()->actions()) {
+      if (!a->menu() || !a->isVisible()) continue;
+      const QChar c = mnemoniky::Pismeno(a->text());
+      if (c.isNull() || nabidky.contains(c)) chyby << a->text();
+      nabidky[c] = a->text();
+      zkontrolujMenu(a->menu(), a->text(), chyby);
+    }
+    QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
+  }
+
+  void f10OpensTheMenu() {
+    Okno o;
+    o.okno.activateWindow();
+    QTRY_VERIFY(o.okno.isActiveWindow());
+    QTest::keyClick(&o.okno, Qt::Key_F10);
+    QTRY_COMPARE(o.okno.menuBar()->activeAction(), o.okno.menuBar()->actions().first());
+    QTest::keyClick(o.okno.menuBar()->activeAction()->menu(), Qt::Key_Escape);
+  }
+
+  void theSortMenuSortsByTheChosenColumn() {
+    Okno o;
+    auto* menu = o.okno.findChild<QMenu*>(QStringLiteral("mnuSeraditPodle"));
+    QVERIFY(menu != nullptr);
+    emit menu->aboutToShow();
+    QVERIFY(!menu->actions().isEmpty());
+    // The checked item is the sort column; another item makes its column the sort column.
+    QAction* jina = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (!a->isChecked()) jina = a;
+    }
+    QVERIFY(jina != nullptr);
+    QString titulek = jina->text();
+    titulek.remove(QLatin1Char('&'));
+    jina->trigger();
+    const QHeaderView* h = o.okno.Hlavicka();
+    QStringList razene;
+    for (int i = 0; i < h->count(); ++i) {
+      const QString t = h->model()->headerData(i, Qt::Horizontal).toString();
+      if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-'))) razene << t.chopped(1);
+    }
+    QCOMPARE(razene, QStringList{titulek});
+    emit menu->aboutToShow();
+    for (QAction* a : menu->actions())
+      QCOMPARE(a->isChecked(), a->text().remove('&') == titulek);
+  }
+
+  void ctrlTabSwitchesTheSheetsFromAnyField() {
+    DialogProstredi p;
+    bool videno = false;
+    p.otevri(
+        QStringLiteral("ZaznamAudioVideoKniha"),
+        [&](TfrmUnidlg& d) {
+          videno = true;
+          auto& s = *static_cast<StrankaZaznam*>(d.stranka());
+          QTabWidget* listy = s.page15Zaznam;
+          QCOMPARE(listy->currentIndex(), 0);
+          // The dialog opens in the upper band, outside the sheets.
+          QWidget* nazev = s.horni->edit15Nazev;
+          QTRY_VERIFY(nazev->hasFocus());
+          QTest::keyClick(nazev, Qt::Key_Tab, Qt::ControlModifier);
+          QCOMPARE(listy->currentIndex(), 1);
+          QTest::keyClick(nazev, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+          QCOMPARE(listy->currentIndex(), 0);
+          // Round the start to the last sheet, from a field of a sheet.
+          QWidget* jazyk = s.tab15ZakladniUdaje->edit15Jazyk;
+          jazyk->setFocus();
+          QTest::keyClick(jazyk, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+          QCOMPARE(listy->currentIndex(), listy->count() - 1);
+        },
+        -1, 2);
+    QVERIFY(videno);
+  }
+
+  void everyTabStopOfTheMainWindowCanBeSeen() {
+    Okno o;
+    QStringList neviditelne;
+    QWidget* w = &o.okno;
+    do {
+      w = w->nextInFocusChain();
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&o.okno) && w->isEnabled() &&
+          (w->width() <= 1 || w->height() <= 1))
+        neviditelne << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+    } while (w != &o.okno);
+    QVERIFY2(neviditelne.isEmpty(), qPrintable(neviditelne.join(QStringLiteral(", "))));
+  }
+};
+
+QTEST_MAIN(KlavesyTest)
+#include "KlavesyTest.moc"
