@@ -1,5 +1,6 @@
 #include "StrankaZaznam.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -233,6 +234,10 @@ void StrankaZaznam::dalsiList(int krok) {
     const int j = ((page15Zaznam->currentIndex() + krok * i) % n + n) % n;
     if (page15Zaznam->isTabVisible(j) && page15Zaznam->isTabEnabled(j)) {
       page15Zaznam->setCurrentIndex(j);
+      // The focus stays in its field: tell screen readers which sheet is shown now.
+      QAccessibleEvent vyber(page15Zaznam->tabBar(), QAccessible::Selection);
+      vyber.setChild(j);
+      QAccessible::updateAccessibility(&vyber);
       return;
     }
   }

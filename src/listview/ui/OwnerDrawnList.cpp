@@ -75,9 +75,11 @@ int OwnerDrawnList::columnCount() const {
 }
 
 QString OwnerDrawnList::columnName(int column) const {
-  if (!header_) return ownColumnName(column);
-  return header_->model() ? header_->model()->headerData(column, Qt::Horizontal).toString()
-                          : QString();
+  const QString h = header_ && header_->model()
+                        ? header_->model()->headerData(column, Qt::Horizontal).toString()
+                        : QString();
+  // A section without a caption (the type icon's) is named by the list.
+  return h.isEmpty() ? ownColumnName(column) : h;
 }
 
 std::pair<int, int> OwnerDrawnList::columnSpan(int column) const {

@@ -41,7 +41,8 @@ class OwnerDrawnList : public QAbstractScrollArea {
   OwnerDrawnList(int rowHeight, QWidget* parent);
 
   virtual void kresliRadek(QPainter& g, int radek, const QRect& r) = 0;
-  // The columns of a list without a header control.
+  // The columns of a list without a header control, and the names of sections without a
+  // caption.
   virtual int ownColumnCount() const { return 1; }
   virtual QString ownColumnName(int) const { return {}; }
   // Tell assistive technology that the caret row moved (focus and selection on its

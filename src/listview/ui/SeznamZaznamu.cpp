@@ -72,6 +72,12 @@ void SeznamZaznamu::ZahodObrazky() {
   obrazky_.Zahod();
 }
 
+QString SeznamZaznamu::ownColumnName(int sekce) const {
+  const TNSloupce* s = sloupce_;
+  const int i = s != nullptr ? s->ViditelnySloupec(sekce) : -1;
+  return i >= 0 ? qs((*s)[i].Popis) : QString();
+}
+
 void SeznamZaznamu::kresliRadek(QPainter& g, int radek, const QRect& r) {
   const bool oznaceny = marked(radek);
   const QColor pismo = rowPen(oznaceny);

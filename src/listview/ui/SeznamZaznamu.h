@@ -44,6 +44,8 @@ class SeznamZaznamu : public MultiSelectList {
 
  protected:
   void kresliRadek(QPainter& g, int radek, const QRect& r) override;
+  // The description of a column without a caption ("Typ záznamu").
+  QString ownColumnName(int sekce) const override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;

@@ -43,6 +43,12 @@ QString SeznamPujcek::cellText(int radek, int sekce) const {
   return qs(CtenyText(pujcovani::ObsahBunkyPujcky(pujcky_[index], pujcky_.Sloupce[i])));
 }
 
+QString SeznamPujcek::ownColumnName(int sekce) const {
+  const TNSloupce* s = (&pujcky_.Sloupce);
+  const int i = s != nullptr ? s->ViditelnySloupec(sekce) : -1;
+  return i >= 0 ? qs((*s)[i].Popis) : QString();
+}
+
 void SeznamPujcek::kresliRadek(QPainter& g, int radek, const QRect& r) {
   const bool oznaceny = marked(radek);
   const bool fokus = hasFocus();
