@@ -140,7 +140,10 @@ class PristupnostSeznamuTest : public QObject {
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Seznam záznamů"));
     QCOMPARE(t->rowCount(), 3);
     QCOMPARE(t->columnCount(), o.okno.Hlavicka()->count());
-    QCOMPARE(popisySloupcu(t), hlavicka(o.okno.Hlavicka()));
+    // The header's captions; the type icon's section has none and is named by its column.
+    QCOMPARE(popisySloupcu(t).mid(1), hlavicka(o.okno.Hlavicka()).mid(1));
+    QCOMPARE(hlavicka(o.okno.Hlavicka())[0], QString());
+    QCOMPARE(t->columnDescription(0), QStringLiteral("Typ záznamu"));
     QCOMPARE(i->childCount(), (t->rowCount() + 1) * t->columnCount());
     const int nazev = o.sloupec(QStringLiteral("Název"));
     QVERIFY(nazev >= 0);
@@ -254,7 +257,8 @@ class PristupnostSeznamuTest : public QObject {
       QVERIFY(t != nullptr);
       QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Seznam výpůjček"));
       QCOMPARE(t->rowCount(), 2);
-      QCOMPARE(popisySloupcu(t), hlavicka(s.header17Pujcky));
+      QCOMPARE(popisySloupcu(t).mid(1), hlavicka(s.header17Pujcky).mid(1));
+      QCOMPARE(t->columnDescription(0), QStringLiteral("Typ média"));
       QCOMPARE(t->columnDescription(1), QStringLiteral("Název+"));
       QCOMPARE(textBunky(t, 0, 0), QStringLiteral("Video"));
       QCOMPARE(textBunky(t, 0, 1), QStringLiteral("Kolja"));
