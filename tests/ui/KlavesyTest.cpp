@@ -2,12 +2,15 @@
 // sorting from the menu, the record dialog's sheets by Ctrl+Tab from any field, and no
 // Tab stop that cannot be seen.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "contacts/TNKontakty.h"
+#include "contacts/ui/StrankaNovyKontakt.h"
 #include "editor/ui/HorniPasZaznamu.h"
 #include "editor/ui/ListZakladniUdaje.h"
 #include "editor/ui/StrankaZaznam.h"
@@ -150,6 +153,20 @@ class KlavesyTest : public QObject {
         },
         -1, 2);
     QVERIFY(videno);
+  }
+
+  void enterInAFieldSavesANewContact() {
+    DialogProstredi p;
+    p.otevri(
+        QStringLiteral("NovyKontakt"),
+        [&](TfrmUnidlg& d) {
+          auto& s = *static_cast<StrankaNovyKontakt*>(d.stranka());
+          s.edit7CeleJmeno->setText(QStringLiteral("Eva Malá"));
+          QTest::keyClick(s.edit7CeleJmeno, Qt::Key_Return);
+          QVERIFY(!d.isVisible());
+        },
+        -1);
+    QCOMPARE(p.program.kontakty.Pocet(), 1);
   }
 
   void everyTabStopOfTheMainWindowCanBeSeen() {

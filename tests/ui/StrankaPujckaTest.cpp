@@ -53,6 +53,20 @@ struct Pujcovna : DialogProstredi {
 class StrankaPujckaTest : public QObject {
   Q_OBJECT
  private slots:
+  void enterInAFieldLendsTheRecord() {
+    Pujcovna p;
+    p.otevri(
+        QStringLiteral("Pujcka"),
+        [&](TfrmUnidlg& d) {
+          StrankaPujcka& s = pujcka(d);
+          s.edit21CeleJmeno->setText(QStringLiteral("Eva Malá"));
+          QTest::keyClick(s.edit21CeleJmeno, Qt::Key_Return);
+          QVERIFY(!d.isVisible());
+        },
+        -1, p.zaznam);
+    QVERIFY(p.pujckaZaznamu() != nullptr);
+  }
+
   void lendsARecordToAContactChosenInTheAddressBook() {
     Pujcovna p;
     const QDate dnes = QDate::currentDate();

@@ -126,7 +126,7 @@ def main():
         return
     t = seznam.queryTable()
     hlavicky = [t.getColumnDescription(c) for c in range(t.nColumns)]
-    print("Tabulka '%s': %d řádky, %d sloupců: %s" % (seznam.name, t.nRows, t.nColumns,
+    print("Tabulka '%s', řádků: %d, sloupců: %d: %s" % (seznam.name, t.nRows, t.nColumns,
                                                      ", ".join(hlavicky)), flush=True)
     over(t.nRows == 3, "the three sample records are not three rows (%d)" % t.nRows)
     over(t.nColumns > 3 and all(hlavicky), "columns without headers: %s" % hlavicky)
@@ -189,8 +189,79 @@ def main():
         over(po is not None and po != pred, "Ctrl+Tab did not switch the sheet")
         klavesa("ctrl+shift+Tab", "Ctrl+Shift+Tab")
         over(vybrany() == pred, "Ctrl+Shift+Tab did not go back")
-    klavesa("Escape")
-    pumpuj(1.0)
+
+    # Edit and save: a new title typed over the chosen one, Enter saves.
+    pis("Nocni vlak")
+    klavesa("Return", "Enter")
+    over(najdi(app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG) is None,
+         "Enter did not save and close the record dialog")
+    over(t.getAccessibleAt(0, nazev).name.startswith("Nocni vlak"),
+         "the list does not read the saved title: %s" % t.getAccessibleAt(0, nazev).name)
+
+    # Lend it: Alt+D opens Databáze, Down to the lending item, Enter.
+    polozka(app, "alt+d", "Alt+D", "Půjčit")
+    dialog = cekej_na_dialog(app)
+    if over(dialog is not None, "the lending dialog did not open"):
+        print("Dialog '%s'" % dialog.name, flush=True)
+        pis("Eva Mala")
+        klavesa("Return", "Enter")
+        over(najdi(app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG) is None,
+             "Enter did not lend the record")
+        pujceno = next((c for c, h in enumerate(hlavicky) if h.startswith("Půjčeno")), -1)
+        stav = t.getAccessibleAt(0, pujceno).name if pujceno >= 0 else ""
+        print("  Půjčeno: %s" % stav, flush=True)
+        over(stav not in ("", "NE"), "the list does not read the loan: %s" % stav)
+
+    # A new contact, then find it: Alt+K opens Kontakty, Down to the item, Enter.
+    polozka(app, "alt+k", "Alt+K", "Přidat nový kontakt")
+    if over(cekej_na_dialog(app) is not None, "the new contact dialog did not open"):
+        pis("Eva Mala")
+        klavesa("Return", "Enter")
+        over(najdi(app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG) is None,
+             "Enter did not save the contact")
+    polozka(app, "alt+k", "Alt+K", "Adresář")
+    dialog = cekej_na_dialog(app)
+    if over(dialog is not None, "the address book did not open"):
+        kontakty = najdi(dialog, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
+        if over(kontakty is not None and kontakty.name == "Seznam kontaktů",
+                "no table named 'Seznam kontaktů'"):
+            tk = kontakty.queryTable()
+            print("Tabulka '%s', řádků: %d, sloupce: %s" % (
+                kontakty.name, tk.nRows,
+                ", ".join(tk.getColumnDescription(c) for c in range(tk.nColumns))), flush=True)
+            over(tk.nRows == 1, "the new contact is not in the address book")
+            kontakty.queryComponent().grabFocus()
+            pumpuj(0.5)
+            f = klavesa("Home")
+            over(f is not None and f.name == "Eva Mala", "the contact is not read")
+        klavesa("Escape")
+    pumpuj(0.5)
+
+
+def pis(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+    pumpuj(0.3)
+
+
+def cekej_na_dialog(app):
+    konec = time.time() + 10
+    while time.time() < konec:
+        d = najdi(app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG)
+        if d is not None:
+            return d
+        pumpuj(0.2)
+    return None
+
+
+def polozka(app, menu, popis, zacatek):
+    """Opens a menu by its Alt+letter and goes down to the item starting with zacatek."""
+    f = klavesa(menu, popis)
+    for _ in range(25):
+        if f is not None and f.name.replace("&", "").startswith(zacatek):
+            klavesa("Return", "Enter")
+            return
+        f = klavesa("Down")
+    over(False, "no menu item '%s' under %s" % (zacatek, popis))
 
 
 main()

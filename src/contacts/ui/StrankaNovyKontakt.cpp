@@ -235,6 +235,8 @@ bool StrankaNovyKontakt::Priprav() {
     k.AktivniKontakt = k[index];
     okno_.PouzijTextyUpravy();
   }
+  // Enter in a single-line field saves, as in the record dialog.
+  okno_.btnUlozit->setDefault(true);
   return true;
 }
 

@@ -275,6 +275,8 @@ bool StrankaPujcka::Priprav() {
     pujcky.Pracovni.Kopiruj(pujcky[i], true);
     cislo_ = cislo;
   }
+  // Enter in a single-line field saves, as in the record dialog.
+  okno_.btnUlozit->setDefault(true);
   return true;
 }
 
