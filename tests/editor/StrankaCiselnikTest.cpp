@@ -81,7 +81,7 @@ class StrankaCiselnikTest : public QObject {
       bylo = true;
       StrankaCiselnik& s = stranka(d);
       QCOMPARE(d.windowTitle(), titulek);
-      QCOMPARE(s.labelSeznam->text(), seznam);
+      QCOMPARE(QString(s.labelSeznam->text()).remove('&'), seznam);
       QCOMPARE(s.btn40Pridat->text(), pridat);
       QCOMPARE(s.list40Seznam->model()->rowCount(), pocet);
       QCOMPARE(s.Vybrany(), pocet > 0 ? 0 : -1);

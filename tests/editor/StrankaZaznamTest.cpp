@@ -150,7 +150,8 @@ class StrankaZaznamTest : public QObject {
           QCOMPARE(d.windowTitle(), titulek);
           QCOMPARE(s.levy->label15Typ->text(), banner);
           QCOMPARE(s.levy->label15TypStin->text(), banner);
-          QCOMPARE(s.horni->label15Autor->text(), autor);
+          // Captions carry their Alt+letter ("&").
+          QCOMPARE(QString(s.horni->label15Autor->text()).remove('&'), autor);
           QCOMPARE(s.tab15Ostatni->check15MamShlednuto->text(), shlednuti);
           QCOMPARE(viditelneListy(s), listy);
           QCOMPARE(s.page15Zaznam->currentWidget(), s.tab15ZakladniUdaje);

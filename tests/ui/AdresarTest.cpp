@@ -82,7 +82,9 @@ class AdresarTest : public QObject {
           QCOMPARE(a.combo30Skupiny->currentText(), QStringLiteral("Všechny skupiny"));
           QCOMPARE(a.combo30Skupiny->count(), 8);
           QCOMPARE(a.chlist30Skupiny->count(), 6);
-          QCOMPARE(a.label30Skupiny->text(), QStringLiteral(" Zobrazené skupiny (5):"));
+          // Captions carry their Alt+letter ("&").
+          QCOMPARE(QString(a.label30Skupiny->text()).remove('&'),
+                   QStringLiteral(" Zobrazené skupiny (5):"));
           QCOMPARE(a.label30Nadpis->Text(), QStringLiteral("Kontakty (3 / 3)"));
           QCOMPARE(jmena(a, k), (QStringList{"Adam Beneš", "Cyril Šťastný", "Eva Malá"}));
 

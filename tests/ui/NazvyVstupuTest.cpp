@@ -7,9 +7,12 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -20,6 +23,7 @@
 #include "core/Cp1250.h"
 #include "listview/ui/OwnerDrawnList.h"
 #include "listview/ui/TfrmMain.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/NadpisDialogu.h"
 
 namespace {
@@ -64,6 +68,39 @@ QStringList bezJmena(QWidget& okno) {
       continue;
     if (jmenoVstupu(w).isEmpty())
       out << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+  }
+  return out;
+}
+
+// The sheet of a tab widget a widget is on, or nullptr for the parts always shown.
+QWidget* list(QWidget* w) {
+  for (QWidget* a = w; a; a = a->parentWidget()) {
+    QWidget* r = a->parentWidget();
+    if (qobject_cast<QStackedWidget*>(r) && qobject_cast<QTabWidget*>(r->parentWidget())) return a;
+  }
+  return nullptr;
+}
+
+// Alt+letters shared by two captions or buttons shown together; and how many there are.
+QStringList stejneKlavesy(QWidget& okno, int& pocet) {
+  QMap<QWidget*, QStringList> texty;
+  for (QWidget* w : okno.findChildren<QWidget*>()) {
+    if (w->isHidden()) continue;
+    if (auto* l = qobject_cast<QLabel*>(w)) texty[list(w)] << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) texty[list(w)] << b->text();
+  }
+  QStringList out;
+  pocet = 0;
+  for (auto it = texty.constBegin(); it != texty.constEnd(); ++it) {
+    QHash<QChar, QString> videne;
+    const QStringList vsechny = it.key() ? texty.value(nullptr) + it.value() : it.value();
+    for (const QString& t : vsechny) {
+      const QChar c = mnemoniky::Pismeno(t);
+      if (c.isNull()) continue;
+      ++pocet;
+      if (videne.contains(c) && videne[c] != t) out << videne[c] + QStringLiteral(" / ") + t;
+      videne[c] = t;
+    }
   }
   return out;
 }
@@ -124,16 +161,20 @@ class NazvyVstupuTest : public QObject {
       p.program.databaze[varianta].Nazev = cz("Pelíšky");
     }
     bool videno = false;
-    QStringList chybi;
+    QStringList chybi, stejne;
+    int klaves = 0;
     p.otevri(
         typ,
         [&](TfrmUnidlg& d) {
           videno = true;
           chybi = bezJmena(d);
+          stejne = stejneKlavesy(d, klaves);
         },
         index, varianta);
     QVERIFY2(videno, "the dialog did not open");
     QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
+    QVERIFY2(stejne.isEmpty(), qPrintable(stejne.join(QStringLiteral(", "))));
+    if (typ.startsWith(QStringLiteral("Zaznam"))) QVERIFY(klaves > 20);
   }
 
   void everyInputOfTheMainWindowHasAName() {

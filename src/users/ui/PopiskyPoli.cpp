@@ -10,7 +10,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 
@@ -78,6 +83,39 @@ QWidget* poleVedle(QLayout* l, QWidget* popisek) {
   return nullptr;
 }
 
+// The sheet of a tab widget a widget is on, or nullptr for the parts always shown.
+QWidget* listStranky(QWidget* w) {
+  for (QWidget* a = w; a; a = a->parentWidget()) {
+    QWidget* r = a->parentWidget();
+    if (qobject_cast<QStackedWidget*>(r) && qobject_cast<QTabWidget*>(r->parentWidget())) return a;
+  }
+  return nullptr;
+}
+
+// Gives the captions their Alt+letter: the letters of the parts always shown first, then
+// each sheet's own, so that no two captions shown together share one.
+void pridejMnemoniky(const QList<QLabel*>& popisky) {
+  QMap<QWidget*, QList<QLabel*>> podleListu;
+  for (QLabel* p : popisky)
+    podleListu[listStranky(p)].append(p);
+  QStringList spolecne;
+  for (QLabel* p : podleListu.value(nullptr))
+    spolecne << p->text();
+  spolecne = mnemoniky::Prirad(spolecne);
+  const QList<QLabel*> stale = podleListu.value(nullptr);
+  for (int i = 0; i < stale.size(); ++i)
+    stale[i]->setText(spolecne[i]);
+  for (auto it = podleListu.constBegin(); it != podleListu.constEnd(); ++it) {
+    if (it.key() == nullptr) continue;
+    QStringList texty = spolecne;
+    for (QLabel* p : it.value())
+      texty << p->text();
+    texty = mnemoniky::Prirad(texty);
+    for (int i = 0; i < it.value().size(); ++i)
+      it.value()[i]->setText(texty[static_cast<int>(spolecne.size()) + i]);
+  }
+}
+
 QString bezAmpersandu(QString t) {
   for (int i = 0; i < t.size(); ++i) {
     if (t[i] == QLatin1Char('&')) t.remove(i, 1);
@@ -91,6 +129,7 @@ namespace popisky {
 
 void PropojSPoli(QWidget* stranka) {
   const QList<QLabel*> popisky = stranka->findChildren<QLabel*>();
+  QList<QLabel*> sKlavesou;
   QSet<QWidget*> pojmenovana;
   for (QLabel* p : popisky) {
     if (p->buddy()) pojmenovana.insert(p->buddy());
@@ -103,11 +142,16 @@ void PropojSPoli(QWidget* stranka) {
     QWidget* pole = l ? poleVedle(l, p) : nullptr;
     if (!pole || pojmenovana.contains(pole) || !pole->accessibleName().isEmpty()) continue;
     pojmenovana.insert(pole);
-    if (pole->parentWidget() == rodic) p->setBuddy(pole);
+    if (pole->parentWidget() == rodic) {
+      p->setBuddy(pole);
+      if (p->textFormat() != Qt::RichText && !p->text().contains(QLatin1Char('&')))
+        sKlavesou.append(p);
+    }
     // Item views take no name from a buddy.
     if (pole->parentWidget() != rodic || qobject_cast<QAbstractItemView*>(pole))
       pole->setAccessibleName(text.chopped(1).trimmed());
   }
+  pridejMnemoniky(sKlavesou);
 }
 
 }  // namespace popisky
