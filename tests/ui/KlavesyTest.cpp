@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "editor/ui/ListZakladniUdaje.h"
 #include "editor/ui/StrankaZaznam.h"
 #include "listview/ui/HlavickaSeznamu.h"
+#include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
 #include "users/ui/Mnemoniky.h"
 
@@ -167,6 +169,27 @@ class KlavesyTest : public QObject {
         },
         -1);
     QCOMPARE(p.program.kontakty.Pocet(), 1);
+  }
+
+  // The flat sidebar buttons and the preview look different with the focus.
+  void theFocusIsSeenOnFlatButtonsAndThePreview() {
+    Okno o;
+    o.okno.activateWindow();
+    QTRY_VERIFY(o.okno.isActiveWindow());
+    QList<QWidget*> cile;
+    for (QPushButton* b : o.okno.findChildren<QPushButton*>()) {
+      if (b->isFlat() && b->isVisible() && b->isEnabled()) cile << b;
+    }
+    cile << o.okno.findChild<QWidget*>(QStringLiteral("p2Detail"));
+    QVERIFY(cile.size() > 2);
+    for (QWidget* w : cile) {
+      o.okno.Seznam()->setFocus();
+      QTRY_VERIFY(!w->hasFocus());
+      const QImage bez = w->grab().toImage();
+      w->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(w->hasFocus());
+      QVERIFY2(w->grab().toImage() != bez, qPrintable(w->objectName()));
+    }
   }
 
   void everyTabStopOfTheMainWindowCanBeSeen() {

@@ -171,6 +171,17 @@ void NahledZaznamu::rozmisti() {
   obsah_->resize(sirka, std::max(popis_->y() + popis_->height() + 8, 145));
 }
 
+// Reached by Tab: a frame shows where the focus is.
+void NahledZaznamu::focusInEvent(QFocusEvent* e) {
+  setFrameShape(QFrame::Box);
+  QScrollArea::focusInEvent(e);
+}
+
+void NahledZaznamu::focusOutEvent(QFocusEvent* e) {
+  setFrameShape(QFrame::NoFrame);
+  QScrollArea::focusOutEvent(e);
+}
+
 void NahledZaznamu::resizeEvent(QResizeEvent* e) {
   QScrollArea::resizeEvent(e);
   rozmisti();

@@ -25,6 +25,8 @@ class NahledZaznamu : public QScrollArea {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   QLabel* popisek(const QString& text, int x, int y, int pt, bool tucne, QColor barva = Qt::black);

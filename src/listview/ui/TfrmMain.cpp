@@ -233,6 +233,7 @@ QWidget* TfrmMain::vytvorSidebar() {
                        "background: qlineargradient(x1:0, "
                        "y1:0, x2:0, y2:1, stop:0 white, stop:1 #E8E3B9); border: none; } "
                        "QPushButton:hover { color: navy; } "
+                       "QPushButton:focus { border: 1px dotted #1E2E5A; } "
                        "QPushButton:disabled { color: #C0C0C0; }"));
     menu->layout()->addWidget(b);
     navigace_[i] = b;
