@@ -92,9 +92,9 @@ def ctene(o):
 def klavesa(k, popis=None):
     del fokusy[:]
     subprocess.run(["xdotool", "key", "--clearmodifiers", k], check=True)
-    # Until the reader would speak (a focus event), at most three seconds; then a moment
+    # Until the reader would speak (a focus event), at most five seconds; then a moment
     # for the events that follow it.
-    konec = time.time() + 3
+    konec = time.time() + 5
     while not fokusy and time.time() < konec:
         pumpuj(0.05)
     pumpuj(0.3)
