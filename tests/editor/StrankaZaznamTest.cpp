@@ -881,7 +881,7 @@ class StrankaZaznamTest : public QObject {
             QCOMPARE(vnoreny.TypDialogu, QStringLiteral("AutomatickyZaznam"));
             QCOMPARE(vnoreny.windowTitle(),
                      QStringLiteral("Byl nalezen záznam v internetové databázi"));
-            QCOMPARE(vnoreny.btnUlozit->text(), QStringLiteral("Použít"));
+            QCOMPARE(QString(vnoreny.btnUlozit->text()).remove('&'), QStringLiteral("Použít"));
             auto* memo = vnoreny.findChild<QPlainTextEdit*>(QStringLiteral("memo22Text"));
             QVERIFY(memo && memo->isReadOnly());
             souhrn = memo->toPlainText();

@@ -78,7 +78,7 @@ class AdresarTest : public QObject {
           StrankaAdresar& a = adresar(d);
           QVERIFY(!d.pNadpis->isVisible());
           QVERIFY(d.JvMainMenu1->isVisible());
-          QCOMPARE(d.btnUlozit->text(), QStringLiteral("OK"));
+          QCOMPARE(QString(d.btnUlozit->text()).remove('&'), QStringLiteral("OK"));
           QCOMPARE(a.combo30Skupiny->currentText(), QStringLiteral("Všechny skupiny"));
           QCOMPARE(a.combo30Skupiny->count(), 8);
           QCOMPARE(a.chlist30Skupiny->count(), 6);

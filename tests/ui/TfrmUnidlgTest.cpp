@@ -127,12 +127,12 @@ class TfrmUnidlgTest : public QObject {
       QCOMPARE(d.gUni->currentWidget()->size(), velikost);
       QCOMPARE(d.size(), QSize(velikost.width(), velikost.height() + 56 + 36));
       QCOMPARE(d.btnUlozit->isVisible(), ulozit);
-      QCOMPARE(d.btnZavrit->text(), QStringLiteral("Zavřít"));
+      QCOMPARE(QString(d.btnZavrit->text()).remove('&'), QStringLiteral("Zavřít"));
       QCOMPARE(d.btnZavrit->toolTip(), napovedaZavrit);
       QCOMPARE(d.btnZavrit->width(), 93);
       QCOMPARE(d.btnZavrit->x(), velikost.width() - 5 - 93);
       if (ulozit) {
-        QCOMPARE(d.btnUlozit->text(), QStringLiteral("Uložit"));
+        QCOMPARE(QString(d.btnUlozit->text()).remove('&'), QStringLiteral("Uložit"));
         QCOMPARE(d.btnUlozit->toolTip(), "Uloží provedené změny a zavře okno " + titulek);
         QCOMPARE(d.btnUlozit->x(), d.btnZavrit->x() - 3 - 93);
       }
@@ -242,7 +242,7 @@ class TfrmUnidlgTest : public QObject {
     p.dialogy.odpovedi = {Odpoved::Ne, Odpoved::Ano};
     bool otevreno = false;
     p.otevri(QStringLiteral("ZadatHesloDatabaze"), [&](TfrmUnidlg& d) {
-      QCOMPARE(d.btnUlozit->text(), QStringLiteral("OK"));
+      QCOMPARE(QString(d.btnUlozit->text()).remove('&'), QStringLiteral("OK"));
       d.stranka()->findChild<QPushButton*>()->setFocus();
       d.close();  // the close box; the answer is No
       otevreno = d.isVisible();
@@ -265,9 +265,9 @@ class TfrmUnidlgTest : public QObject {
     int konec = 0;
     p.spravce.UkonciProgram = [&] { ++konec; };
     p.otevri(QStringLiteral("Login"), [&](TfrmUnidlg& d) {
-      QCOMPARE(d.btnUlozit->text(), QStringLiteral("Přihlásit"));
+      QCOMPARE(QString(d.btnUlozit->text()).remove('&'), QStringLiteral("Přihlásit"));
       QCOMPARE(d.btnUlozit->toolTip(), QStringLiteral("Provede přihlášení do aplikace"));
-      QCOMPARE(d.btnZavrit->text(), QStringLiteral("Ukončit program"));
+      QCOMPARE(QString(d.btnZavrit->text()).remove('&'), QStringLiteral("Ukončit program"));
       QCOMPARE(d.btnZavrit->width(), 140);
       QCOMPARE(d.btnZavrit->x(), 425 - 5 - 140);
       QTest::keyClick(&d, Qt::Key_Escape);

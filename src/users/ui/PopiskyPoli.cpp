@@ -94,17 +94,17 @@ QWidget* listStranky(QWidget* w) {
 
 // Gives the captions their Alt+letter: the letters of the parts always shown first, then
 // each sheet's own, so that no two captions shown together share one.
-void pridejMnemoniky(const QList<QLabel*>& popisky) {
+void pridejMnemoniky(const QList<QLabel*>& popisky, const QStringList& vyhrazene) {
   QMap<QWidget*, QList<QLabel*>> podleListu;
   for (QLabel* p : popisky)
     podleListu[listStranky(p)].append(p);
-  QStringList spolecne;
+  QStringList spolecne = vyhrazene;
   for (QLabel* p : podleListu.value(nullptr))
     spolecne << p->text();
   spolecne = mnemoniky::Prirad(spolecne);
   const QList<QLabel*> stale = podleListu.value(nullptr);
   for (int i = 0; i < stale.size(); ++i)
-    stale[i]->setText(spolecne[i]);
+    stale[i]->setText(spolecne[static_cast<int>(vyhrazene.size()) + i]);
   for (auto it = podleListu.constBegin(); it != podleListu.constEnd(); ++it) {
     if (it.key() == nullptr) continue;
     QStringList texty = spolecne;
@@ -127,7 +127,7 @@ QString bezAmpersandu(QString t) {
 
 namespace popisky {
 
-void PropojSPoli(QWidget* stranka) {
+void PropojSPoli(QWidget* stranka, const QStringList& vyhrazene) {
   const QList<QLabel*> popisky = stranka->findChildren<QLabel*>();
   QList<QLabel*> sKlavesou;
   QSet<QWidget*> pojmenovana;
@@ -151,7 +151,7 @@ void PropojSPoli(QWidget* stranka) {
     if (pole->parentWidget() != rodic || qobject_cast<QAbstractItemView*>(pole))
       pole->setAccessibleName(text.chopped(1).trimmed());
   }
-  pridejMnemoniky(sKlavesou);
+  pridejMnemoniky(sKlavesou, vyhrazene);
 }
 
 }  // namespace popisky

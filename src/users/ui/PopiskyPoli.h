@@ -7,10 +7,14 @@
 // keep them.
 #pragma once
 
+#include <QStringList>
+
 class QWidget;
 
 namespace popisky {
 
-void PropojSPoli(QWidget* stranka);
+// `vyhrazene`: texts shown with the page whose Alt+letters the captions must not take
+// (the dialog's buttons).
+void PropojSPoli(QWidget* stranka, const QStringList& vyhrazene = {});
 
 }  // namespace popisky

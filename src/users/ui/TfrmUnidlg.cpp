@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Centrovani.h"
+#include "Mnemoniky.h"
 #include "NadpisDialogu.h"
 #include "PopiskyPoli.h"
 #include "SpravceDialogu.h"
@@ -133,8 +134,8 @@ bool TfrmUnidlg::AktivujDialog() {
   if (TypDialogu == QLatin1String("ZaznamAudioVideoKniha")) TypZaznamu = VariantaDialogu;
   if (!stranka_->Priprav()) return false;
   popupText->Pripoj(stranka_);
-  popisky::PropojSPoli(stranka_);
   NastavTlacitka(true);
+  popisky::PropojSPoli(stranka_, {btnUlozit->text(), btnZavrit->text()});
 
   int vyska = druh_->velikost.height();
   if (!pNadpis->isHidden()) vyska += NadpisDialogu::kVyska;
@@ -182,6 +183,9 @@ void TfrmUnidlg::NastavTlacitka(bool zobrazit) {
   if (druh_) {
     nastav(btnUlozit, druh_->ulozit);
     nastav(btnZavrit, druh_->zavrit);
+    const QStringList klavesy = mnemoniky::Prirad({btnUlozit->text(), btnZavrit->text()});
+    btnUlozit->setText(klavesy[0]);
+    btnZavrit->setText(klavesy[1]);
   }
   pBottom->setFixedHeight(kVyskaTlacitek);
   pBottom->setVisible(zobrazit);
