@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -105,7 +106,8 @@ QString hodnoceni(const std::map<QString, QString>& p) {
     const auto it = p.find(QString::fromUtf16(n));
     bool ok = false;
     const double r = it != p.end() ? it->second.toDouble(&ok) : 0;
-    if (ok && r > 0) return QString::number(qRound(r * 2));
+    // Out of five: a larger figure is a full rating (and stays within int when doubled).
+    if (ok && r > 0) return QString::number(qRound(std::min(r, 5.0) * 2));
   }
   return {};
 }

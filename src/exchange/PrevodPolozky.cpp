@@ -148,8 +148,10 @@ void Prevod::spolecne(int typ) {
     doPoznamky("Pořizovací cena", cena);
   if (const QString h = text(u"rating"); !h.isEmpty()) {
     const auto it = c_.pole.find(QStringLiteral("rating"));
-    const int nejvyse = it != c_.pole.end() ? it->second.nejvyse : c_.nejvyseHodnoceni;
-    z_.Hodnoceni = std::clamp(cislo(h, 0) * 100 / nejvyse, 0, 100);
+    const int nejvyse = std::max(1, it != c_.pole.end() ? it->second.nejvyse : c_.nejvyseHodnoceni);
+    // In 64 bits: a rating of any size the file writes stays a share of its maximum.
+    const int64_t podil = int64_t{cislo(h, 0)} * 100 / nejvyse;
+    z_.Hodnoceni = static_cast<int>(std::clamp<int64_t>(podil, 0, 100));
   }
   if (const QString d = text(u"cdate"); !d.isEmpty()) CtiDatum(d, z_.Vytvoreno);
   QString ean = text(u"upc");

@@ -34,6 +34,25 @@ TEST_F(Delicious, BookTakenAndOtherKindsCounted) {
                                                      "záznamy jen pro hudbu, filmy a knihy."});
 }
 
+// A rating of any size the file writes is a share of the maximum, never an overflow
+// (the fuzzer found 400000000 half stars).
+TEST_F(Delicious, RatingsOfAnySizeStayInRange) {
+  const std::pair<const char*, int> pripady[] = {
+      {"4.5", 90}, {"400000000", 100}, {"2147483647", 100}, {"-3", 0}, {"x", 0}};
+  for (const auto& [hodnoceni, ocekavane] : pripady) {
+    SCOPED_TRACE(hodnoceni);
+    const std::string xml = std::string(
+                                "<library uuid=\"2\" version=\"1\"><items>"
+                                "<book title=\"A\" uuid=\"2\" netrating=\"") +
+                            hodnoceni + "\"/></items></library>";
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    ASSERT_TRUE(vymena::PripravDelicious(xml, imp, chyba)) << chyba;
+    ASSERT_EQ(imp.zaznamy.size(), 1u);
+    EXPECT_EQ(imp.zaznamy[0].zaznam.Hodnoceni, ocekavane);
+  }
+}
+
 TEST_F(Delicious, RtfBecomesText) {
   EXPECT_EQ(vymena::TextZRtf(QStringLiteral("{\\rtf1{\\colortbl;\\red0;}{\\*\\x skryto}A\\par "
                                             "B\\\nC \\{D\\}}"))
