@@ -1,7 +1,7 @@
 // The Tellico import of a 100 000-entry film collection (a cast table, genres, created and
 // modified dates, a loan for every tenth entry) against the machine's own floor: the time
 // to prepare the records against reading the file's bytes, and the memory the prepared
-// records hold against the file's size.
+// records hold against the file's size; and the time to add them to a database.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,8 +10,15 @@
 #include <fstream>
 #include <string>
 
+#include "TicheDialogy.h"
 #include "core/FileIO.h"
+#include "core/Kontext.h"
+#include "core/Slozky.h"
+#include "core/TNCommon.h"
+#include "core/TNSetup.h"
 #include "exchange/ImportTellico.h"
+#include "loans/TNMediaPujcky.h"
+#include "media/TNMediaList.h"
 
 namespace {
 
@@ -63,7 +70,12 @@ void BM_Tellico100000(benchmark::State& state) {
   QTemporaryDir tmp;
   const QString soubor = tmp.path() + QStringLiteral("/filmy.xml");
   fileio::writeFileAtomic(soubor, sbirka(100000));
-  double cteni = 0, priprava = 0, pamet = 0, velikost = 0;
+  TicheDialogy dialogy;
+  TNSetup setup;
+  Slozky slozky{TNCommon::instance(), dialogy};
+  Kontext kontext{dialogy, setup, slozky};
+  slozky.NastavAplikacniData(tmp.path());
+  double cteni = 0, priprava = 0, pamet = 0, velikost = 0, pridani = 0;
   for (auto _ : state) {
     auto t = Hodiny::now();
     std::string data;
@@ -80,11 +92,20 @@ void BM_Tellico100000(benchmark::State& state) {
     }
     priprava = sekundy(t);
     pamet = rezidentni() - pred;
-    benchmark::DoNotOptimize(imp);
+    // Adding the prepared records to an empty database, as the summary's "Přidat" does.
+    TNMediaPujcky pujcky;
+    TNMediaList db{kontext, pujcky};
+    t = Hodiny::now();
+    if (vymena::PridejDoDatabaze(db, imp) != 100000) {
+      state.SkipWithError("records not added");
+      return;
+    }
+    pridani = sekundy(t);
   }
   state.counters["soubor_MB"] = velikost / 1e6;
   state.counters["cteni_s"] = cteni;
   state.counters["priprava_s"] = priprava;
+  state.counters["pridani_s"] = pridani;
   state.counters["cas_proti_cteni"] = priprava / std::max(cteni, 1e-9);
   state.counters["pamet_proti_souboru"] = pamet / std::max(velikost, 1.0);
 }
