@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
@@ -111,8 +112,10 @@ std::string ZpravaOKapacite() {
          std::to_string(TNMediaList::kKapacita) + " záznamů.";
 }
 
-std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontakty) {
-  constexpr size_t kPrvnich = 5;
+namespace {
+
+// The lines of the summary that count: the kinds, then covers, loans and new contacts.
+std::pair<std::string, std::string> pocty(const PripravenyImport& imp, const TNKontakty* kontakty) {
   int druhy[4] = {0, 0, 0, 0};
   int obalu = 0;
   for (const PripravenyZaznam& z : imp.zaznamy) {
@@ -127,21 +130,64 @@ std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontak
       znamy = (*kontakty)[i].CeleJmeno == jmeno;
     if (kontakty && !znamy) novi.insert(p.jmeno);
   }
-  std::string out = "Druhy záznamů: audio " + std::to_string(druhy[1]) + ", video " +
-                    std::to_string(druhy[2]) + ", kniha " + std::to_string(druhy[3]) + ".\n";
+  const std::string kinds = "Druhy záznamů: audio " + std::to_string(druhy[1]) + ", video " +
+                            std::to_string(druhy[2]) + ", kniha " + std::to_string(druhy[3]) + ".";
   std::vector<std::string> dalsi;
   if (obalu) dalsi.push_back("obaly " + std::to_string(obalu));
   if (!imp.pujcky.empty()) dalsi.push_back("výpůjčky " + std::to_string(imp.pujcky.size()));
   if (!novi.empty()) dalsi.push_back("nové kontakty " + std::to_string(novi.size()));
+  std::string rest;
   for (size_t i = 0; i < dalsi.size(); ++i)
-    out += (i ? ", " : "Dále: ") + dalsi[i] + (i + 1 == dalsi.size() ? ".\n" : "");
-  out += "První záznamy: ";
+    rest += (i ? ", " : "Dále: ") + dalsi[i] + (i + 1 == dalsi.size() ? "." : "");
+  return {kinds, rest};
+}
+
+const char* nazevDruhu(int typ) {
+  switch (typ) {
+    case 1:
+      return "audio";
+    case 2:
+      return "video";
+    case 3:
+      return "kniha";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontakty) {
+  constexpr size_t kPrvnich = 5;
+  const auto [druhy, dalsi] = pocty(imp, kontakty);
+  std::string out = druhy + "\n" + (dalsi.empty() ? "" : dalsi + "\n") + "První záznamy: ";
   for (size_t i = 0; i < imp.zaznamy.size() && i < kPrvnich; ++i) {
     const TNMediaItem& z = imp.zaznamy[i].zaznam;
     out += (i ? "; " : "") + (z.Nazev.empty() ? std::string("(bez názvu)") : z.Nazev.utf8());
     if (z.DatumVydani.Rok != 0) out += " (" + std::to_string(z.DatumVydani.Rok) + ")";
   }
   return out + (imp.zaznamy.size() > kPrvnich ? "; …\n\n" : ".\n\n");
+}
+
+SouhrnImportu SouhrnPredPridanim(const PripravenyImport& imp, const TNKontakty* kontakty) {
+  constexpr size_t kPrvnich = 10;
+  SouhrnImportu s;
+  std::tie(s.druhy, s.dalsi) = pocty(imp, kontakty);
+  if (!imp.vynechanaPole.empty()) {
+    s.vynechana = "Tyto položky souboru nemají v záznamech místo a nebudou převzaty: ";
+    for (size_t i = 0; i < imp.vynechanaPole.size(); ++i)
+      s.vynechana += (i ? ", " : "") + imp.vynechanaPole[i];
+    s.vynechana += ".";
+  }
+  s.upozorneni = imp.upozorneni;
+  for (size_t i = 0; i < imp.zaznamy.size() && i < kPrvnich; ++i) {
+    const TNMediaItem& z = imp.zaznamy[i].zaznam;
+    s.prvni.push_back({z.Nazev.utf8(), z.PuvodniNazev.utf8(), z.Interpret.utf8(),
+                       z.DatumVydani.Rok ? std::to_string(z.DatumVydani.Rok) : std::string(),
+                       nazevDruhu(z.Typ)});
+  }
+  s.otazka = "Přidat " + PocetZaznamu(static_cast<int>(imp.zaznamy.size())) + " do databáze?";
+  return s;
 }
 
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty) {
@@ -174,12 +220,15 @@ int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakt
   return n;
 }
 
-int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp, TNKontakty* kontakty) {
+int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp, TNKontakty* kontakty,
+                  const PotvrzeniImportu& potvrd) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) {
     dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;
   }
+  if (potvrd)
+    return potvrd(SouhrnPredPridanim(imp, kontakty)) ? PridejDoDatabaze(db, imp, kontakty) : 0;
   const std::string otazka = PoznamkyImportu(imp) + ShrnutiImportu(imp, kontakty) + "Přidat " +
                              PocetZaznamu(n) + " do databáze?";
   if (dialogy.Otazka(cz(otazka), cz("Import"), Tlacitka::AnoNe) != Odpoved::Ano) return 0;

@@ -71,6 +71,27 @@ std::string PoznamkyImportu(const PripravenyImport& imp);
 // and new contacts (those that are there), and the titles of the first records.
 std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontakty);
 
+// One row of the summary's look at the first records, in UTF-8.
+struct RadekNahledu {
+  std::string nazev, originalniNazev, osoby, rok, druh;
+};
+
+// What the summary window shows before anything is added; each text as it is shown,
+// an empty one left out.
+struct SouhrnImportu {
+  std::string druhy;      // "Druhy záznamů: audio 1, video 2, kniha 0."
+  std::string dalsi;      // "Dále: obaly 3, výpůjčky 2, nové kontakty 1."
+  std::string vynechana;  // the fields of the source left out
+  std::vector<std::string> upozorneni;
+  std::vector<RadekNahledu> prvni;  // the first records
+  std::string otazka;               // "Přidat 2 záznamy do databáze?"
+};
+
+SouhrnImportu SouhrnPredPridanim(const PripravenyImport& imp, const TNKontakty* kontakty);
+
+// Shows the summary and says whether to add; the window of the import, or in tests a fake.
+using PotvrzeniImportu = std::function<bool(const SouhrnImportu&)>;
+
 // Adds every prepared record (new ids, categories, keywords and a video's lookup names by
 // name, covers through the cover store of the database's file) and its loans, and marks
 // the database changed. A borrower takes the address of the contact of the same full
@@ -78,10 +99,11 @@ std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontak
 // when the records would pass the capacity: -1 then, else the count added.
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty = nullptr);
 
-// Asks "Přidat N záznamů do databáze?", after the notes of the read when there are any
-// and the summary, and adds them on Yes; the count added (0 on No), -1 with the capacity message
-// when they do not fit.
+// Shows the summary through `potvrd` and adds the records when it says so; without
+// `potvrd`, asks "Přidat N záznamů do databáze?" after the notes of the read and the summary
+// as one question. The count added (0 when declined), -1 with the capacity message when
+// they do not fit.
 int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp,
-                  TNKontakty* kontakty = nullptr);
+                  TNKontakty* kontakty = nullptr, const PotvrzeniImportu& potvrd = {});
 
 }  // namespace vymena

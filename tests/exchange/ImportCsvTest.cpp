@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorDatabaze.h"
+#include "contacts/TNKontakty.h"
 #include "exchange/ExportZaznamu.h"
 #include "support/DatabazeFixture.h"
 
@@ -249,6 +250,51 @@ TEST(CteniCsv, WindowsTextDatesAsTypedAndNoHeaderRow) {
   EXPECT_EQ(imp.zaznamy[2].zaznam.DatumVydani.Mesic, 12);
   EXPECT_EQ(vymena::TextCsvVUtf8("již UTF-8"), "již UTF-8");
   EXPECT_EQ(vymena::CislaSloupcu(3), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// The summary window's texts come from the model; the window's answer decides alone,
+// without a question through the dialogs.
+TEST_F(ImportCsv, SummaryBeforeAddingAndItsAnswer) {
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(
+      priprav("Nazev,PuvodniNazev,Interpret,Typ\nPelíšky,,Jan Hřebejk,2\nA,B,C,3\n", imp, chyba))
+      << chyba;
+  imp.zaznamy[0].zaznam.DatumVydani.Rok = 1999;
+  imp.zaznamy[0].obrazek = "x";
+  imp.pujcky.push_back({1, "Jana", {}, {}, ""});
+  imp.upozorneni = {"Řádek 3, záznam „A“: obal nelze přečíst."};
+  imp.vynechanaPole = {"rating", "seen"};
+  TNKontakty kontakty(kontext);
+  const vymena::SouhrnImportu s = vymena::SouhrnPredPridanim(imp, &kontakty);
+  EXPECT_EQ(s.druhy, "Druhy záznamů: audio 0, video 1, kniha 1.");
+  EXPECT_EQ(s.dalsi, "Dále: obaly 1, výpůjčky 1, nové kontakty 1.");
+  EXPECT_EQ(s.vynechana,
+            "Tyto položky souboru nemají v záznamech místo a nebudou převzaty: rating, seen.");
+  EXPECT_EQ(s.upozorneni, imp.upozorneni);
+  ASSERT_EQ(s.prvni.size(), 2u);
+  const auto radek = [](const vymena::RadekNahledu& r) {
+    return std::vector<std::string>{r.nazev, r.originalniNazev, r.osoby, r.rok, r.druh};
+  };
+  EXPECT_EQ(radek(s.prvni[0]),
+            (std::vector<std::string>{"Pelíšky", "", "Jan Hřebejk", "1999", "video"}));
+  EXPECT_EQ(radek(s.prvni[1]), (std::vector<std::string>{"A", "B", "C", "", "kniha"}));
+  EXPECT_EQ(s.otazka, "Přidat 2 záznamy do databáze?");
+
+  imp.zaznamy[0].obrazek.clear();
+  std::vector<std::string> videno;
+  const auto odpoved = [&videno](bool pridat) {
+    return [&videno, pridat](const vymena::SouhrnImportu& souhrn) {
+      videno.push_back(souhrn.otazka);
+      return pridat;
+    };
+  };
+  EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp, &kontakty, odpoved(false)), 0);
+  EXPECT_EQ(db.Pocet(), 0);
+  EXPECT_EQ(vymena::PotvrdAPridej(db, dialogy, imp, &kontakty, odpoved(true)), 2);
+  EXPECT_EQ(db.Pocet(), 2);
+  EXPECT_EQ(videno, std::vector<std::string>(2, "Přidat 2 záznamy do databáze?"));
+  EXPECT_TRUE(dialogy.zpravy.empty());
 }
 
 }  // namespace

@@ -1,20 +1,24 @@
 // The import, export, statistics and report windows used as a user would, on the main
 // window of a real program with scripted file dialogs and answers.
 #include <QAction>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPieSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Program.h"
 #include "core/Cp1250.h"
@@ -23,6 +27,7 @@
 #include "exchange/PoleZaznamu.h"
 #include "exchange/ui/OknoExportu.h"
 #include "exchange/ui/OknoSestavy.h"
+#include "exchange/ui/OknoSouhrnuImportu.h"
 #include "exchange/ui/OknoStatistiky.h"
 #include "exchange/ui/StrankaMapovaniCsv.h"
 #include "listview/SestaveniSeznamu.h"
@@ -73,6 +78,26 @@ std::string precti(const QString& cesta) {
   fileio::readWholeFile(cesta, data);
   return data;
 }
+
+// Answers the summary window when it comes, with "Přidat" or "Zrušit", keeping its texts.
+struct Souhrn {
+  QStringList texty;
+  int radku = 0;
+  bool pridat = false;
+  QTimer hlidac;
+  explicit Souhrn(bool p) : pridat(p) {
+    QObject::connect(&hlidac, &QTimer::timeout, [this] {
+      auto* okno = qobject_cast<OknoSouhrnuImportu*>(QApplication::activeModalWidget());
+      if (!okno) return;
+      texty = {okno->druhy->text(), okno->dalsi->text(), okno->otazka->text()};
+      radku = okno->prvni->rowCount();
+      for (int s = 0; s < okno->prvni->columnCount(); ++s)
+        texty << okno->prvni->item(0, s)->text();
+      (pridat ? okno->pridat : okno->zrusit)->click();
+    });
+    hlidac.start(10);
+  }
+};
 
 }  // namespace
 
@@ -156,21 +181,30 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(imp.zaznamy[0].zaznam.DatumVydani.Den, uint16_t{25});
   }
 
-  void tellicoImportThroughTheMenuAsksFirst() {
+  void tellicoImportThroughTheMenuShowsTheSummaryFirst() {
     Okno o;
     const int pred = o.db.Pocet();
     QAction* import = o.okno.Akce(QStringLiteral("mnuImport"));
+    const QStringList texty = {QStringLiteral("Druhy záznamů: audio 0, video 0, kniha 2."),
+                               QStringLiteral("Dále: obaly 1."),
+                               QStringLiteral("Přidat 2 záznamy do databáze?"),
+                               QStringLiteral("Babička"),
+                               QString(),
+                               QStringLiteral("Božena Němcová"),
+                               QStringLiteral("1855"),
+                               QStringLiteral("kniha")};
+    {
+      Souhrn zrusit(false);
+      o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
+      import->trigger();
+      QCOMPARE(zrusit.texty, texty);
+      QCOMPARE(zrusit.radku, 2);
+      QCOMPARE(o.db.Pocet(), pred);
+    }
+    Souhrn pridat(true);
     o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
-    o.dialogy.odpovedi = {Odpoved::Ne};
     import->trigger();
-    QCOMPARE(o.dialogy.posledni(),
-             std::string("Druhy záznamů: audio 0, video 0, kniha 2.\nDále: obaly 1.\nPrvní "
-                         "záznamy: Babička (1855); Krakatit (1924).\n\nPřidat 2 záznamy do "
-                         "databáze?"));
-    QCOMPARE(o.db.Pocet(), pred);
-    o.dialogy.soubory = {QStringLiteral(VTLN_EXCHANGE_DATA "/knihy.xml")};
-    o.dialogy.odpovedi = {Odpoved::Ano};
-    import->trigger();
+    QCOMPARE(pridat.texty, texty);
     QCOMPARE(o.db.Pocet(), pred + 2);
     QVERIFY(o.db.NeulozeneZmeny);
     QCOMPARE(o.db.Filtry[0].Pocet(), 4);  // the list shows them

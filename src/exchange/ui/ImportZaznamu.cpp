@@ -8,6 +8,7 @@
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
 #include "exchange/ImportSouboru.h"
+#include "exchange/ui/OknoSouhrnuImportu.h"
 #include "exchange/ui/StrankaMapovaniCsv.h"
 #include "media/TNMediaList.h"
 
@@ -67,5 +68,9 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kont
                      Ikona::Informace);
     return false;
   }
-  return vymena::PotvrdAPridej(db, k.dialogy, imp, kontakty) > 0;
+  const auto souhrn = [rodic](const vymena::SouhrnImportu& s) {
+    OknoSouhrnuImportu okno(rodic, s);
+    return okno.exec() == QDialog::Accepted;
+  };
+  return vymena::PotvrdAPridej(db, k.dialogy, imp, kontakty, souhrn) > 0;
 }

@@ -1,0 +1,83 @@
+#include "exchange/ui/OknoSouhrnuImportu.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString u(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// A wrapped label that is left out when it has nothing to say.
+QLabel* popisek(QVBoxLayout* sloupec, const std::string& text) {
+  auto* l = new QLabel(u(text));
+  l->setWordWrap(true);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->setVisible(!text.empty());
+  sloupec->addWidget(l);
+  return l;
+}
+
+QTableWidget* tabulkaPrvnich(const std::vector<vymena::RadekNahledu>& radky) {
+  auto* t = new QTableWidget(static_cast<int>(radky.size()), 5);
+  t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Původní název"),
+                                QStringLiteral("Osoby"), QStringLiteral("Rok"),
+                                QStringLiteral("Druh")});
+  t->setAccessibleName(QStringLiteral("První záznamy"));
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->verticalHeader()->hide();
+  for (int r = 0; r < t->rowCount(); ++r) {
+    const vymena::RadekNahledu& n = radky[static_cast<size_t>(r)];
+    const std::string* sloupce[] = {&n.nazev, &n.originalniNazev, &n.osoby, &n.rok, &n.druh};
+    for (int s = 0; s < 5; ++s)
+      t->setItem(r, s, new QTableWidgetItem(u(*sloupce[s])));
+  }
+  QHeaderView* h = t->horizontalHeader();
+  for (int s = 0; s < 5; ++s)
+    h->setSectionResizeMode(s, s < 3 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  return t;
+}
+
+}  // namespace
+
+OknoSouhrnuImportu::OknoSouhrnuImportu(QWidget* rodic, const vymena::SouhrnImportu& souhrn)
+    : QDialog(rodic) {
+  setWindowTitle(QStringLiteral("Import"));
+  auto* sloupec = new QVBoxLayout(this);
+  druhy = popisek(sloupec, souhrn.druhy);
+  dalsi = popisek(sloupec, souhrn.dalsi);
+  vynechana = popisek(sloupec, souhrn.vynechana);
+
+  auto* nadpisPoznamek = popisek(sloupec, "Některé části souboru nelze převzít:");
+  upozorneni = new QListWidget;
+  upozorneni->setAccessibleName(QStringLiteral("Poznámky k souboru"));
+  for (const std::string& p : souhrn.upozorneni)
+    upozorneni->addItem(u(p));
+  upozorneni->setWordWrap(true);
+  nadpisPoznamek->setBuddy(upozorneni);
+  nadpisPoznamek->setVisible(!souhrn.upozorneni.empty());
+  upozorneni->setVisible(!souhrn.upozorneni.empty());
+  sloupec->addWidget(upozorneni, 1);
+
+  auto* nadpisPrvnich = popisek(sloupec, "První záznamy:");
+  prvni = tabulkaPrvnich(souhrn.prvni);
+  nadpisPrvnich->setBuddy(prvni);
+  sloupec->addWidget(prvni, 2);
+
+  otazka = popisek(sloupec, souhrn.otazka);
+  auto* tlacitka = new QDialogButtonBox;
+  pridat = tlacitka->addButton(QStringLiteral("Přidat"), QDialogButtonBox::AcceptRole);
+  zrusit = tlacitka->addButton(QStringLiteral("Zrušit"), QDialogButtonBox::RejectRole);
+  pridat->setDefault(true);
+  connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  sloupec->addWidget(tlacitka);
+  resize(820, souhrn.upozorneni.empty() ? 440 : 600);
+}
