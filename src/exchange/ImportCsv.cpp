@@ -1,5 +1,7 @@
 #include "exchange/ImportCsv.h"
 
+#include "core/Cp1250.h"
+#include "exchange/Prepis.h"
 #include "media/TNMediaList.h"
 
 namespace vymena {
@@ -27,6 +29,17 @@ std::string uvozene(std::string_view s) {
 bool chybaRadku(std::string& chyba, int radek, const std::string& text) {
   chyba = "Řádek " + std::to_string(radek) + ": " + text;
   return false;
+}
+
+// The value in Latin letters where the code page lacks a character; the field that lost
+// one (became "?") is noted by its Czech name.
+std::string prepsane(const std::string& hodnota, const PoleZaznamu& p, QStringList& ztraty) {
+  bool ztrata = false;
+  const std::string out = cp1250::toUtf8(
+      DoCp1250(QString::fromUtf8(hodnota.data(), qsizetype(hodnota.size())), ztrata));
+  if (ztrata && !ztraty.contains(QString::fromUtf8(p.popisek)))
+    ztraty << QString::fromUtf8(p.popisek);
+  return out;
 }
 
 std::string pocetPoli(size_t n) {
@@ -120,11 +133,12 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
     z.zaznam.Vymaz();
     z.zaznam.Zmeneno = z.zaznam.Vytvoreno;
     z.zaznam.Typ = m.typ;
+    QStringList ztraty;
     for (size_t s = 0; s < m.sloupce.size(); ++s) {
       const PoleZaznamu* p = m.sloupce[s];
       if (!p || (m.typ != 0 && std::string_view(p->nazev) == "Typ")) continue;
-      const std::string& hodnota = radek.pole[s];
       if (p->cast != 0) continue;  // once the record has its part
+      const std::string hodnota = prepsane(radek.pole[s], *p, ztraty);
       if (p->druh == DruhPole::Kategorie) {
         z.kategorie = RozdelNazvy(hodnota);
       } else if (p->druh == DruhPole::KlicovaSlova) {
@@ -141,12 +155,16 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
     for (size_t s = 0; s < m.sloupce.size(); ++s) {
       const PoleZaznamu* p = m.sloupce[s];
       if (!p || p->cast != typ) continue;
-      const std::string& hodnota = radek.pole[s];
+      const std::string hodnota = prepsane(radek.pole[s], *p, ztraty);
       if (!NastavCast(z.zaznam, *p, p->druh == DruhPole::Text ? hodnota : orez(hodnota)))
         return chybaRadku(chyba, radek.radek,
                           "hodnota " + uvozene(hodnota) + " nepatří do položky " + p->nazev +
                               " (sloupec " + std::to_string(s + 1) + ").");
     }
+    if (!ztraty.isEmpty())
+      imp.upozorneni.push_back(PoznamkaOZtrate(
+          "Řádek " + std::to_string(radek.radek) + ", záznam „" + z.zaznam.Nazev.utf8() + "“",
+          ztraty));
     imp.zaznamy.push_back(std::move(z));
   }
   out = std::move(imp);

@@ -40,10 +40,11 @@ bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka
 // Reads every data row (the first row is the header unless the mapping says it holds
 // data) into prepared records; dates may be written 2025-12-25, 2025/12/25, 25.12.2025 or
 // as a bare year; a row with
-// an empty title gives a record without one. False when no column is mapped to the
-// title, with a message naming the line and the column at the first row that cannot be
-// read, or with ZpravaOKapacite() for more rows than a database holds; then `out` holds
-// nothing.
+// an empty title gives a record without one. Text the records' code page lacks is
+// transliterated (Prepis.h), and a row that still lost characters is noted in `upozorneni`. False
+// when no column is mapped to the title, with a message naming the line and the column at the first
+// row that cannot be read, or with ZpravaOKapacite() for more rows than a database holds; then
+// `out` holds nothing.
 bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, PripravenyImport& out,
                 std::string& chyba);
 

@@ -181,4 +181,9 @@ std::string DoCp1250(const QString& text, bool& ztrata) {
   return out;
 }
 
+std::string PoznamkaOZtrate(const std::string& kdo, const QStringList& pole) {
+  return kdo + ": znaky, které databáze neumí uložit, jsou nahrazeny otazníkem (" +
+         pole.join(QStringLiteral(", ")).toStdString() + ").";
+}
+
 }  // namespace vymena

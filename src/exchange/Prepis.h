@@ -6,11 +6,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace vymena {
 
 // The text in Windows-1250 bytes; `ztrata` becomes true when a character became "?".
 std::string DoCp1250(const QString& text, bool& ztrata);
+
+// The import's note for a record whose fields lost characters, after `kdo` ("Záznam „A“"):
+// "…: znaky, které databáze neumí uložit, jsou nahrazeny otazníkem (Název, Interpret)."
+std::string PoznamkaOZtrate(const std::string& kdo, const QStringList& pole);
 
 }  // namespace vymena

@@ -288,10 +288,8 @@ bool PrevedPolozku(int typ, const Hodnoty& h, SlovnikPoli& slovnik, PripravenyZa
   prevod.proved(typ);
   prevod.vynechane();
   if (!prevod.ztraty().isEmpty())
-    slovnik.ztraty.push_back("Záznam „" + z.zaznam.Nazev.utf8() +
-                             "“: znaky, které databáze neumí uložit, jsou nahrazeny otazníkem "
-                             "(" +
-                             prevod.ztraty().join(QStringLiteral(", ")).toStdString() + ").");
+    slovnik.ztraty.push_back(
+        PoznamkaOZtrate("Záznam „" + z.zaznam.Nazev.utf8() + "“", prevod.ztraty()));
   return true;
 }
 

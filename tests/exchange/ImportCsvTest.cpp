@@ -252,6 +252,29 @@ TEST(CteniCsv, WindowsTextDatesAsTypedAndNoHeaderRow) {
   EXPECT_EQ(vymena::CislaSloupcu(3), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// A CSV value the code page cannot hold is written in Latin letters where it can be;
+// what still became "?" is named by row, record and field, once per field.
+TEST_F(ImportCsv, TextOutsideTheCodePageIsTransliteratedAndLossesNoted) {
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(
+      priprav("Nazev,PuvodniNazev,Interpret,Typ,Kategorie\n"
+              "Москва,ひろみ,Ærø,1,Джаз\n"
+              "Koncert,上原ひろみ,上原ひろみ,1,Jazz\n",
+              imp, chyba))
+      << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Nazev.utf8(), "Moskva");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.PuvodniNazev.utf8(), "hiromi");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Interpret.utf8(), "AEro");
+  EXPECT_EQ(imp.zaznamy[0].kategorie, std::vector<std::string>{"Džaz"});
+  EXPECT_EQ(imp.zaznamy[1].zaznam.PuvodniNazev.utf8(), "??hiromi");
+  EXPECT_EQ(imp.upozorneni,
+            std::vector<std::string>{"Řádek 3, záznam „Koncert“: znaky, které databáze neumí "
+                                     "uložit, jsou nahrazeny otazníkem (Původní název, "
+                                     "Interpret / režie / autor)."});
+}
+
 // The summary window's texts come from the model; the window's answer decides alone,
 // without a question through the dialogs.
 TEST_F(ImportCsv, SummaryBeforeAddingAndItsAnswer) {
