@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +43,13 @@ QTableWidget* tabulkaPrvnich(const std::vector<vymena::RadekNahledu>& radky) {
   QHeaderView* h = t->horizontalHeader();
   for (int s = 0; s < 5; ++s)
     h->setSectionResizeMode(s, s < 3 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+  // As high as its rows, so that a short import leaves no empty table.
+  t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setFixedHeight(h->sizeHint().height() +
+                    std::max(t->rowCount(), 1) * t->verticalHeader()->defaultSectionSize() +
+                    2 * t->frameWidth());
   return t;
 }
 
@@ -64,12 +72,16 @@ OknoSouhrnuImportu::OknoSouhrnuImportu(QWidget* rodic, const vymena::SouhrnImpor
   nadpisPoznamek->setBuddy(upozorneni);
   nadpisPoznamek->setVisible(!souhrn.upozorneni.empty());
   upozorneni->setVisible(!souhrn.upozorneni.empty());
-  sloupec->addWidget(upozorneni, 1);
+  // A few notes take about as many lines; more scroll.
+  const int radku = std::clamp(static_cast<int>(souhrn.upozorneni.size()) + 1, 2, 8);
+  upozorneni->setFixedHeight(radku * (fontMetrics().lineSpacing() + 4) +
+                             2 * upozorneni->frameWidth());
+  sloupec->addWidget(upozorneni);
 
   auto* nadpisPrvnich = popisek(sloupec, "První záznamy:");
   prvni = tabulkaPrvnich(souhrn.prvni);
   nadpisPrvnich->setBuddy(prvni);
-  sloupec->addWidget(prvni, 2);
+  sloupec->addWidget(prvni);
 
   otazka = popisek(sloupec, souhrn.otazka);
   auto* tlacitka = new QDialogButtonBox;
@@ -79,5 +91,5 @@ OknoSouhrnuImportu::OknoSouhrnuImportu(QWidget* rodic, const vymena::SouhrnImpor
   connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
   sloupec->addWidget(tlacitka);
-  resize(820, souhrn.upozorneni.empty() ? 440 : 600);
+  resize(860, sizeHint().height());
 }
