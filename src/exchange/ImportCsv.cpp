@@ -42,6 +42,16 @@ std::string prepsane(const std::string& hodnota, const PoleZaznamu& p, QStringLi
   return out;
 }
 
+// A video's lookup lists, taken by name like the categories.
+std::vector<std::string>* seznamVidea(PripravenyZaznam& z, const PoleZaznamu& p) {
+  if (p.cast != 2) return nullptr;
+  const std::string_view n = p.nazev;
+  return n == "Regiony"   ? &z.regiony
+         : n == "Zvuky"   ? &z.zvuky
+         : n == "Titulky" ? &z.titulky
+                          : nullptr;
+}
+
 std::string pocetPoli(size_t n) {
   return std::to_string(n) + (n >= 1 && n <= 4 ? " pole" : " polí");
 }
@@ -156,6 +166,10 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
       const PoleZaznamu* p = m.sloupce[s];
       if (!p || p->cast != typ) continue;
       const std::string hodnota = prepsane(radek.pole[s], *p, ztraty);
+      if (std::vector<std::string>* nazvy = seznamVidea(z, *p)) {
+        *nazvy = RozdelNazvy(hodnota);
+        continue;
+      }
       if (!NastavCast(z.zaznam, *p, p->druh == DruhPole::Text ? hodnota : orez(hodnota)))
         return chybaRadku(chyba, radek.radek,
                           "hodnota " + uvozene(hodnota) + " nepatří do položky " + p->nazev +

@@ -161,13 +161,29 @@ const PoleZaznamu kPoleCasti[] = {
     {"JmenoIlustratora", T, true, "Kniha: ilustrátor", 3},
     {"PocetStran", C, true, "Kniha: počet stran", 3},
     {"CisloVydani", C, true, "Kniha: číslo vydání", 3},
+    {"PocetSvazku", C, true, "Kniha: počet svazků", 3},
+    {"FormatKnihy", T, true, "Kniha: formát", 3},
+    {"NarodnostAutora", T, true, "Kniha: národnost autora", 3},
+    {"MistoNarozeniAutora", T, true, "Kniha: místo narození autora", 3},
+    {"UdajeOAutorovi", T, true, "Kniha: údaje o autorovi", 3},
+    {"WwwStrankyAutora", T, true, "Kniha: www stránky autora", 3},
+    {"WwwStrankyNakladatelstvi", T, true, "Kniha: www stránky nakladatelství", 3},
     {"Vydavatel", T, true, "Audio: vydavatel", 1},
+    {"WwwStrankyVydavatele", T, true, "Audio: www stránky vydavatele", 1},
+    {"OSA", T, true, "Audio: OSA", 1},
     {"Distributor", T, true, "Video: distributor", 2},
     {"Producent", T, true, "Video: producent", 2},
     {"Scenar", T, true, "Video: scénář", 2},
     {"Hudba", T, true, "Video: hudba", 2},
     {"Kamera", T, true, "Video: kamera", 2},
     {"Delka", C, true, "Video: délka (minuty)", 2},
+    {"Namet", T, true, "Video: námět", 2},
+    {"Zvuk", T, true, "Video: zvuk", 2},
+    {"WwwStrankyDistributora", T, true, "Video: www stránky distributora", 2},
+    {"WwwStrankyIMDB", T, true, "Video: www stránky IMDb", 2},
+    {"Regiony", T, true, "Video: regiony", 2},
+    {"Zvuky", T, true, "Video: zvukové stopy", 2},
+    {"Titulky", T, true, "Video: titulky", 2},
 };
 
 }  // namespace
@@ -189,27 +205,45 @@ bool NastavCast(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
   const auto retezec = [&]() -> TNString* {
     if (z.KnihaInfo && p.cast == 3) {
       TNMediaKniha& k = *z.KnihaInfo;
-      return n == "ISBN"                ? &k.ISBN
-             : n == "Nakladatelstvi"    ? &k.Nakladatelstvi
-             : n == "JmenoPrekladatele" ? &k.JmenoPrekladatele
-             : n == "JmenoIlustratora"  ? &k.JmenoIlustratora
-                                        : nullptr;
+      return n == "ISBN"                       ? &k.ISBN
+             : n == "Nakladatelstvi"           ? &k.Nakladatelstvi
+             : n == "JmenoPrekladatele"        ? &k.JmenoPrekladatele
+             : n == "JmenoIlustratora"         ? &k.JmenoIlustratora
+             : n == "FormatKnihy"              ? &k.FormatKnihy
+             : n == "NarodnostAutora"          ? &k.NarodnostAutora
+             : n == "MistoNarozeniAutora"      ? &k.MistoNarozeniAutora
+             : n == "UdajeOAutorovi"           ? &k.UdajeOAutorovi
+             : n == "WwwStrankyAutora"         ? &k.WwwStrankyAutora
+             : n == "WwwStrankyNakladatelstvi" ? &k.WwwStrankyNakladatelstvi
+                                               : nullptr;
     }
-    if (z.AudioInfo && p.cast == 1 && n == "Vydavatel") return &z.AudioInfo->Vydavatel;
+    if (z.AudioInfo && p.cast == 1) {
+      TNMediaAudio& a = *z.AudioInfo;
+      return n == "Vydavatel"              ? &a.Vydavatel
+             : n == "WwwStrankyVydavatele" ? &a.WwwStrankyVydavatele
+             : n == "OSA"                  ? &a.OSA
+                                           : nullptr;
+    }
     if (z.VideoInfo && p.cast == 2) {
       TNMediaVideo& v = *z.VideoInfo;
-      return n == "Distributor" ? &v.Distributor
-             : n == "Producent" ? &v.Producent
-             : n == "Scenar"    ? &v.Scenar
-             : n == "Hudba"     ? &v.Hudba
-             : n == "Kamera"    ? &v.Kamera
-                                : nullptr;
+      return n == "Distributor"              ? &v.Distributor
+             : n == "Producent"              ? &v.Producent
+             : n == "Scenar"                 ? &v.Scenar
+             : n == "Hudba"                  ? &v.Hudba
+             : n == "Kamera"                 ? &v.Kamera
+             : n == "Namet"                  ? &v.Namet
+             : n == "Zvuk"                   ? &v.Zvuk
+             : n == "OSA"                    ? &v.OSA
+             : n == "WwwStrankyDistributora" ? &v.WwwStrankyDistributora
+             : n == "WwwStrankyIMDB"         ? &v.WwwStrankyIMDB
+                                             : nullptr;
     }
     return nullptr;
   };
   const auto cislo = [&]() -> int32_t* {
     if (z.KnihaInfo && n == "PocetStran") return &z.KnihaInfo->PocetStran;
     if (z.KnihaInfo && n == "CisloVydani") return &z.KnihaInfo->CisloVydani;
+    if (z.KnihaInfo && n == "PocetSvazku") return &z.KnihaInfo->PocetSvazku;
     if (z.VideoInfo && n == "Delka") return &z.VideoInfo->Delka;
     return nullptr;
   };

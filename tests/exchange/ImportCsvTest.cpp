@@ -252,6 +252,35 @@ TEST(CteniCsv, WindowsTextDatesAsTypedAndNoHeaderRow) {
   EXPECT_EQ(vymena::CislaSloupcu(3), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// The remaining texts of the parts and a video's lookup lists, the lists by name like
+// the categories; a field of another kind's part stays empty.
+TEST_F(ImportCsv, MorePartFieldsAndVideoLookupLists) {
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(
+      priprav("Nazev,Typ,FormatKnihy,PocetSvazku,OSA,WwwStrankyIMDB,Namet,Regiony,Zvuky,"
+              "Titulky\n"
+              "Duna,3,A5,2,,,,,,\n"
+              "Album,1,,,OSA 12,,,,,\n"
+              "Pelíšky,2,,,,https://imdb.com/t,Petr Šabach,Region 2,"
+              "čeština; angličtina,angličtina\n",
+              imp, chyba))
+      << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 3u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->FormatKnihy.utf8(), "A5");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->PocetSvazku, 2);
+  EXPECT_EQ(imp.zaznamy[1].zaznam.AudioInfo->OSA.utf8(), "OSA 12");
+  const TNMediaVideo& v = *imp.zaznamy[2].zaznam.VideoInfo;
+  EXPECT_EQ(v.WwwStrankyIMDB.utf8(), "https://imdb.com/t");
+  EXPECT_EQ(v.Namet.utf8(), "Petr Šabach");
+  EXPECT_EQ(imp.zaznamy[2].regiony, std::vector<std::string>{"Region 2"});
+  EXPECT_EQ(imp.zaznamy[2].zvuky, (std::vector<std::string>{"čeština", "angličtina"}));
+  EXPECT_EQ(imp.zaznamy[2].titulky, std::vector<std::string>{"angličtina"});
+  EXPECT_TRUE(imp.zaznamy[0].regiony.empty());
+  ASSERT_EQ(vymena::PridejDoDatabaze(db, imp), 3);
+  EXPECT_EQ(db[2].VideoInfo->Zvuky.size(), 2u);
+}
+
 // A CSV value the code page cannot hold is written in Latin letters where it can be;
 // what still became "?" is named by row, record and field, once per field.
 TEST_F(ImportCsv, TextOutsideTheCodePageIsTransliteratedAndLossesNoted) {
