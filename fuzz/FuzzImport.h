@@ -8,6 +8,7 @@
 
 #include "FuzzProstredi.h"
 #include "core/Cp1250.h"
+#include "core/FileIO.h"
 #include "exchange/PripravenyImport.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/SkladObalu.h"
@@ -48,4 +49,24 @@ inline void PridejAUloz(FuzzProstredi& p, vymena::PripravenyImport& imp) {
     VTLN_FUZZ_PLATI(db2[i].ID == db[i].ID && db2[i].Obaly.Pocet() == db[i].Obaly.Pocet());
   // Every input starts with an empty covers folder.
   QDir(obaly::SlozkaObalu(db, false)).removeRecursively();
+}
+
+// The body of a catalogue reader's target: the bytes written as `nazev`, read back and
+// prepared by `priprav` (bytes, import, message, the file's path) as the import does; what
+// it accepts passes the checks above, what it refuses leaves no record and says why.
+template <class Priprav>
+int ZkusKatalog(FuzzProstredi& p, const uint8_t* data, size_t size, const char* nazev,
+                Priprav priprav) {
+  std::string bajty;
+  const QString soubor = p.zapis(nazev, data, size);
+  VTLN_FUZZ_PLATI(fileio::readWholeFile(soubor, bajty));
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  if (!priprav(std::string_view(bajty), imp, chyba, soubor)) {
+    VTLN_FUZZ_PLATI(imp.zaznamy.empty() && !chyba.empty());
+    return 0;
+  }
+  ZkontrolujZaznamy(imp);
+  if (!imp.zaznamy.empty()) PridejAUloz(p, imp);
+  return 0;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "exchange/ObrazkyZDisku.h"
+
 namespace vymena {
 
 std::string ChybaXml(const QXmlStreamReader& xml, const std::string& format,
@@ -28,6 +30,36 @@ std::string_view BezRidicichZnaku(std::string_view data, std::string& kopie) {
 
 void Nastav(QXmlStreamReader& xml, std::string_view data) {
   xml.addData(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
+}
+
+CteniKatalogu::CteniKatalogu(std::string_view data, PripravenyImport& out,
+                             const PrubehImportu& prubeh) {
+  out = {};
+  slovnik.prubeh = prubeh;
+  slovnik.xml = &xml;
+  slovnik.celkem = static_cast<qint64>(data.size());
+  Nastav(xml, BezRidicichZnaku(data, kopie));
+}
+
+bool CteniKatalogu::Dokonci(bool ok, PripravenyImport& out, std::string& chyba,
+                            const std::string& format, const std::string& formatu,
+                            const QString& soubor, const QStringList& slozky) {
+  if (!ok) {
+    chyba = !this->chyba.empty() ? this->chyba : ChybaXml(xml, format, formatu);
+    return false;
+  }
+  ObrazkyZDisku obrazky(soubor);
+  for (size_t i = 0; i < obaly.size(); ++i) {
+    const auto& [radek, obal] = obaly[i];
+    PripravenyZaznam& z = imp.zaznamy[i];
+    std::string proc;
+    if (!obal.isEmpty() && !obrazky.Prirad(obal, slozky, z.obrazek, proc))
+      imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
+                               z.zaznam.Nazev.utf8() + "“: " + proc);
+  }
+  slovnik.Dokonci(imp);
+  out = std::move(imp);
+  return true;
 }
 
 }  // namespace vymena

@@ -1,9 +1,15 @@
 // Shared pieces of the XML readers of other catalogue programs.
 #pragma once
 
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "exchange/PrevodPolozky.h"
+#include "exchange/PripravenyImport.h"
 
 namespace vymena {
 
@@ -19,5 +25,44 @@ std::string_view BezRidicichZnaku(std::string_view data, std::string& kopie);
 
 // A reader over the bytes, which must outlive it.
 void Nastav(QXmlStreamReader& xml, std::string_view data);
+
+// Reads each child element named `nazev` with `cti`, skipping the others; false at the
+// first that fails or on an XML error.
+template <class Cti>
+bool CtiPrvky(QXmlStreamReader& xml, QStringView nazev, Cti cti) {
+  while (xml.readNextStartElement()) {
+    if (xml.name() != nazev) {
+      xml.skipCurrentElement();
+    } else if (!cti()) {
+      return false;
+    }
+  }
+  return !xml.hasError();
+}
+
+// What a reader of one catalogue file keeps while it reads: the XML over the bytes (with
+// the control characters replaced), the fields met, the records and, for each, the line
+// it starts on and the picture it names. Readers derive their own state from it.
+struct CteniKatalogu {
+  // Empties `out` first, so that a read that fails leaves nothing in it.
+  CteniKatalogu(std::string_view data, PripravenyImport& out, const PrubehImportu& prubeh);
+  CteniKatalogu(const CteniKatalogu&) = delete;
+  CteniKatalogu& operator=(const CteniKatalogu&) = delete;
+
+  // Ends the read. When it failed (`ok` false): the reader's message, else the XML error
+  // naming the format as ChybaXml does, in `chyba`. Else the covers are looked for beside
+  // `soubor` (also in `slozky`), a record whose cover is missing gets a note with its line,
+  // and the import is handed over in `out`.
+  bool Dokonci(bool ok, PripravenyImport& out, std::string& chyba, const std::string& format,
+               const std::string& formatu, const QString& soubor = {},
+               const QStringList& slozky = {});
+
+  std::string kopie;  // the bytes when they had control characters; outlives `xml`
+  QXmlStreamReader xml;
+  std::string chyba;
+  SlovnikPoli slovnik;
+  PripravenyImport imp;
+  std::vector<std::pair<qint64, QString>> obaly;  // line and picture of each record
+};
 
 }  // namespace vymena

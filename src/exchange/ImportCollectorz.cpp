@@ -6,7 +6,6 @@
 #include <set>
 
 #include "exchange/CteniXml.h"
-#include "exchange/ObrazkyZDisku.h"
 #include "exchange/PrevodHodnot.h"
 #include "exchange/PrevodPolozky.h"
 #include "media/TNMediaList.h"
@@ -37,12 +36,8 @@ struct Uzel {
   }
 };
 
-struct Cteni {
-  QXmlStreamReader xml;
-  std::string chyba;
-  SlovnikPoli slovnik;
-  PripravenyImport imp;
-  std::vector<std::pair<qint64, QString>> obaly;
+struct Cteni : CteniKatalogu {
+  using CteniKatalogu::CteniKatalogu;
   int typ = 0;
 };
 
@@ -286,51 +281,17 @@ bool ctiExport(Cteni& c) {
   const QString polozka = koren.chopped(4).toString();  // book, movie, music
   const QString seznam = polozka + QStringLiteral("list");
   c.slovnik.nejvyseHodnoceni = 10;
-  while (c.xml.readNextStartElement()) {
-    if (c.xml.name() != seznam) {
-      c.xml.skipCurrentElement();
-      continue;
-    }
-    while (c.xml.readNextStartElement()) {
-      if (c.xml.name() != polozka) {
-        c.xml.skipCurrentElement();
-      } else if (!ctiPolozku(c)) {
-        return false;
-      }
-    }
-  }
-  return !c.xml.hasError();
+  return CtiPrvky(c.xml, seznam,
+                  [&] { return CtiPrvky(c.xml, polozka, [&] { return ctiPolozku(c); }); });
 }
 
 }  // namespace
 
 bool PripravCollectorz(std::string_view data, PripravenyImport& out, std::string& chyba,
                        const QString& soubor, const PrubehImportu& prubeh) {
-  out = {};
-  std::string kopie;
-  Cteni c;
-  c.slovnik.prubeh = prubeh;
-  c.slovnik.xml = &c.xml;
-  c.slovnik.celkem = static_cast<qint64>(data.size());
-  Nastav(c.xml, BezRidicichZnaku(data, kopie));
-  if (!ctiExport(c)) {
-    chyba = !c.chyba.empty()
-                ? c.chyba
-                : ChybaXml(c.xml, "export programu Collectorz", "exportu programu Collectorz");
-    return false;
-  }
-  ObrazkyZDisku obrazky(soubor);
-  for (size_t i = 0; i < c.obaly.size(); ++i) {
-    const auto& [radek, obal] = c.obaly[i];
-    PripravenyZaznam& z = c.imp.zaznamy[i];
-    std::string proc;
-    if (!obal.isEmpty() && !obrazky.Prirad(obal, {}, z.obrazek, proc))
-      c.imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
-                                 z.zaznam.Nazev.utf8() + "“: " + proc);
-  }
-  c.slovnik.Dokonci(c.imp);
-  out = std::move(c.imp);
-  return true;
+  Cteni c(data, out, prubeh);
+  return c.Dokonci(ctiExport(c), out, chyba, "export programu Collectorz",
+                   "exportu programu Collectorz", soubor);
 }
 
 }  // namespace vymena

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "exchange/CteniXml.h"
-#include "exchange/ObrazkyZDisku.h"
 #include "exchange/PrevodHodnot.h"
 #include "exchange/PrevodPolozky.h"
 #include "media/TNMediaList.h"
@@ -21,13 +20,7 @@ struct Prvek {
 };
 using Objekt = std::map<QString, Prvek>;
 
-struct Cteni {
-  QXmlStreamReader xml;
-  std::string chyba;
-  SlovnikPoli slovnik;
-  PripravenyImport imp;
-  std::vector<std::pair<qint64, QString>> obaly;
-};
+using Cteni = CteniKatalogu;
 
 int typObjektu(QStringView n) {
   return n == u"book" ? 3 : n == u"movie" ? 2 : n == u"music-album" ? 1 : 0;
@@ -220,32 +213,10 @@ bool ctiExport(Cteni& c) {
 
 bool PripravDataCrow(std::string_view data, PripravenyImport& out, std::string& chyba,
                      const QString& soubor, const PrubehImportu& prubeh) {
-  out = {};
-  std::string kopie;
-  Cteni c;
-  c.slovnik.prubeh = prubeh;
-  c.slovnik.xml = &c.xml;
-  c.slovnik.celkem = static_cast<qint64>(data.size());
-  Nastav(c.xml, BezRidicichZnaku(data, kopie));
-  if (!ctiExport(c)) {
-    chyba = !c.chyba.empty()
-                ? c.chyba
-                : ChybaXml(c.xml, "export programu Data Crow", "exportu programu Data Crow");
-    return false;
-  }
-  ObrazkyZDisku obrazky(soubor);
-  const QStringList slozky{QFileInfo(soubor).completeBaseName() + QStringLiteral("_images")};
-  for (size_t i = 0; i < c.obaly.size(); ++i) {
-    const auto& [radek, obal] = c.obaly[i];
-    PripravenyZaznam& z = c.imp.zaznamy[i];
-    std::string proc;
-    if (!obal.isEmpty() && !obrazky.Prirad(obal, slozky, z.obrazek, proc))
-      c.imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
-                                 z.zaznam.Nazev.utf8() + "“: " + proc);
-  }
-  c.slovnik.Dokonci(c.imp);
-  out = std::move(c.imp);
-  return true;
+  Cteni c(data, out, prubeh);
+  const bool ok = ctiExport(c);
+  return c.Dokonci(ok, out, chyba, "export programu Data Crow", "exportu programu Data Crow",
+                   soubor, {QFileInfo(soubor).completeBaseName() + QStringLiteral("_images")});
 }
 
 }  // namespace vymena

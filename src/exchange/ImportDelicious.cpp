@@ -14,11 +14,8 @@
 namespace vymena {
 namespace {
 
-struct Cteni {
-  QXmlStreamReader xml;
-  std::string chyba;
-  SlovnikPoli slovnik;
-  PripravenyImport imp;
+struct Cteni : CteniKatalogu {
+  using CteniKatalogu::CteniKatalogu;
   std::map<QString, int> jine;  // items of other kinds by kind
 };
 
@@ -215,14 +212,7 @@ bool ctiPlist(Cteni& c) {
     if (!c.xml.hasError()) c.chyba = "Soubor není knihovna Delicious Library: chybí prvek <array>.";
     return false;
   }
-  while (c.xml.readNextStartElement()) {
-    if (c.xml.name() != u"dict") {
-      c.xml.skipCurrentElement();
-    } else if (!ctiSlovnik(c)) {
-      return false;
-    }
-  }
-  return !c.xml.hasError();
+  return CtiPrvky(c.xml, u"dict", [&] { return ctiSlovnik(c); });
 }
 
 std::string pocetPolozek(int n) {
@@ -285,28 +275,14 @@ QString TextZRtf(const QString& rtf) {
 
 bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string& chyba,
                       const PrubehImportu& prubeh) {
-  out = {};
-  std::string kopie;
-  Cteni c;
-  c.slovnik.prubeh = prubeh;
-  c.slovnik.xml = &c.xml;
-  c.slovnik.celkem = static_cast<qint64>(data.size());
+  Cteni c(data, out, prubeh);
   c.slovnik.nejvyseHodnoceni = 10;  // half stars of five
-  Nastav(c.xml, BezRidicichZnaku(data, kopie));
   bool ok = c.xml.readNextStartElement();
   if (ok) ok = c.xml.name() == u"plist" ? ctiPlist(c) : ctiKnihovnu1(c);
-  if (!ok) {
-    chyba = !c.chyba.empty()
-                ? c.chyba
-                : ChybaXml(c.xml, "knihovna Delicious Library", "knihovny Delicious Library");
-    return false;
-  }
-  for (const auto& [druh, pocet] : c.jine)
+  for (const auto& [druh, pocet] : c.jine)  // kept only when the read succeeds
     c.imp.upozorneni.push_back(pocetPolozek(pocet) + " druhu „" + druh.toStdString() +
                                "“: Vitrolan má záznamy jen pro hudbu, filmy a knihy.");
-  c.slovnik.Dokonci(c.imp);
-  out = std::move(c.imp);
-  return true;
+  return c.Dokonci(ok, out, chyba, "knihovna Delicious Library", "knihovny Delicious Library");
 }
 
 }  // namespace vymena

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "exchange/CteniXml.h"
-#include "exchange/ObrazkyZDisku.h"
 #include "exchange/PrevodHodnot.h"
 #include "exchange/PrevodPolozky.h"
 #include "media/TNMediaList.h"
@@ -129,12 +128,8 @@ std::vector<QStringList> obsazeniZTextu(const QString& text) {
   return out;
 }
 
-struct Cteni {
-  QXmlStreamReader xml;
-  std::string chyba;
-  SlovnikPoli slovnik;
-  PripravenyImport imp;
-  std::vector<std::pair<qint64, QString>> obaly;  // line and picture of each record
+struct Cteni : CteniKatalogu {
+  using CteniKatalogu::CteniKatalogu;
   int typ = 0;
 };
 
@@ -281,30 +276,10 @@ bool ctiSbirku(Cteni& c) {
 
 bool PripravGCstar(std::string_view data, PripravenyImport& out, std::string& chyba,
                    const QString& soubor, const PrubehImportu& prubeh) {
-  out = {};
-  std::string kopie;
-  Cteni c;
-  c.slovnik.prubeh = prubeh;
-  c.slovnik.xml = &c.xml;
-  c.slovnik.celkem = static_cast<qint64>(data.size());
-  Nastav(c.xml, BezRidicichZnaku(data, kopie));
-  if (!ctiSbirku(c)) {
-    chyba = !c.chyba.empty() ? c.chyba : ChybaXml(c.xml, kFormat, "sbírky GCstar");
-    return false;
-  }
-  ObrazkyZDisku obrazky(soubor);
-  const QStringList slozky{QFileInfo(soubor).completeBaseName() + QStringLiteral("_pictures")};
-  for (size_t i = 0; i < c.obaly.size(); ++i) {
-    const auto& [radek, obal] = c.obaly[i];
-    PripravenyZaznam& z = c.imp.zaznamy[i];
-    std::string proc;
-    if (!obal.isEmpty() && !obrazky.Prirad(obal, slozky, z.obrazek, proc))
-      c.imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
-                                 z.zaznam.Nazev.utf8() + "“: " + proc);
-  }
-  c.slovnik.Dokonci(c.imp);
-  out = std::move(c.imp);
-  return true;
+  Cteni c(data, out, prubeh);
+  const bool ok = ctiSbirku(c);
+  return c.Dokonci(ok, out, chyba, kFormat, "sbírky GCstar", soubor,
+                   {QFileInfo(soubor).completeBaseName() + QStringLiteral("_pictures")});
 }
 
 }  // namespace vymena

@@ -6,20 +6,13 @@
 #include <set>
 
 #include "exchange/CteniXml.h"
-#include "exchange/ObrazkyZDisku.h"
 #include "exchange/PrevodPolozky.h"
 #include "media/TNMediaList.h"
 
 namespace vymena {
 namespace {
 
-struct Cteni {
-  QXmlStreamReader xml;
-  std::string chyba;
-  SlovnikPoli slovnik;
-  PripravenyImport imp;
-  std::vector<std::pair<qint64, QString>> obaly;
-};
+using Cteni = CteniKatalogu;
 
 // Griffith's names of the fields that have a place in our records, in Tellico's names.
 QString prejmenuj(const QString& n) {
@@ -97,45 +90,16 @@ bool ctiFilm(Cteni& c) {
 bool ctiExport(Cteni& c) {
   if (!c.xml.readNextStartElement()) return false;
   c.slovnik.nejvyseHodnoceni = 10;
-  while (c.xml.readNextStartElement()) {
-    if (c.xml.name() != u"movie") {
-      c.xml.skipCurrentElement();
-    } else if (!ctiFilm(c)) {
-      return false;
-    }
-  }
-  return !c.xml.hasError();
+  return CtiPrvky(c.xml, u"movie", [&] { return ctiFilm(c); });
 }
 
 }  // namespace
 
 bool PripravGriffith(std::string_view data, PripravenyImport& out, std::string& chyba,
                      const QString& soubor, const PrubehImportu& prubeh) {
-  out = {};
-  std::string kopie;
-  Cteni c;
-  c.slovnik.prubeh = prubeh;
-  c.slovnik.xml = &c.xml;
-  c.slovnik.celkem = static_cast<qint64>(data.size());
-  Nastav(c.xml, BezRidicichZnaku(data, kopie));
-  if (!ctiExport(c)) {
-    chyba = !c.chyba.empty()
-                ? c.chyba
-                : ChybaXml(c.xml, "export programu Griffith", "exportu programu Griffith");
-    return false;
-  }
-  ObrazkyZDisku obrazky(soubor);
-  for (size_t i = 0; i < c.obaly.size(); ++i) {
-    const auto& [radek, obal] = c.obaly[i];
-    PripravenyZaznam& z = c.imp.zaznamy[i];
-    std::string proc;
-    if (!obal.isEmpty() && !obrazky.Prirad(obal, {}, z.obrazek, proc))
-      c.imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
-                                 z.zaznam.Nazev.utf8() + "“: " + proc);
-  }
-  c.slovnik.Dokonci(c.imp);
-  out = std::move(c.imp);
-  return true;
+  Cteni c(data, out, prubeh);
+  return c.Dokonci(ctiExport(c), out, chyba, "export programu Griffith",
+                   "exportu programu Griffith", soubor);
 }
 
 }  // namespace vymena
