@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "DialogTestSupport.h"
+#include "OknoTestSupport.h"
 #include "contacts/TNKontakty.h"
 #include "contacts/ui/StrankaNovyKontakt.h"
 #include "editor/ui/HorniPasZaznamu.h"
@@ -22,24 +23,7 @@
 
 namespace {
 
-struct Okno {
-  TestProstredi env;
-  FakeDialogy dialogy;
-  Program program{dialogy, {env.program, env.appData, env.keyFile}};
-  TfrmMain okno{program};
-
-  Okno() {
-    okno.Spust();
-    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
-    okno.show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&okno), "the window did not show");
-  }
-  ~Okno() {
-    dialogy.odpovedi = {Odpoved::Ne, Odpoved::Ne};
-    okno.close();
-    TNCommon::instance().NastavSlozkuProgramu({});
-  }
-};
+using Okno = OknoProgramu;
 
 // The clashes and the items without a mnemonic among a menu's items, its submenus too.
 void zkontrolujMenu(QMenu* menu, const QString& cesta, QStringList& chyby) {

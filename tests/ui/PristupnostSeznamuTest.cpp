@@ -8,6 +8,7 @@
 #include "AccessibilityOn.h"
 #include "DialogTestSupport.h"
 #include "GeneratorDatabaze.h"
+#include "OknoTestSupport.h"
 #include "contacts/TNKontakty.h"
 #include "contacts/ui/SeznamKontaktu.h"
 #include "core/Cp1250.h"
@@ -83,33 +84,7 @@ QStringList popisySloupcu(QAccessibleTableInterface* t) {
   return out;
 }
 
-struct Okno {
-  TestProstredi env;
-  FakeDialogy dialogy;
-  Program program{dialogy, {env.program, env.appData, env.keyFile}};
-  TfrmMain okno{program};
-
-  Okno() {
-    okno.Spust();
-    program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
-    okno.show();
-    QVERIFY2(QTest::qWaitForWindowExposed(&okno), "the window did not show");
-  }
-  ~Okno() {
-    dialogy.odpovedi = {Odpoved::Ne, Odpoved::Ne};
-    okno.close();
-    TNCommon::instance().NastavSlozkuProgramu({});
-  }
-  void otevriGenerovanou(int pocet) {
-    TNMediaPujcky pujcky;
-    TNMediaList db(program.kontext, pujcky);
-    GenerujDatabazi(db, {pocet, 7, false});
-    const QString soubor = env.tmp.path() + "/gen.dtb";
-    db.UlozDatabazi(soubor, true, true);
-    program.databaze.NeulozeneZmeny = false;
-    dialogy.soubory = {soubor};
-    okno.Akce("mnuOtevrit")->trigger();
-  }
+struct Okno : OknoProgramu {
   // The column of the record list whose header starts with `titulek`.
   int sloupec(const QString& titulek) {
     const QStringList h = hlavicka(okno.Hlavicka());
