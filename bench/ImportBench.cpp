@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "MereniProcesu.h"
 #include "TicheDialogy.h"
 #include "core/FileIO.h"
 #include "core/Kontext.h"
@@ -22,18 +23,9 @@
 
 namespace {
 
-using Hodiny = std::chrono::steady_clock;
-
-double sekundy(Hodiny::time_point od) {
-  return std::chrono::duration<double>(Hodiny::now() - od).count();
-}
-
-double rezidentni() {
-  std::ifstream f("/proc/self/statm");
-  long stranky = 0, rezidentnich = 0;
-  f >> stranky >> rezidentnich;
-  return static_cast<double>(rezidentnich) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
+using mereni::Hodiny;
+using mereni::rezidentni;
+using mereni::sekundy;
 
 std::string sbirka(int pocet) {
   std::string xml =

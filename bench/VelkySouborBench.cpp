@@ -20,6 +20,7 @@
 #include <string>
 
 #include "GeneratorDatabaze.h"
+#include "MereniProcesu.h"
 #include "TicheDialogy.h"
 #include "core/FileIO.h"
 #include "core/Kontext.h"
@@ -32,19 +33,9 @@
 
 namespace {
 
-using Hodiny = std::chrono::steady_clock;
-
-double sekundy(Hodiny::time_point od) {
-  return std::chrono::duration<double>(Hodiny::now() - od).count();
-}
-
-// Resident memory of this process in bytes.
-double rezidentni() {
-  std::ifstream f("/proc/self/statm");
-  long stranky = 0, rezidentnich = 0;
-  f >> stranky >> rezidentnich;
-  return static_cast<double>(rezidentnich) * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
+using mereni::Hodiny;
+using mereni::rezidentni;
+using mereni::sekundy;
 
 struct Prostredi {
   QTemporaryDir tmp;
