@@ -33,7 +33,13 @@ class BunkaSeznamu : public QAccessibleInterface, public QAccessibleTableCellInt
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
-    return radek_ < 0 ? seznam_->columnName(sloupec_) : seznam_->cellText(radek_, sloupec_);
+    // Asked from the event loop for the screen reader: a record whose text cannot be
+    // made reads as empty, as its row is painted blank, and never ends the program.
+    try {
+      return radek_ < 0 ? seznam_->columnName(sloupec_) : seznam_->cellText(radek_, sloupec_);
+    } catch (...) {
+      return {};
+    }
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
