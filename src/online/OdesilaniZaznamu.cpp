@@ -1,5 +1,7 @@
 #include "OdesilaniZaznamu.h"
 
+#include <sodium.h>
+
 #include <ctime>
 #include <string>
 
@@ -87,6 +89,23 @@ size_t otisk(const TNString& pozadavek) {
   return std::hash<std::string>{}(pozadavek.bytes());
 }
 
+// The key the server keeps the first answer under: a send repeated after a lost answer
+// (a new record has no server number yet) is not stored twice. The record's own id and
+// change time keep apart two records alike and a record saved back to an earlier content.
+std::string klicPozadavku(const TNString& pozadavek, const TNMediaItem& z) {
+  const TNDatumCas& t = z.Zmeneno;
+  const std::string vstup = std::to_string(z.ID) + '\n' + std::to_string(t.Rok) + '-' +
+                            std::to_string(t.Mesic) + '-' + std::to_string(t.Den) + ' ' +
+                            std::to_string(t.Hodina) + ':' + std::to_string(t.Minuta) + ':' +
+                            std::to_string(t.Sekunda) + '\n' + pozadavek.bytes();
+  unsigned char otisk[16];
+  crypto_generichash(otisk, sizeof otisk, reinterpret_cast<const unsigned char*>(vstup.data()),
+                     vstup.size(), nullptr, 0);
+  char hex[sizeof otisk * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, otisk, sizeof otisk);
+  return hex;
+}
+
 }  // namespace
 
 OdesilaniZaznamu::OdesilaniZaznamu(TNMediaList& db, const WebKlient& web,
@@ -142,6 +161,7 @@ OdesilaniZaznamu::Vysledek OdesilaniZaznamu::Krok() {
 
   int32_t id = 0;
   TNString pozadavek;
+  std::string klic;
   {
     std::lock_guard zamek(db_.Zamek);
     if (db_.CekaNaHeslo) return Vysledek::Nic;
@@ -149,15 +169,18 @@ OdesilaniZaznamu::Vysledek OdesilaniZaznamu::Krok() {
     if (i < 0) return Vysledek::Nic;
     id = db_[i].ID;
     pozadavek = Pozadavek(db_, db_[i], idInstalace_());
+    if (!pozadavek.empty()) klic = "&IDPozadavku=" + klicPozadavku(pozadavek, db_[i]);
   }
   if (pozadavek.empty() ||
-      pozadavek.bytes().size() + web_.ZakladniAdresa().bytes().size() > kNejdelsiPozadavek) {
+      pozadavek.bytes().size() + klic.size() + web_.ZakladniAdresa().bytes().size() >
+          kNejdelsiPozadavek) {
     odmitnute_[id] = otisk(pozadavek);
     return Vysledek::Odmitnuto;
   }
   TNWebData d;
   int32_t stav = 0;
-  const TNString odpoved = web_.HttpSend(web_.ZakladniAdresa() + pozadavek, false, true, &d, &stav);
+  const TNString odpoved =
+      web_.HttpSend(web_.ZakladniAdresa() + pozadavek + TNString(klic), false, true, &d, &stav);
   const TNWebDataItem* idZaznamu = d.NajdiPolozku("IDZaznamu");
   if (!odpoved.empty() && idZaznamu != nullptr) {
     zapisOdpoved(id, pozadavek, idZaznamu->Cislo);

@@ -165,6 +165,24 @@ TEST_F(Odesilani, AllowedRecordsGoOnePerStepAndAreKeptWithTheDatabase) {
   EXPECT_EQ(znovu[prvni].Odeslano, db[prvni].Odeslano);
 }
 
+TEST_F(Odesilani, ASendRepeatedAfterALostAnswerIsStoredOnce) {
+  spustServer();
+  const int i = pridej(2, "Pelíšky");
+  EXPECT_EQ(krok(), V::Prijato);
+  const int32_t id = db[i].IDZaznamu;
+  // The answer was lost on the way: the record has no server number and still waits.
+  db[i].IDZaznamu = -1;
+  db[i].Odeslano = 1;
+  EXPECT_EQ(krok(), V::Prijato);
+  EXPECT_EQ(db[i].IDZaznamu, id);
+  EXPECT_EQ(najdi("pelisky", 2).NajdiPolozku("PocetNalezenych")->Cislo, 1);
+  // A second record alike is a record of its own on the server.
+  const int j = pridej(2, "Pelíšky");
+  EXPECT_EQ(krok(), V::Prijato);
+  EXPECT_GT(db[j].IDZaznamu, id);
+  EXPECT_EQ(najdi("pelisky", 2).NajdiPolozku("PocetNalezenych")->Cislo, 2);
+}
+
 TEST_F(Odesilani, RefusedRecordsDoNotBlockTheOthers) {
   spustServer();
   const int dlouhy = pridej(1, "Dlouhy");
