@@ -164,7 +164,7 @@ OdesilaniZaznamu::Vysledek OdesilaniZaznamu::Krok() {
   std::string klic;
   {
     std::lock_guard zamek(db_.Zamek);
-    if (db_.CekaNaHeslo) return Vysledek::Nic;
+    if (db_.CekaNaHeslo || db_.JenProCteni) return Vysledek::Nic;
     const int i = vyber();
     if (i < 0) return Vysledek::Nic;
     id = db_[i].ID;

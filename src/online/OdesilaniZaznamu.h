@@ -38,7 +38,7 @@ class OdesilaniZaznamu {
 
   enum class Vysledek { Pauza, Nic, Prijato, Ceka, Odmitnuto };
   // One upload step: at most one record is sent. Nothing while paused, nor while the
-  // database waits for its password.
+  // database waits for its password or is open read-only.
   Vysledek Krok();
 
   // The script's name and query for a record; empty for a record without its type part.

@@ -239,13 +239,20 @@ TEST_F(Odesilani, LongestRecordGoesThrough) {
   EXPECT_TRUE(d.NajdiPolozku("Kategorie")->Hodnota == kategorie);
 }
 
-TEST_F(Odesilani, NothingGoesWhileTheDatabaseWaitsForItsPassword) {
+// A database waiting for its password, or open read-only beside another program that
+// holds it (whose own upload sends these records), sends nothing.
+TEST_F(Odesilani, NothingGoesWhileTheDatabaseWaitsForItsPasswordOrIsReadOnly) {
   spustServer();
   const int i = pridej(1, "Tajny");
-  db.CekaNaHeslo = true;
-  EXPECT_EQ(krok(), V::Nic);
-  EXPECT_EQ(db[i].Odeslano, 1);
-  db.CekaNaHeslo = false;
+  for (bool* stav : {&db.CekaNaHeslo, &db.JenProCteni}) {
+    db.OznacUlozeno();
+    *stav = true;
+    EXPECT_EQ(krok(), V::Nic);
+    EXPECT_EQ(db[i].Odeslano, 1);
+    EXPECT_EQ(db[i].IDZaznamu, -1);
+    EXPECT_FALSE(db.NeulozeneZmeny);
+    *stav = false;
+  }
   EXPECT_EQ(krok(), V::Prijato);
 }
 
