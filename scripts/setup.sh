@@ -4,7 +4,8 @@
 #   build    compiling the program, the command-line tool and the server, and what the
 #            built program loads to run (the default)
 #   test     the test libraries, the fuzzing compiler, a PostgreSQL server for the
-#            server's tests, the virtual X server and the desktop and packaging checkers
+#            server's tests, Tellico's DTD and xmllint for the Tellico export, the
+#            virtual X server and the desktop and packaging checkers
 #   package  building the Debian packages (scripts/package.sh)
 #   xvfb     a virtual X server, for starting the program on a machine without a display
 #   screenshots  a virtual X server, a window manager and the tools that drive the
@@ -25,6 +26,7 @@ test=(
   clang-format clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   postgresql python3 poppler-utils
+  tellico-data libxml2-utils
   xvfb xauth
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db file
   dpkg-dev lintian devscripts systemd

@@ -82,6 +82,18 @@ class Prevod {
     poznamka_ << QString::fromUtf8(popisek) + QStringLiteral(": ") + hodnota;
   }
 
+  // The original title; without one, Tellico's alternative titles (a table of one column),
+  // where our export and Tellico's DTD put it.
+  QString puvodniNazev() {
+    const QString t = text(u"origtitle");
+    if (!t.isEmpty() || !h_.count(QStringLiteral("alttitle"))) return t;
+    QStringList nazvy;
+    for (const QStringList& r : vezmi(u"alttitle")->radky) {
+      if (!r.value(0).isEmpty() && !nazvy.contains(r.value(0))) nazvy << r.value(0);
+    }
+    return nazvy.join(QStringLiteral("; "));
+  }
+
   void spolecne(int typ);
   void kniha();
   void audio();
@@ -115,7 +127,7 @@ void Prevod::proved(int typ) {
 
 void Prevod::spolecne(int typ) {
   nastav(z_.Nazev, text(u"title"), "Název");
-  nastav(z_.PuvodniNazev, text(u"origtitle"), "Původní název");
+  nastav(z_.PuvodniNazev, puvodniNazev(), "Původní název");
   // Several people as Tellico shows them: "Collins, Suzanne; King, Stephen".
   const char16_t* lide = typ == 3 ? u"author" : typ == 2 ? u"director" : u"artist";
   nastav(z_.Interpret, text(lide, u"; "), "Interpret");
@@ -139,6 +151,7 @@ void Prevod::spolecne(int typ) {
   if (popis.isEmpty()) popis = TextZHtml(text(u"description", u"\n"));
   nastav(z_.Popis, popis, "Popis");
   nastav(z_.Umisteni, text(u"location"), "Umístění");
+  nastav(z_.Homepage, text(u"url"), "Www stránky");
   p_.kategorie = utf8(texty(u"genre"), "Kategorie");
   p_.klicovaSlova = utf8(texty(u"keyword"), "Klíčová slova");
   if (const QString d = text(u"pur_date"); !d.isEmpty() && !CtiDatum(d, z_.DatumPorizeni))
@@ -162,6 +175,7 @@ void Prevod::spolecne(int typ) {
 void Prevod::kniha() {
   TNMediaKniha& k = *z_.KnihaInfo;
   nastav(k.ISBN, text(u"isbn"), "ISBN");
+  if (const QString r = text(u"read"); !r.isEmpty()) z_.MamShlednuto = r == u"true";
   nastav(k.Nakladatelstvi, text(u"publisher"), "Nakladatelství");
   nastav(k.JmenoPrekladatele, text(u"translator", u"; "), "Překladatel");
   nastav(k.JmenoIlustratora, text(u"illustrator", u"; "), "Ilustrátor");

@@ -8,6 +8,7 @@
 #include "Args.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "TellicoExport.h"
 #include "core/FileIO.h"
 #include "exchange/ExportZaznamu.h"
 #include "exchange/SqliteExport.h"
@@ -42,11 +43,12 @@ int zapisSqlite(const TNMediaList& db, const std::vector<int>& vyber, const std:
 
 int Export(Environment& env, const Argumenty& args) {
   const Args a(args, {"heslo", "format", "tab", "type", "separator", "output"}, {"bom"});
-  const std::optional<std::string> format = a.choice("format", {"csv", "json", "sqlite"});
-  if (!format) throw UsageError{"Chybí volba --format csv|json|sqlite."};
-  // SQLite goes to a file: the second argument or --output.
-  const bool sqlite = *format == "sqlite";
-  a.expectPositional(sqlite && !a.has("output") ? 2 : 1);
+  const std::optional<std::string> format =
+      a.choice("format", {"csv", "json", "sqlite", "tellico"});
+  if (!format) throw UsageError{"Chybí volba --format csv|json|sqlite|tellico."};
+  // SQLite and Tellico go to a file: the second argument or --output.
+  const bool sqlite = *format == "sqlite", tellico = *format == "tellico";
+  a.expectPositional((sqlite || tellico) && !a.has("output") ? 2 : 1);
   const int tab = static_cast<int>(a.integer("tab", 0, 3).value_or(-1));
   const std::optional<std::string> druh = a.choice("type", {"audio", "video", "kniha"});
   const vymena::MoznostiCsv moznosti{oddelovac(a), a.has("bom")};
@@ -58,6 +60,12 @@ int Export(Environment& env, const Argumenty& args) {
     if (patriDoVyberu(db, i, tab, druh)) vyber.push_back(i);
   }
   if (sqlite) return zapisSqlite(db, vyber, a.value("output").value_or(a.positional().back()));
+  if (tellico)
+    return ExportujTellico(db, vyber, a.value("output").value_or(a.positional().back()),
+                           druh ? (*druh == "audio"   ? 1
+                                   : *druh == "video" ? 2
+                                                      : 3)
+                                : 0);
   std::string out;
   if (*format == "csv")
     vymena::ExportCsv(db, vyber, moznosti, out);
