@@ -119,6 +119,32 @@ class Vymena(unittest.TestCase):
         self.assertEqual(zaznamy[0]["Kategorie"], ["Próza", "Klasika"])
         self.assertTrue(os.listdir(self.cesta("obaly_sbirka.dtb")))
 
+    def test_tellico_export_per_kind_imports_back(self):
+        zdroj = self.cesta("zdroj.dtb")
+        self.assertEqual(spust("generate", zdroj, "--records", 40, "--seed", 3)[0], 0)
+        puvodni = self.export_json(zdroj)
+        rc, out, err = spust("export", zdroj, "--format", "tellico", self.cesta("t.tc"))
+        self.assertEqual((rc, err), (0, ""))
+        for druh, typ in [("audio", 1), ("video", 2), ("kniha", 3)]:
+            with self.subTest(druh=druh):
+                pocet = sum(1 for z in puvodni if z["Typ"] == typ)
+                self.assertIn(f"Soubor t-{druh}.tc: {pocet} záznamů", out)
+                cil = self.cesta(f"{druh}.dtb")
+                self.assertEqual(spust("import", self.cesta(f"t-{druh}.tc"), cil),
+                                 (0, f"Přidáno: {pocet} záznamů.\n", ""))
+                self.assertEqual([z["Nazev"] for z in self.export_json(cil)],
+                                 [z["Nazev"] for z in puvodni if z["Typ"] == typ])
+        self.assertIn("\nTellico nemá místo pro tyto údaje, v exportu chybějí:\nOznačení (40 záznamů)\n",
+                      out)
+        # One chosen kind to the name as given; a kind with no records writes nothing.
+        jen = self.cesta("jen.dtb")
+        self.assertEqual(spust("import", self.cesta("t-kniha.tc"), jen)[0], 0)
+        rc, out, err = spust("export", jen, "--format", "tellico", self.cesta("v.tc"),
+                             "--type", "video")
+        self.assertEqual((rc, out, err),
+                         (0, "Druh video nemá žádné záznamy, jeho soubor nebyl zapsán.\n", ""))
+        self.assertFalse(os.path.exists(self.cesta("v.tc")))
+
     def test_mapping_file_and_type_option(self):
         soubor, mapovani, db = self.cesta("t.csv"), self.cesta("m.txt"), self.cesta("m.dtb")
         with open(soubor, "w", encoding="utf-8", newline="") as f:

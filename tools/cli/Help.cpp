@@ -16,7 +16,7 @@ constexpr Prikaz kPrikazy[] = {
      "Vypíše datový soubor (databázi .dtb, soubor kontaktů, nastavení, uživatelů nebo\n"
      "      update.dat) jako JSON; druh souboru pozná podle hlavičky."},
     {"export",
-     "export SOUBOR.dtb --format csv|json|sqlite [VYSTUP] [--tab 0..3]\n"
+     "export SOUBOR.dtb --format csv|json|sqlite|tellico [VYSTUP] [--tab 0..3]\n"
      "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--output SOUBOR]\n"
      "      [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
@@ -26,7 +26,11 @@ constexpr Prikaz kPrikazy[] = {
      "      CSV je v UTF-8 s řádkem záhlaví; --separator zvolí oddělovač, --bom přidá\n"
      "      značku pořadí bajtů pro tabulkové procesory, --output zapíše do souboru.\n"
      "      --format sqlite zapíše do souboru VYSTUP databázi SQLite: záznamy s částmi\n"
-     "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README)."},
+     "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README).\n"
+     "      --format tellico zapíše sbírky programu Tellico (.tc s obaly a výpůjčkami):\n"
+     "      s --type jeden druh do souboru VYSTUP, jinak každý druh se záznamy do\n"
+     "      VYSTUP-audio.tc, VYSTUP-video.tc, VYSTUP-kniha.tc, a vypíše, co Tellico\n"
+     "      neunese."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
      "      [--separator ,|;|tab] [--no-header] [--heslo TEXT]",
