@@ -139,6 +139,37 @@ class OknaVymenyTest : public QObject {
     QVERIFY(!okno.Exportuj());
   }
 
+  // Tellico: a file for each kind the tab has, then the summary with what Tellico lacks.
+  void tellicoExportSummarisesFilesAndLosses() {
+    Okno o;
+    o.db[0].Kod = cz("A1");
+    OknoExportu okno(&o.okno, o.program.kontext, o.db);
+    QVERIFY(!okno.druhTellico->isEnabled());
+    okno.format->setCurrentIndex(okno.format->findData(QStringLiteral("tellico")));
+    QVERIFY(okno.druhTellico->isEnabled());
+    QVERIFY(!okno.oddelovac->isEnabled());
+    o.dialogy.soubory = {o.soubor(QStringLiteral("sbirka"))};
+    QVERIFY(okno.Exportuj());
+    QVERIFY(precti(o.soubor(QStringLiteral("sbirka-audio.tc"))).rfind("PK", 0) == 0);
+    QVERIFY(precti(o.soubor(QStringLiteral("sbirka-video.tc"))).rfind("PK", 0) == 0);
+    QVERIFY(!QFile::exists(o.soubor(QStringLiteral("sbirka-kniha.tc"))));  // on the wish list
+    QCOMPARE(o.dialogy.zpravy.size(), size_t{1});
+    QCOMPARE(o.dialogy.zpravy[0].titulek.utf8(), std::string("Export"));
+    QCOMPARE(o.dialogy.zpravy[0].ikona, Ikona::Informace);
+    QCOMPARE(o.dialogy.posledni(),
+             std::string("Soubor sbirka-audio.tc: 1 záznam, obaly 0, výpůjčky 0.\n"
+                         "Soubor sbirka-video.tc: 1 záznam, obaly 0, výpůjčky 0.\n"
+                         "Druh kniha nemá žádné záznamy, jeho soubor nebyl zapsán.\n"
+                         "\n"
+                         "Tellico nemá místo pro tyto údaje, v exportu chybějí:\n"
+                         "Označení (1 záznam)\n"));
+    // One chosen kind into the file named.
+    okno.druhTellico->setCurrentIndex(2);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("filmy.tc"))};
+    QVERIFY(okno.Exportuj());
+    QVERIFY(o.dialogy.posledni().rfind("Soubor filmy.tc: 1 záznam,", 0) == 0);
+  }
+
   void mappingPageShowsRowsAndTakesTheChosenFields() {
     StrankaMapovaniCsv stranka(nullptr, "Titul;Nazev;Rok\nDuna;x;1965-01-01\nR.U.R.;y;\n");
     QCOMPARE(stranka.oddelovac->currentIndex(), 1);  // the semicolon was recognised

@@ -11,6 +11,7 @@
 #include "core/Dialogy.h"
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
+#include "exchange/ExportTellico.h"
 #include "exchange/ExportZaznamu.h"
 #include "exchange/SqliteExport.h"
 #include "exchange/ui/ScopeChoice.h"
@@ -34,6 +35,13 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
   oddelovac->addItems({u("Středník"), u("Čárka"), u("Tabulátor")});
   formular->addRow(u("Formát:"), format);
   formular->addRow(u("Oddělovač:"), oddelovac);
+  format->addItem(u("Tellico (.tc)"), QStringLiteral("tellico"));
+  druhTellico = new QComboBox(this);
+  druhTellico->addItems({u("Všechny, každý do svého souboru"), u("Audio"), u("Video"), u("Kniha")});
+  druhTellico->setEnabled(false);
+  formular->addRow(u("Druh záznamů:"), druhTellico);
+  connect(format, &QComboBox::currentIndexChanged, this,
+          [this] { druhTellico->setEnabled(tellico()); });
   rozlozeni->addLayout(formular);
   connect(format, &QComboBox::currentIndexChanged, this,
           [this](int i) { oddelovac->setEnabled(i == 0); });
@@ -62,7 +70,42 @@ constexpr Format kFormaty[] = {
 
 }  // namespace
 
+bool OknoExportu::tellico() const {
+  return format->currentData() == QStringLiteral("tellico");
+}
+
+bool OknoExportu::exportujTellico(const std::vector<int>& zaznamy) {
+  const int typ = std::clamp(druhTellico->currentIndex(), 0, 3);
+  const auto soubor = VyberSouborUlozeni(k_, cz("Export"), cz("Tellico|*.tc"), true,
+                                         QStringLiteral("export.tc"), "tc");
+  if (!soubor) return false;
+  std::vector<vymena::SouborTellico> soubory = vymena::SouboryTellico(db_, zaznamy, *soubor, typ);
+  int celkem = 0;
+  for (const vymena::SouborTellico& s : soubory)
+    celkem += static_cast<int>(s.zaznamy.size());
+  QProgressDialog prubeh(u("Export záznamů..."), u("Zrušit"), 0, std::max(1, celkem), this);
+  prubeh.setWindowModality(Qt::WindowModal);
+  prubeh.setMinimumDuration(300);
+  QString chybny;
+  const vymena::Vysledek v = vymena::UlozTellico(
+      db_, soubory,
+      [&prubeh](int hotovo, int) {
+        prubeh.setValue(hotovo);
+        return !prubeh.wasCanceled();
+      },
+      &chybny);
+  prubeh.reset();
+  if (v == vymena::Vysledek::ChybaZapisu) {
+    k_.dialogy.Chyba(cz("Soubor ") + tn(chybny) + cz(" nelze zapsat."));
+    return false;
+  }
+  if (v != vymena::Vysledek::Hotovo) return false;
+  k_.dialogy.Zprava(cz(vymena::ZpravaTellico(soubory, typ)), cz("Export"), Ikona::Informace);
+  return true;
+}
+
 bool OknoExportu::Exportuj() {
+  if (tellico()) return exportujTellico(recordsInScope(db_, celaDatabaze));
   const int druh = std::clamp(format->currentIndex(), 0, 2);
   const Format& f = kFormaty[druh];
   const auto soubor = VyberSouborUlozeni(k_, cz("Export"), cz(f.filtr), true,

@@ -1,9 +1,10 @@
 // The export window: the current tab (its filters and order) or the whole
-// database to a CSV file for spreadsheets, to JSON or to a SQLite file, with a
-// progress bar that can cancel.
+// database to a CSV file for spreadsheets, to JSON, to a SQLite file or to Tellico's
+// collections (one kind, or a file for each), with a progress bar that can cancel.
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class QComboBox;
 class QRadioButton;
@@ -21,8 +22,12 @@ class OknoExportu : public QDialog {
   QRadioButton* celaDatabaze = nullptr;
   QComboBox* format = nullptr;
   QComboBox* oddelovac = nullptr;
+  // Tellico: 0 every kind, each into its own file, or 1 audio, 2 video, 3 book.
+  QComboBox* druhTellico = nullptr;
 
  private:
+  bool tellico() const;
+  bool exportujTellico(const std::vector<int>& zaznamy);
   Kontext& k_;
   TNMediaList& db_;
 };
