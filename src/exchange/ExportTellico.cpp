@@ -1,10 +1,15 @@
 #include "exchange/ExportTellico.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "core/Cp1250.h"
 #include "exchange/PoleTellico.h"
@@ -157,8 +162,13 @@ const char* NazevDruhu(int typ) {
   return typ == 1 ? "audio" : typ == 2 ? "video" : "kniha";
 }
 
-bool TellicoXml(const TNMediaList& db, const std::vector<int>& zaznamy, int typ, std::string& xml,
-                std::vector<ObrazekTellico>& obrazky, SouhrnTellico& souhrn, const Prubeh& prubeh) {
+namespace {
+
+bool sestavXml(const TNMediaList& db, const std::vector<int>& zaznamy, int typ,
+               const std::vector<QString>& slozky, std::string& xml,
+               std::vector<ObrazekTellico>& obrazky, SouhrnTellico& souhrn, const Prubeh& prubeh) {
+  // Two kilobytes an entry is what generated records take: the text grows without copies.
+  xml.reserve(xml.size() + 4096 + 2048 * zaznamy.size());
   xml +=
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<!DOCTYPE tellico PUBLIC '-//Robby Stephenson/DTD Tellico V11.0//EN' "
@@ -173,7 +183,6 @@ bool TellicoXml(const TNMediaList& db, const std::vector<int>& zaznamy, int typ,
   xml += nazevSbirky(typ);
   xml += "\" type=\"" + std::to_string(tellico::TypSbirky(typ)) + "\">\n";
   definice(xml, typ);
-  const std::vector<QString> slozky = slozkyObalu(db);
   std::set<std::string> pridane;
   std::vector<Vypujcka> pujcky;
   const int celkem = static_cast<int>(zaznamy.size());
@@ -223,6 +232,25 @@ bool TellicoXml(const TNMediaList& db, const std::vector<int>& zaznamy, int typ,
   return true;
 }
 
+// The lists a record keeps as stored bytes until first read are decoded here, before the
+// files are made on threads of their own that only read.
+void rozbalSeznamy(const TNMediaItem& z) {
+  (void)z.Obaly.begin();
+  if (z.AudioInfo) (void)z.AudioInfo->Media.begin();
+  if (z.VideoInfo) {
+    (void)z.VideoInfo->Media.begin();
+    (void)z.VideoInfo->Postavy.begin();
+  }
+  if (z.KnihaInfo) (void)z.KnihaInfo->Kapitoly.begin();
+}
+
+}  // namespace
+
+bool TellicoXml(const TNMediaList& db, const std::vector<int>& zaznamy, int typ, std::string& xml,
+                std::vector<ObrazekTellico>& obrazky, SouhrnTellico& souhrn, const Prubeh& prubeh) {
+  return sestavXml(db, zaznamy, typ, slozkyObalu(db), xml, obrazky, souhrn, prubeh);
+}
+
 std::vector<SouborTellico> SouboryTellico(const TNMediaList& db, const std::vector<int>& zaznamy,
                                           const QString& cesta, int typ) {
   std::vector<SouborTellico> out;
@@ -246,32 +274,72 @@ std::vector<SouborTellico> SouboryTellico(const TNMediaList& db, const std::vect
 Vysledek UlozTellico(const TNMediaList& db, std::vector<SouborTellico>& soubory,
                      const Prubeh& prubeh, QString* chybny) {
   int celkem = 0;
-  for (const SouborTellico& s : soubory)
+  for (const SouborTellico& s : soubory) {
     celkem += static_cast<int>(s.zaznamy.size());
-  // Every file is made before any is written: a cancel leaves all of them as they were.
-  std::vector<std::string> xml(soubory.size());
-  std::vector<std::vector<ObrazekTellico>> obrazky(soubory.size());
-  int hotovo = 0;
-  for (size_t i = 0; i < soubory.size(); ++i) {
-    SouborTellico& s = soubory[i];
-    s.souhrn = {};
-    const Prubeh dilci = [&](int k, int) { return !prubeh || prubeh(hotovo + k, celkem); };
-    if (!TellicoXml(db, s.zaznamy, s.typ, xml[i], obrazky[i], s.souhrn, dilci))
-      return Vysledek::Zruseno;
-    hotovo += static_cast<int>(s.zaznamy.size());
+    for (int i : s.zaznamy)
+      rozbalSeznamy(db[i]);
   }
-  for (size_t i = 0; i < soubory.size(); ++i) {
-    ZapisZipu zip(soubory[i].cesta);
-    bool ok = zip.Pridej("tellico.xml", xml[i], true);
-    for (const ObrazekTellico& o : obrazky[i])
-      ok = ok && zip.PridejSoubor("images/" + o.nazev, o.soubor);
-    if (!ok || !zip.Zavri()) {
-      if (chybny) *chybny = soubory[i].cesta;
-      return Vysledek::ChybaZapisu;
+  const std::vector<QString> slozky = slozkyObalu(db);
+  // Each file is made and compressed on a thread of its own (they share nothing but the
+  // records they read) into a file beside its target; only when all of them are there
+  // and the export was not cancelled do they replace the targets.
+  std::atomic<int> hotovo{0};
+  std::atomic<int> bezi{static_cast<int>(soubory.size())};
+  std::atomic<bool> zrusit{false};
+  std::vector<Vysledek> stav(soubory.size(), Vysledek::Hotovo);
+  const auto docasny = [](const SouborTellico& s) { return s.cesta + QStringLiteral(".part"); };
+  {
+    std::vector<std::jthread> vlakna;
+    for (size_t i = 0; i < soubory.size(); ++i) {
+      vlakna.emplace_back([&, i] {
+        SouborTellico& s = soubory[i];
+        s.souhrn = {};
+        std::string xml;
+        std::vector<ObrazekTellico> obrazky;
+        int posledni = 0;
+        const Prubeh dilci = [&](int k, int) {
+          hotovo += k - posledni;
+          posledni = k;
+          return !zrusit;
+        };
+        if (!sestavXml(db, s.zaznamy, s.typ, slozky, xml, obrazky, s.souhrn, dilci)) {
+          stav[i] = Vysledek::Zruseno;
+        } else {
+          ZapisZipu zip(docasny(s));
+          bool ok = zip.Pridej("tellico.xml", xml, true);
+          for (const ObrazekTellico& o : obrazky)
+            ok = ok && zip.PridejSoubor("images/" + o.nazev, o.soubor);
+          stav[i] = ok && zip.Zavri() ? Vysledek::Hotovo : Vysledek::ChybaZapisu;
+        }
+        --bezi;
+      });
     }
-    std::string().swap(xml[i]);
+    // The progress is reported, and a cancel asked, on the calling thread only.
+    while (prubeh && bezi > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!prubeh(hotovo, celkem)) zrusit = true;
+    }
   }
-  return Vysledek::Hotovo;
+  if (prubeh && !zrusit && !prubeh(celkem, celkem)) zrusit = true;
+  Vysledek v = zrusit ? Vysledek::Zruseno : Vysledek::Hotovo;
+  for (size_t i = 0; i < soubory.size() && v == Vysledek::Hotovo; ++i) {
+    if (stav[i] != Vysledek::ChybaZapisu) continue;
+    v = Vysledek::ChybaZapisu;
+    if (chybny) *chybny = soubory[i].cesta;
+  }
+  for (const SouborTellico& s : soubory) {
+    std::error_code chyba;
+    const std::filesystem::path z = QFile::encodeName(docasny(s)).toStdString();
+    if (v == Vysledek::Hotovo) {
+      std::filesystem::rename(z, QFile::encodeName(s.cesta).toStdString(), chyba);
+      if (chyba && v == Vysledek::Hotovo) {
+        v = Vysledek::ChybaZapisu;
+        if (chybny) *chybny = s.cesta;
+      }
+    }
+    std::filesystem::remove(z, chyba);
+  }
+  return v;
 }
 
 std::string ZpravaTellico(const std::vector<SouborTellico>& soubory, int typ) {

@@ -1,5 +1,8 @@
 #include "exchange/ExportZaznamu.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/FileIO.h"
 #include "core/JsonText.h"
 #include "exchange/PoleZaznamu.h"
@@ -78,26 +81,107 @@ void PridejPoleCsv(std::string& out, std::string_view pole, char oddelovac) {
   if (uvozovky) out += '"';
 }
 
+namespace {
+
+// The columns of a row per track or cast member, after the record's own.
+constexpr const char* kSloupceStop[] = {"Medium", "Stopa", "NazevStopy", "InterpretStopy",
+                                        "DelkaStopy"};
+constexpr const char* kSloupcePostav[] = {"Herec", "Postava"};
+
+struct SloupceCsv {
+  std::vector<const PoleZaznamu*> casti;  // the parts' fields of the kinds present
+  bool stopy = false, postavy = false;
+};
+
+SloupceCsv sloupce(const TNMediaList& db, const std::vector<int>& zaznamy, bool radekNaPolozku) {
+  bool druhy[4] = {};
+  for (int i : zaznamy)
+    druhy[std::clamp(db[i].Typ, 0, 3)] = true;
+  SloupceCsv s;
+  for (const PoleZaznamu& p : PoleCasti()) {
+    if (druhy[p.cast]) s.casti.push_back(&p);
+  }
+  s.stopy = radekNaPolozku && druhy[1];
+  s.postavy = radekNaPolozku && druhy[2];
+  return s;
+}
+
+void hlavicka(std::string& out, const SloupceCsv& s, char oddelovac) {
+  bool prvni = true;
+  const auto sloupec = [&](std::string_view nazev) {
+    if (!prvni) out += oddelovac;
+    prvni = false;
+    PridejPoleCsv(out, nazev, oddelovac);
+  };
+  for (const PoleZaznamu& p : VsechnaPole())
+    sloupec(p.nazev);
+  for (const PoleZaznamu* p : s.casti)
+    sloupec(p->nazev);
+  if (s.stopy) std::for_each(std::begin(kSloupceStop), std::end(kSloupceStop), sloupec);
+  if (s.postavy) std::for_each(std::begin(kSloupcePostav), std::end(kSloupcePostav), sloupec);
+  out += "\r\n";
+}
+
+// The rows of one record: its columns, then the track and cast columns of each item.
+void radkyZaznamu(std::string& out, const TNMediaList& db, const TNMediaItem& z,
+                  const SloupceCsv& s, char oddelovac) {
+  std::string radek;
+  bool prvni = true;
+  for (const PoleZaznamu& p : VsechnaPole()) {
+    if (!prvni) radek += oddelovac;
+    prvni = false;
+    PridejPoleCsv(radek, Text(db, z, p), oddelovac);
+  }
+  for (const PoleZaznamu* p : s.casti) {
+    radek += oddelovac;
+    PridejPoleCsv(radek, TextCasti(db, z, *p), oddelovac);
+  }
+  const auto polozka = [&](std::initializer_list<std::string> stopa,
+                           std::initializer_list<std::string> postava) {
+    out += radek;
+    for (const auto& [ma, bunky] : {std::pair{s.stopy, stopa}, {s.postavy, postava}}) {
+      if (!ma) continue;
+      for (const std::string& b : bunky) {
+        out += oddelovac;
+        PridejPoleCsv(out, b, oddelovac);
+      }
+    }
+    out += "\r\n";
+  };
+  const std::initializer_list<std::string> zadnaStopa = {"", "", "", "", ""},
+                                           zadnaPostava = {"", ""};
+  int polozek = 0;
+  if (s.stopy && z.AudioInfo) {
+    for (const TNMediaAudioMedium& m : z.AudioInfo->Media) {
+      for (const TNMediaAudioStopa& t : m.Stopy) {
+        char delka[32];
+        std::snprintf(delka, sizeof delka, "%d:%02d", t.DelkaMinuty, t.DelkaSekundy);
+        polozka({(m.Oznaceni.empty() ? m.Nazev : m.Oznaceni).utf8(), std::to_string(t.Cislo),
+                 t.Nazev.utf8(), t.Interpret.utf8(), delka},
+                zadnaPostava);
+        ++polozek;
+      }
+    }
+  }
+  if (s.postavy && z.VideoInfo) {
+    for (const TNMediaVideoPostava& p : z.VideoInfo->Postavy) {
+      polozka(zadnaStopa, {p.Herec.utf8(), p.Postava.utf8()});
+      ++polozek;
+    }
+  }
+  if (polozek == 0) polozka(zadnaStopa, zadnaPostava);
+}
+
+}  // namespace
+
 bool ExportCsv(const TNMediaList& db, const std::vector<int>& zaznamy, const MoznostiCsv& m,
                std::string& out, const Prubeh& prubeh) {
   if (m.bom) out += "\xEF\xBB\xBF";
-  bool prvni = true;
-  for (const PoleZaznamu& p : VsechnaPole()) {
-    if (!prvni) out += m.oddelovac;
-    prvni = false;
-    PridejPoleCsv(out, p.nazev, m.oddelovac);
-  }
-  out += "\r\n";
+  const SloupceCsv s = sloupce(db, zaznamy, m.radekNaPolozku);
+  hlavicka(out, s, m.oddelovac);
   const int celkem = static_cast<int>(zaznamy.size());
   for (int k = 0; k < celkem; ++k) {
-    const TNMediaItem& z = db[zaznamy[static_cast<size_t>(k)]];
-    prvni = true;
-    for (const PoleZaznamu& p : VsechnaPole()) {
-      if (!prvni) out += m.oddelovac;
-      prvni = false;
-      PridejPoleCsv(out, Text(db, z, p), m.oddelovac);
-    }
-    out += "\r\n";
+    radkyZaznamu(out, db, db[zaznamy[static_cast<size_t>(k)]], s, m.oddelovac);
     if (!hlasPrubeh(prubeh, k + 1, celkem)) return false;
   }
   return true;

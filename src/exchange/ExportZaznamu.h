@@ -1,6 +1,7 @@
-// Export of records to CSV (UTF-8, a header row, a chosen separator, RFC 4180 quoting)
-// and JSON (an array of objects with the same fields). The records are either a tab's
-// visible list in its order, with the tab's filters, or the whole database.
+// Export of records to CSV (UTF-8, a header row, a chosen separator, RFC 4180 quoting;
+// the common fields, then the fields of the parts of each kind among the records, named
+// as the CSV import takes them) and JSON (an array of objects with the common fields). The records
+// are either a tab's visible list in its order, with the tab's filters, or the whole database.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,9 @@ struct MoznostiCsv {
   char oddelovac = ',';
   // A byte-order mark first, so that spreadsheets take the file as UTF-8.
   bool bom = false;
+  // One row for each track of an album and each member of a film's cast, the record's
+  // own columns repeated, for spreadsheets; a record without any has one row.
+  bool radekNaPolozku = false;
 };
 
 // Called every so many records with the count done and the total; false cancels.

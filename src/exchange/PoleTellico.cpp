@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "core/Cp1250.h"
@@ -11,9 +12,30 @@
 
 namespace vymena::tellico {
 
+namespace {
+
+// Bytes written as they are: printable ASCII but the markup characters.
+constexpr auto kBezpecne = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x7F; ++c)
+    t[static_cast<size_t>(c)] = c != '&' && c != '<' && c != '>' && c != '"';
+  return t;
+}();
+
+}  // namespace
+
 void PridejText(std::string& out, std::string_view cp1250, bool atribut, bool& ridici) {
-  for (const char znak : cp1250) {
+  size_t i = 0;
+  while (i < cp1250.size()) {
+    // Runs of plain characters go in one append: most of a record's text is one.
+    size_t j = i;
+    while (j < cp1250.size() && kBezpecne[static_cast<unsigned char>(cp1250[j])])
+      ++j;
+    out.append(cp1250.data() + i, j - i);
+    if (j == cp1250.size()) break;
+    const char znak = cp1250[j];
     const auto c = static_cast<unsigned char>(znak);
+    i = j + 1;
     switch (c) {
       case '&':
         out += "&amp;";
@@ -40,13 +62,12 @@ void PridejText(std::string& out, std::string_view cp1250, bool atribut, bool& r
       default:
         break;
     }
-    if (c < 0x20) {
+    if (c < 0x20)
       ridici = true;
-    } else if (c < 0x80) {
+    else if (c == 0x7F)
       out += znak;
-    } else {
+    else
       cp1250::appendUtf8(out, c);
-    }
   }
 }
 
@@ -167,12 +188,23 @@ void Zapis::Radek(std::initializer_list<std::string_view> sloupce, std::string_v
 
 void Zapis::Datum(const TNDatumCas& d) {
   if (d.Rok == 0 || !QDate::isValid(d.Rok, d.Mesic, d.Den)) return;
-  char b[96];
-  std::snprintf(b, sizeof b,
-                "\n   <%s calendar=\"gregorian\"><year>%04u</year><month>%02u</month>"
-                "<day>%02u</day></%s>",
-                nazev_, d.Rok, d.Mesic, d.Den, nazev_);
-  out_ += b;
+  const auto cislice = [this](unsigned n, int mist) {
+    char b[4];
+    for (int k = mist - 1; k >= 0; --k, n /= 10)
+      b[k] = static_cast<char>('0' + n % 10);
+    out_.append(b, static_cast<size_t>(mist));
+  };
+  out_ += "\n   <";
+  out_ += nazev_;
+  out_ += " calendar=\"gregorian\"><year>";
+  cislice(d.Rok, 4);
+  out_ += "</year><month>";
+  cislice(d.Mesic, 2);
+  out_ += "</month><day>";
+  cislice(d.Den, 2);
+  out_ += "</day></";
+  out_ += nazev_;
+  out_ += '>';
 }
 
 namespace {

@@ -179,6 +179,7 @@ const PoleZaznamu kPoleCasti[] = {
     {"Delka", C, true, "Video: délka (minuty)", 2},
     {"Namet", T, true, "Video: námět", 2},
     {"Zvuk", T, true, "Video: zvuk", 2},
+    {"VideoOSA", T, true, "Video: OSA", 2},
     {"WwwStrankyDistributora", T, true, "Video: www stránky distributora", 2},
     {"WwwStrankyIMDB", T, true, "Video: www stránky IMDb", 2},
     {"Regiony", T, true, "Video: regiony", 2},
@@ -200,59 +201,93 @@ const PoleZaznamu* NajdiPoleImportu(std::string_view nazev) {
   return nullptr;
 }
 
-bool NastavCast(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
+namespace {
+
+// The text field of a part that `p` names, in a record of that kind; nullptr otherwise.
+TNString* textCasti(TNMediaItem& z, const PoleZaznamu& p) {
   const std::string_view n = p.nazev;
-  const auto retezec = [&]() -> TNString* {
-    if (z.KnihaInfo && p.cast == 3) {
-      TNMediaKniha& k = *z.KnihaInfo;
-      return n == "ISBN"                       ? &k.ISBN
-             : n == "Nakladatelstvi"           ? &k.Nakladatelstvi
-             : n == "JmenoPrekladatele"        ? &k.JmenoPrekladatele
-             : n == "JmenoIlustratora"         ? &k.JmenoIlustratora
-             : n == "FormatKnihy"              ? &k.FormatKnihy
-             : n == "NarodnostAutora"          ? &k.NarodnostAutora
-             : n == "MistoNarozeniAutora"      ? &k.MistoNarozeniAutora
-             : n == "UdajeOAutorovi"           ? &k.UdajeOAutorovi
-             : n == "WwwStrankyAutora"         ? &k.WwwStrankyAutora
-             : n == "WwwStrankyNakladatelstvi" ? &k.WwwStrankyNakladatelstvi
-                                               : nullptr;
-    }
-    if (z.AudioInfo && p.cast == 1) {
-      TNMediaAudio& a = *z.AudioInfo;
-      return n == "Vydavatel"              ? &a.Vydavatel
-             : n == "WwwStrankyVydavatele" ? &a.WwwStrankyVydavatele
-             : n == "OSA"                  ? &a.OSA
-                                           : nullptr;
-    }
-    if (z.VideoInfo && p.cast == 2) {
-      TNMediaVideo& v = *z.VideoInfo;
-      return n == "Distributor"              ? &v.Distributor
-             : n == "Producent"              ? &v.Producent
-             : n == "Scenar"                 ? &v.Scenar
-             : n == "Hudba"                  ? &v.Hudba
-             : n == "Kamera"                 ? &v.Kamera
-             : n == "Namet"                  ? &v.Namet
-             : n == "Zvuk"                   ? &v.Zvuk
-             : n == "OSA"                    ? &v.OSA
-             : n == "WwwStrankyDistributora" ? &v.WwwStrankyDistributora
-             : n == "WwwStrankyIMDB"         ? &v.WwwStrankyIMDB
+  if (z.KnihaInfo && p.cast == 3) {
+    TNMediaKniha& k = *z.KnihaInfo;
+    return n == "ISBN"                       ? &k.ISBN
+           : n == "Nakladatelstvi"           ? &k.Nakladatelstvi
+           : n == "JmenoPrekladatele"        ? &k.JmenoPrekladatele
+           : n == "JmenoIlustratora"         ? &k.JmenoIlustratora
+           : n == "FormatKnihy"              ? &k.FormatKnihy
+           : n == "NarodnostAutora"          ? &k.NarodnostAutora
+           : n == "MistoNarozeniAutora"      ? &k.MistoNarozeniAutora
+           : n == "UdajeOAutorovi"           ? &k.UdajeOAutorovi
+           : n == "WwwStrankyAutora"         ? &k.WwwStrankyAutora
+           : n == "WwwStrankyNakladatelstvi" ? &k.WwwStrankyNakladatelstvi
                                              : nullptr;
-    }
-    return nullptr;
-  };
-  const auto cislo = [&]() -> int32_t* {
-    if (z.KnihaInfo && n == "PocetStran") return &z.KnihaInfo->PocetStran;
-    if (z.KnihaInfo && n == "CisloVydani") return &z.KnihaInfo->CisloVydani;
-    if (z.KnihaInfo && n == "PocetSvazku") return &z.KnihaInfo->PocetSvazku;
-    if (z.VideoInfo && n == "Delka") return &z.VideoInfo->Delka;
-    return nullptr;
-  };
+  }
+  if (z.AudioInfo && p.cast == 1) {
+    TNMediaAudio& a = *z.AudioInfo;
+    return n == "Vydavatel"              ? &a.Vydavatel
+           : n == "WwwStrankyVydavatele" ? &a.WwwStrankyVydavatele
+           : n == "OSA"                  ? &a.OSA
+                                         : nullptr;
+  }
+  if (z.VideoInfo && p.cast == 2) {
+    TNMediaVideo& v = *z.VideoInfo;
+    return n == "Distributor"              ? &v.Distributor
+           : n == "Producent"              ? &v.Producent
+           : n == "Scenar"                 ? &v.Scenar
+           : n == "Hudba"                  ? &v.Hudba
+           : n == "Kamera"                 ? &v.Kamera
+           : n == "Namet"                  ? &v.Namet
+           : n == "Zvuk"                   ? &v.Zvuk
+           : n == "VideoOSA"               ? &v.OSA
+           : n == "WwwStrankyDistributora" ? &v.WwwStrankyDistributora
+           : n == "WwwStrankyIMDB"         ? &v.WwwStrankyIMDB
+                                           : nullptr;
+  }
+  return nullptr;
+}
+
+int32_t* cisloCasti(TNMediaItem& z, const PoleZaznamu& p) {
+  const std::string_view n = p.nazev;
+  if (z.KnihaInfo && p.cast == 3 && n == "PocetStran") return &z.KnihaInfo->PocetStran;
+  if (z.KnihaInfo && p.cast == 3 && n == "CisloVydani") return &z.KnihaInfo->CisloVydani;
+  if (z.KnihaInfo && p.cast == 3 && n == "PocetSvazku") return &z.KnihaInfo->PocetSvazku;
+  if (z.VideoInfo && p.cast == 2 && n == "Delka") return &z.VideoInfo->Delka;
+  return nullptr;
+}
+
+// A video's lookup list and ids that `p` names.
+std::pair<const TNCiselnik*, const std::vector<int32_t>*> seznamCasti(const TNMediaList& db,
+                                                                      const TNMediaItem& z,
+                                                                      const PoleZaznamu& p) {
+  if (!z.VideoInfo || p.cast != 2) return {};
+  const std::string_view n = p.nazev;
+  if (n == "Regiony") return {&db.SeznamRegionu, &z.VideoInfo->Regiony};
+  if (n == "Zvuky") return {&db.SeznamZvuku, &z.VideoInfo->Zvuky};
+  if (n == "Titulky") return {&db.SeznamTitulku, &z.VideoInfo->Titulky};
+  return {};
+}
+
+}  // namespace
+
+std::string TextCasti(const TNMediaList& db, const TNMediaItem& z, const PoleZaznamu& p) {
+  // Only read: the lookups are shared with NastavCast.
+  auto& zaznam = const_cast<TNMediaItem&>(z);
+  if (const TNString* t = textCasti(zaznam, p)) return cp1250::toUtf8(t->view());
+  if (const int32_t* c = cisloCasti(zaznam, p)) return std::to_string(*c);
+  const auto [seznam, ids] = seznamCasti(db, z, p);
+  std::string out;
+  for (int32_t id : ids ? *ids : std::vector<int32_t>{}) {
+    const int i = seznam->IndexID(id);
+    if (i >= 0) out += (out.empty() ? "" : "; ") + cp1250::toUtf8((*seznam)[i].Nazev.view());
+  }
+  return out;
+}
+
+bool NastavCast(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
   if (p.druh == DruhPole::Text) {
-    TNString* cil = retezec();
+    TNString* cil = textCasti(z, p);
     if (cil) *cil = TNString(cp1250::fromUtf8(text));
     return cil != nullptr;
   }
-  int32_t* cil = cislo();
+  int32_t* cil = cisloCasti(z, p);
   if (!cil) return false;
   if (text.empty()) return true;
   bool ok = false;

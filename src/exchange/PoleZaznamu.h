@@ -44,9 +44,13 @@ std::vector<std::string> Nazvy(const TNMediaList& db, const TNMediaItem& z, bool
 long long Cislo(const TNMediaItem& z, const PoleZaznamu& p);
 bool MaDatum(const TNMediaItem& z, const PoleZaznamu& p);
 
-// The fields of the records' parts that a CSV import can take (book ISBN, publisher,
-// pages..., audio publisher, video length, people...); no export writes them.
+// The fields of the records' parts as named columns of the CSV export and import (book
+// ISBN, publisher, pages..., audio publisher, video length, people, a video's regions,
+// sound tracks and subtitles by name).
 std::span<const PoleZaznamu> PoleCasti();
+// A part's field as UTF-8 text (CSV form: names joined by "; "); empty for a record of
+// another kind.
+std::string TextCasti(const TNMediaList& db, const TNMediaItem& z, const PoleZaznamu& p);
 // A common field or a part's field of that name, for the import; nullptr for none.
 const PoleZaznamu* NajdiPoleImportu(std::string_view nazev);
 // Sets a part's field from a UTF-8 text in a record with that part; false for a text

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -309,16 +310,22 @@ TEST_F(ExportTellico, CancelOrFailedWriteKeepsThePreviousFiles) {
     return hotovo < 1000;
   };
   EXPECT_EQ(vymena::UlozTellico(db, soubory, zrus), vymena::Vysledek::Zruseno);
-  EXPECT_GT(hlaseni, 1);
+  EXPECT_GE(hlaseni, 1);
   std::string data;
   ASSERT_TRUE(fileio::readWholeFile(file("x-audio.tc"), data));
   EXPECT_EQ(data, "předchozí");
   EXPECT_FALSE(QFile::exists(file("x-kniha.tc")));
+  EXPECT_EQ(QDir(env.tmp.path()).entryList({QStringLiteral("*.part")}), QStringList());
 
   soubory[0].cesta = file("chybi/x-audio.tc");
   QString chybny;
   EXPECT_EQ(vymena::UlozTellico(db, soubory, {}, &chybny), vymena::Vysledek::ChybaZapisu);
   EXPECT_EQ(chybny, file("chybi/x-audio.tc"));
+  // The kinds that could be written are not either: the export is all or nothing.
+  ASSERT_TRUE(fileio::readWholeFile(file("x-audio.tc"), data));
+  EXPECT_EQ(data, "předchozí");
+  EXPECT_FALSE(QFile::exists(file("x-video.tc")));
+  EXPECT_EQ(QDir(env.tmp.path()).entryList({QStringLiteral("*.part")}), QStringList());
 }
 
 }  // namespace

@@ -170,6 +170,30 @@ class OknaVymenyTest : public QObject {
     QVERIFY(o.dialogy.posledni().rfind("Soubor filmy.tc: 1 záznam,", 0) == 0);
   }
 
+  void csvWithARowPerTrack() {
+    Okno o;
+    OknoExportu okno(&o.okno, o.program.kontext, o.db);
+    TNMediaAudioMedium& m = o.db[0].AudioInfo->Media[o.db[0].AudioInfo->Media.Pridej()];
+    for (const char* nazev : {"První", "Druhá"})
+      m.Stopy[m.Stopy.Pridej()].Nazev = cz(nazev);
+    okno.celaDatabaze->setChecked(true);
+    QVERIFY(okno.radekNaPolozku->isEnabled());
+    okno.radekNaPolozku->setChecked(true);
+    o.dialogy.soubory = {o.soubor(QStringLiteral("stopy.csv"))};
+    QVERIFY(okno.Exportuj());
+    const std::string csv = precti(o.soubor(QStringLiteral("stopy.csv")));
+    QVERIFY(csv.find(";NazevStopy;InterpretStopy;DelkaStopy;Herec;Postava\r\n") !=
+            std::string::npos);
+    QVERIFY(csv.find(";První;") != std::string::npos);
+    QVERIFY(csv.find(";Druhá;") != std::string::npos);
+    int radky = 0;
+    for (size_t i = 0; (i = csv.find("\r\n", i)) != std::string::npos; i += 2)
+      ++radky;
+    QCOMPARE(radky, 1 + 2 + 1 + 1);  // header, two tracks, the film, the book
+    okno.format->setCurrentIndex(1);
+    QVERIFY(!okno.radekNaPolozku->isEnabled());
+  }
+
   void mappingPageShowsRowsAndTakesTheChosenFields() {
     StrankaMapovaniCsv stranka(nullptr, "Titul;Nazev;Rok\nDuna;x;1965-01-01\nR.U.R.;y;\n");
     QCOMPARE(stranka.oddelovac->currentIndex(), 1);  // the semicolon was recognised

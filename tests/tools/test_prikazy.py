@@ -392,7 +392,9 @@ class Export(Fixture):
         self.assertEqual((rc, err), (0, ""))
         self.assertTrue(out.endswith("\r\n"))
         tabulka = list(csv.reader(io.StringIO(out, newline="")))
-        self.assertEqual(tabulka[0], POLE_EXPORTU)
+        # The common fields, then the fields of the parts of the kinds present.
+        self.assertEqual(tabulka[0][:len(POLE_EXPORTU)], POLE_EXPORTU)
+        self.assertIn("ISBN", tabulka[0][len(POLE_EXPORTU):])
         self.assertEqual([r[0] for r in tabulka[1:]], ["1", "2", "3", "4", "5", "6", "50"])
         prvni = dict(zip(POLE_EXPORTU, tabulka[1]))
         self.assertEqual(prvni["Nazev"], 'Řeka, "most"')

@@ -1,4 +1,5 @@
-// export: the common fields of the records, one row (CSV) or object (JSON) per record,
+// export: the common fields of the records (CSV: and those of their parts, optionally a
+// row per track or cast member), one row (CSV) or object (JSON) per record,
 // in database order, written by the program's own export (exchange/ExportZaznamu); or
 // the records with their parts, names and loans as a SQLite file (exchange/SqliteExport).
 #include <cstdio>
@@ -42,7 +43,8 @@ int zapisSqlite(const TNMediaList& db, const std::vector<int>& vyber, const std:
 }  // namespace
 
 int Export(Environment& env, const Argumenty& args) {
-  const Args a(args, {"heslo", "format", "tab", "type", "separator", "output"}, {"bom"});
+  const Args a(args, {"heslo", "format", "tab", "type", "separator", "output"},
+               {"bom", "per-item"});
   const std::optional<std::string> format =
       a.choice("format", {"csv", "json", "sqlite", "tellico"});
   if (!format) throw UsageError{"Chybí volba --format csv|json|sqlite|tellico."};
@@ -51,7 +53,7 @@ int Export(Environment& env, const Argumenty& args) {
   a.expectPositional((sqlite || tellico) && !a.has("output") ? 2 : 1);
   const int tab = static_cast<int>(a.integer("tab", 0, 3).value_or(-1));
   const std::optional<std::string> druh = a.choice("type", {"audio", "video", "kniha"});
-  const vymena::MoznostiCsv moznosti{oddelovac(a), a.has("bom")};
+  const vymena::MoznostiCsv moznosti{oddelovac(a), a.has("bom"), a.has("per-item")};
   if (!env.OtevriDatabazi(Cesta(a.positional()[0]), Heslo(a.value("heslo")))) return kOdmitnuto;
 
   const TNMediaList& db = env.db();

@@ -17,14 +17,16 @@ constexpr Prikaz kPrikazy[] = {
      "      update.dat) jako JSON; druh souboru pozná podle hlavičky."},
     {"export",
      "export SOUBOR.dtb --format csv|json|sqlite|tellico [VYSTUP] [--tab 0..3]\n"
-     "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--output SOUBOR]\n"
-     "      [--heslo TEXT]",
+     "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--per-item]\n"
+     "      [--output SOUBOR] [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
      "      v pořadí databáze. Bez --tab všechny záznamy, jinak jen záznamy záložky\n"
      "      (0 Databáze, 1 Seznam přání, 2 Smazané, 3 Hledání). Data jsou ve tvaru\n"
      "      RRRR-MM-DD, částky v haléřích, kategorie a klíčová slova jejich názvy.\n"
      "      CSV je v UTF-8 s řádkem záhlaví; --separator zvolí oddělovač, --bom přidá\n"
      "      značku pořadí bajtů pro tabulkové procesory, --output zapíše do souboru.\n"
+     "      CSV má za společnými položkami i položky částí druhů, které v něm jsou;\n"
+     "      --per-item dá každé stopě alba a postavě filmu vlastní řádek.\n"
      "      --format sqlite zapíše do souboru VYSTUP databázi SQLite: záznamy s částmi\n"
      "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README).\n"
      "      --format tellico zapíše sbírky programu Tellico (.tc s obaly a výpůjčkami):\n"

@@ -1,5 +1,6 @@
 #include "exchange/ui/OknoExportu.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -35,6 +36,10 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
   oddelovac->addItems({u("Středník"), u("Čárka"), u("Tabulátor")});
   formular->addRow(u("Formát:"), format);
   formular->addRow(u("Oddělovač:"), oddelovac);
+  radekNaPolozku = new QCheckBox(u("Řádek pro každou stopu a postavu"), this);
+  formular->addRow(QString(), radekNaPolozku);
+  connect(format, &QComboBox::currentIndexChanged, this,
+          [this](int i) { radekNaPolozku->setEnabled(i == 0); });
   format->addItem(u("Tellico (.tc)"), QStringLiteral("tellico"));
   druhTellico = new QComboBox(this);
   druhTellico->addItems({u("Všechny, každý do svého souboru"), u("Audio"), u("Video"), u("Kniha")});
@@ -113,7 +118,8 @@ bool OknoExportu::Exportuj() {
   if (!soubor) return false;
   const std::vector<int> zaznamy = recordsInScope(db_, celaDatabaze);
   const char oddelovace[] = {';', ',', '\t'};
-  const vymena::MoznostiCsv m{oddelovace[std::clamp(oddelovac->currentIndex(), 0, 2)], true};
+  const vymena::MoznostiCsv m{oddelovace[std::clamp(oddelovac->currentIndex(), 0, 2)], true,
+                              radekNaPolozku->isChecked()};
   QProgressDialog prubeh(u("Export záznamů..."), u("Zrušit"), 0,
                          std::max(1, static_cast<int>(zaznamy.size())), this);
   prubeh.setWindowModality(Qt::WindowModal);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class TNMediaList;
@@ -22,6 +23,7 @@ class OknoExportu : public QDialog {
   QRadioButton* celaDatabaze = nullptr;
   QComboBox* format = nullptr;
   QComboBox* oddelovac = nullptr;
+  QCheckBox* radekNaPolozku = nullptr;  // CSV: a row per track and cast member
   // Tellico: 0 every kind, each into its own file, or 1 audio, 2 video, 3 book.
   QComboBox* druhTellico = nullptr;
 
