@@ -139,6 +139,26 @@ TEST_F(Tellico, OnePictureNamedByManyEntriesTakesBoundedMemory) {
   }
 }
 
+// Tellico's DTD has no original title: our export writes it as the alternative titles,
+// which a file's own original title, where it has one, goes before.
+TEST_F(Tellico, OriginalTitleFromAlternativeTitlesUnlessTheFileHasOne) {
+  const std::string alt =
+      "<alttitles><alttitle><column>Cosy Dens</column></alttitle>"
+      "<alttitle><column>Pelisky</column></alttitle></alttitles>";
+  vymena::PripravenyImport imp = priprav(
+      "<tellico><collection type=\"3\"><fields><field name=\"alttitle\" title=\"Jiné názvy\"/>"
+      "</fields><entry><title>Pelíšky</title>" +
+      alt +
+      "<url>http://pelisky.cz</url></entry><entry><title>Obecná škola</title>"
+      "<origtitle>The Elementary School</origtitle>" +
+      alt + "</entry></collection></tellico>");
+  ASSERT_EQ(imp.zaznamy.size(), 2u);
+  EXPECT_EQ(imp.zaznamy[0].zaznam.PuvodniNazev.utf8(), "Cosy Dens; Pelisky");
+  EXPECT_EQ(imp.zaznamy[0].zaznam.Homepage.utf8(), "http://pelisky.cz");
+  EXPECT_EQ(imp.zaznamy[1].zaznam.PuvodniNazev.utf8(), "The Elementary School");
+  EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"Jiné názvy"});
+}
+
 // A cover whose member in the archive is damaged leaves its record bare, and before
 // anything is added the question says which record lost its cover and why.
 TEST_F(Tellico, DamagedCoverIsNamedAndItsRecordAddedBare) {

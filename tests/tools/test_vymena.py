@@ -145,6 +145,19 @@ class Vymena(unittest.TestCase):
                          (0, "Druh video nemá žádné záznamy, jeho soubor nebyl zapsán.\n", ""))
         self.assertFalse(os.path.exists(self.cesta("v.tc")))
 
+    def test_csv_per_item_gives_each_track_a_row(self):
+        zdroj = self.cesta("zdroj.dtb")
+        self.assertEqual(spust("generate", zdroj, "--records", 30, "--seed", 5)[0], 0)
+        alba = [z for z in self.export_json(zdroj) if z["Typ"] == 1]
+        rc, out, err = spust("export", zdroj, "--format", "csv", "--type", "audio", "--per-item")
+        self.assertEqual((rc, err), (0, ""))
+        tabulka = list(csv.reader(io.StringIO(out, newline="")))
+        self.assertEqual(tabulka[0][-5:], ["Medium", "Stopa", "NazevStopy", "InterpretStopy",
+                                           "DelkaStopy"])
+        self.assertGreater(len(tabulka) - 1, len(alba))
+        self.assertEqual(sorted({r[0] for r in tabulka[1:]}), sorted(str(z["ID"]) for z in alba))
+        self.assertTrue(all(r[-3] for r in tabulka[1:]))  # every row names its track
+
     def test_mapping_file_and_type_option(self):
         soubor, mapovani, db = self.cesta("t.csv"), self.cesta("m.txt"), self.cesta("m.dtb")
         with open(soubor, "w", encoding="utf-8", newline="") as f:
