@@ -5,11 +5,13 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 #include <variant>
 
 #include "core/Cp1250.h"
 #include "media/TNMediaList.h"
+#include "media/TabulkyKodu.h"
 
 namespace vymena {
 namespace {
@@ -128,6 +130,19 @@ bool cteniData(std::string_view t, bool sCasem, TNDatumCas& d) {
   return true;
 }
 
+// A date field's value: ISO, a form people type, or empty for none; false leaves `cil`.
+bool cteniDataPole(std::string_view text, bool sCasem, TNDatumCas& cil) {
+  TNDatumCas d;
+  if (text.empty()) {
+    d.Rok = 0;
+  } else if (!cteniData(text, sCasem, d) &&
+             !CtiDatum(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), d)) {
+    return false;
+  }
+  cil = d;
+  return true;
+}
+
 // Names differing only in the case of ASCII letters are one name to a lookup list.
 std::string klicNazvu(std::string_view nazev) {
   std::string k(nazev);
@@ -154,38 +169,129 @@ std::span<const PoleZaznamu> VsechnaPole() {
 
 namespace {
 
-const PoleZaznamu kPoleCasti[] = {
-    {"ISBN", T, true, "Kniha: ISBN", 3},
-    {"Nakladatelstvi", T, true, "Kniha: nakladatelství", 3},
-    {"JmenoPrekladatele", T, true, "Kniha: překladatel", 3},
-    {"JmenoIlustratora", T, true, "Kniha: ilustrátor", 3},
-    {"PocetStran", C, true, "Kniha: počet stran", 3},
-    {"CisloVydani", C, true, "Kniha: číslo vydání", 3},
-    {"PocetSvazku", C, true, "Kniha: počet svazků", 3},
-    {"FormatKnihy", T, true, "Kniha: formát", 3},
-    {"NarodnostAutora", T, true, "Kniha: národnost autora", 3},
-    {"MistoNarozeniAutora", T, true, "Kniha: místo narození autora", 3},
-    {"UdajeOAutorovi", T, true, "Kniha: údaje o autorovi", 3},
-    {"WwwStrankyAutora", T, true, "Kniha: www stránky autora", 3},
-    {"WwwStrankyNakladatelstvi", T, true, "Kniha: www stránky nakladatelství", 3},
-    {"Vydavatel", T, true, "Audio: vydavatel", 1},
-    {"WwwStrankyVydavatele", T, true, "Audio: www stránky vydavatele", 1},
-    {"OSA", T, true, "Audio: OSA", 1},
-    {"Distributor", T, true, "Video: distributor", 2},
-    {"Producent", T, true, "Video: producent", 2},
-    {"Scenar", T, true, "Video: scénář", 2},
-    {"Hudba", T, true, "Video: hudba", 2},
-    {"Kamera", T, true, "Video: kamera", 2},
-    {"Delka", C, true, "Video: délka (minuty)", 2},
-    {"Namet", T, true, "Video: námět", 2},
-    {"Zvuk", T, true, "Video: zvuk", 2},
-    {"VideoOSA", T, true, "Video: OSA", 2},
-    {"WwwStrankyDistributora", T, true, "Video: www stránky distributora", 2},
-    {"WwwStrankyIMDB", T, true, "Video: www stránky IMDb", 2},
-    {"Regiony", T, true, "Video: regiony", 2},
-    {"Zvuky", T, true, "Video: zvukové stopy", 2},
-    {"Titulky", T, true, "Video: titulky", 2},
+// Where a part's field is in a record, or nothing when the record has no such part.
+using Misto = std::variant<std::monostate, TNString*, int32_t*, bool*, TNDatumCas*>;
+using Pristup = Misto (*)(TNMediaItem&);
+
+template <auto Clen>
+Misto kniha(TNMediaItem& z) {
+  return z.KnihaInfo ? Misto(&(*z.KnihaInfo.*Clen)) : Misto();
+}
+template <auto Clen>
+Misto audio(TNMediaItem& z) {
+  return z.AudioInfo ? Misto(&(*z.AudioInfo.*Clen)) : Misto();
+}
+template <auto Clen>
+Misto video(TNMediaItem& z) {
+  return z.VideoInfo ? Misto(&(*z.VideoInfo.*Clen)) : Misto();
+}
+
+struct RadekCasti {
+  PoleZaznamu pole;
+  Pristup misto;
+  // A coded field takes its code or the name the editor shows for it.
+  std::optional<TabulkaKodu> kody = std::nullopt;
 };
+
+using K = TNMediaKniha;
+using A = TNMediaAudio;
+using V = TNMediaVideo;
+using TK = TabulkaKodu;
+
+// The fields a clash of names would hide (OSA, the copy protection of audio and video)
+// carry their kind in the name.
+const RadekCasti kRadkyCasti[] = {
+    {{"ISBN", T, true, "Kniha: ISBN", 3}, kniha<&K::ISBN>},
+    {{"Nakladatelstvi", T, true, "Kniha: nakladatelství", 3}, kniha<&K::Nakladatelstvi>},
+    {{"JmenoPrekladatele", T, true, "Kniha: překladatel", 3}, kniha<&K::JmenoPrekladatele>},
+    {{"JmenoIlustratora", T, true, "Kniha: ilustrátor", 3}, kniha<&K::JmenoIlustratora>},
+    {{"PocetStran", C, true, "Kniha: počet stran", 3}, kniha<&K::PocetStran>},
+    {{"CisloVydani", C, true, "Kniha: číslo vydání", 3}, kniha<&K::CisloVydani>},
+    {{"PocetSvazku", C, true, "Kniha: počet svazků", 3}, kniha<&K::PocetSvazku>},
+    {{"FormatKnihy", T, true, "Kniha: formát", 3}, kniha<&K::FormatKnihy>},
+    {{"NarodnostAutora", T, true, "Kniha: národnost autora", 3}, kniha<&K::NarodnostAutora>},
+    {{"DatumNarozeniAutora", D, true, "Kniha: datum narození autora", 3},
+     kniha<&K::DatumNarozeniAutora>},
+    {{"MistoNarozeniAutora", T, true, "Kniha: místo narození autora", 3},
+     kniha<&K::MistoNarozeniAutora>},
+    {{"UdajeOAutorovi", T, true, "Kniha: údaje o autorovi", 3}, kniha<&K::UdajeOAutorovi>},
+    {{"WwwStrankyAutora", T, true, "Kniha: www stránky autora", 3}, kniha<&K::WwwStrankyAutora>},
+    {{"WwwStrankyNakladatelstvi", T, true, "Kniha: www stránky nakladatelství", 3},
+     kniha<&K::WwwStrankyNakladatelstvi>},
+    {{"DatumVydaniOriginalu", D, true, "Kniha: datum vydání originálu", 3},
+     kniha<&K::DatumVydaniOriginalu>},
+    {{"TypKnihy", C, true, "Kniha: typ knihy", 3}, kniha<&K::TypKnihy>, TK::TypKnihy},
+    {{"Desky", C, true, "Kniha: desky", 3}, kniha<&K::Desky>, TK::Desky},
+    {{"Vazba", C, true, "Kniha: vazba", 3}, kniha<&K::Vazba>, TK::Vazba},
+    {{"Papir", C, true, "Kniha: druh papíru", 3}, kniha<&K::Papir>, TK::Papir},
+    {{"ObsahujeObrazky", C, true, "Kniha: obrázky", 3},
+     kniha<&K::ObsahujeObrazky>,
+     TK::ObsahujeObrazky},
+    {{"StavKnihy", C, true, "Kniha: stav knihy", 3}, kniha<&K::StavKnihy>, TK::StavKnihy},
+    {{"PapirovaObalka", B, true, "Kniha: papírová obálka (0/1)", 3}, kniha<&K::PapirovaObalka>},
+    {{"Zalozka", B, true, "Kniha: záložka (0/1)", 3}, kniha<&K::Zalozka>},
+    {{"ViceSvazkovaKniha", B, true, "Kniha: vícesvazková kniha (0/1)", 3},
+     kniha<&K::ViceSvazkovaKniha>},
+    {{"KnihaJeBarevna", B, true, "Kniha: kniha je barevná (0/1)", 3}, kniha<&K::KnihaJeBarevna>},
+    {{"Vydavatel", T, true, "Audio: vydavatel", 1}, audio<&A::Vydavatel>},
+    {{"WwwStrankyVydavatele", T, true, "Audio: www stránky vydavatele", 1},
+     audio<&A::WwwStrankyVydavatele>},
+    {{"AudioOSA", T, true, "Audio: OSA", 1}, audio<&A::OSA>},
+    {{"AudioOchranaProtiKopirovani", B, true, "Audio: ochrana proti kopírování (0/1)", 1},
+     audio<&A::OchranaProtiKopirovani>},
+    {{"Distributor", T, true, "Video: distributor", 2}, video<&V::Distributor>},
+    {{"Producent", T, true, "Video: producent", 2}, video<&V::Producent>},
+    {{"Scenar", T, true, "Video: scénář", 2}, video<&V::Scenar>},
+    {{"Hudba", T, true, "Video: hudba", 2}, video<&V::Hudba>},
+    {{"Kamera", T, true, "Video: kamera", 2}, video<&V::Kamera>},
+    {{"Delka", C, true, "Video: délka (minuty)", 2}, video<&V::Delka>},
+    {{"Namet", T, true, "Video: námět", 2}, video<&V::Namet>},
+    {{"Zvuk", T, true, "Video: zvuk", 2}, video<&V::Zvuk>},
+    {{"VideoOSA", T, true, "Video: OSA", 2}, video<&V::OSA>},
+    {{"WwwStrankyDistributora", T, true, "Video: www stránky distributora", 2},
+     video<&V::WwwStrankyDistributora>},
+    {{"WwwStrankyIMDB", T, true, "Video: www stránky IMDb", 2}, video<&V::WwwStrankyIMDB>},
+    {{"VideoOchranaProtiKopirovani", B, true, "Video: ochrana proti kopírování (0/1)", 2},
+     video<&V::OchranaProtiKopirovani>},
+    {{"Barevny", B, true, "Video: video je barevné (0/1)", 2}, video<&V::Barevny>},
+    {{"ObsahujeMenu", B, true, "Video: obsahuje menu (0/1)", 2}, video<&V::ObsahujeMenu>},
+    {{"NormaObrazu", C, true, "Video: norma obrazu", 2}, video<&V::NormaObrazu>, TK::NormaObrazu},
+    {{"FormatObrazu", C, true, "Video: formát obrazu", 2},
+     video<&V::FormatObrazu>,
+     TK::FormatObrazu},
+    {{"KvalitaObrazu", C, true, "Video: kvalita obrazu", 2},
+     video<&V::KvalitaObrazu>,
+     TK::KvalitaObrazu},
+    // Lookup lists: the import takes their names itself (PripravenyZaznam).
+    {{"Regiony", T, true, "Video: regiony", 2}, nullptr},
+    {{"Zvuky", T, true, "Video: zvukové stopy", 2}, nullptr},
+    {{"Titulky", T, true, "Video: titulky", 2}, nullptr},
+};
+
+const std::vector<PoleZaznamu> kPoleCasti = [] {
+  std::vector<PoleZaznamu> v;
+  for (const RadekCasti& r : kRadkyCasti)
+    v.push_back(r.pole);
+  return v;
+}();
+
+// A code of the table by its number or by its name in any case; 0 (and an empty text) unsets.
+bool kodZTextu(TabulkaKodu t, std::string_view text, int32_t& kod) {
+  long long v = 0;
+  if (text.empty() || cteniCisla(text, v)) {
+    if (v < 0 || v > PocetKodu(t)) return false;
+    kod = static_cast<int32_t>(v);
+    return true;
+  }
+  const QString hledany = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (int i = 1; i <= PocetKodu(t); ++i) {
+    if (hledany.compare(qs(NazevKodu(t, i)), Qt::CaseInsensitive) == 0) {
+      kod = i;
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -203,53 +309,10 @@ const PoleZaznamu* NajdiPoleImportu(std::string_view nazev) {
 
 namespace {
 
-// The text field of a part that `p` names, in a record of that kind; nullptr otherwise.
-TNString* textCasti(TNMediaItem& z, const PoleZaznamu& p) {
-  const std::string_view n = p.nazev;
-  if (z.KnihaInfo && p.cast == 3) {
-    TNMediaKniha& k = *z.KnihaInfo;
-    return n == "ISBN"                       ? &k.ISBN
-           : n == "Nakladatelstvi"           ? &k.Nakladatelstvi
-           : n == "JmenoPrekladatele"        ? &k.JmenoPrekladatele
-           : n == "JmenoIlustratora"         ? &k.JmenoIlustratora
-           : n == "FormatKnihy"              ? &k.FormatKnihy
-           : n == "NarodnostAutora"          ? &k.NarodnostAutora
-           : n == "MistoNarozeniAutora"      ? &k.MistoNarozeniAutora
-           : n == "UdajeOAutorovi"           ? &k.UdajeOAutorovi
-           : n == "WwwStrankyAutora"         ? &k.WwwStrankyAutora
-           : n == "WwwStrankyNakladatelstvi" ? &k.WwwStrankyNakladatelstvi
-                                             : nullptr;
+const RadekCasti* radekCasti(const PoleZaznamu& p) {
+  for (const RadekCasti& k : kRadkyCasti) {
+    if (std::string_view(k.pole.nazev) == p.nazev) return &k;
   }
-  if (z.AudioInfo && p.cast == 1) {
-    TNMediaAudio& a = *z.AudioInfo;
-    return n == "Vydavatel"              ? &a.Vydavatel
-           : n == "WwwStrankyVydavatele" ? &a.WwwStrankyVydavatele
-           : n == "OSA"                  ? &a.OSA
-                                         : nullptr;
-  }
-  if (z.VideoInfo && p.cast == 2) {
-    TNMediaVideo& v = *z.VideoInfo;
-    return n == "Distributor"              ? &v.Distributor
-           : n == "Producent"              ? &v.Producent
-           : n == "Scenar"                 ? &v.Scenar
-           : n == "Hudba"                  ? &v.Hudba
-           : n == "Kamera"                 ? &v.Kamera
-           : n == "Namet"                  ? &v.Namet
-           : n == "Zvuk"                   ? &v.Zvuk
-           : n == "VideoOSA"               ? &v.OSA
-           : n == "WwwStrankyDistributora" ? &v.WwwStrankyDistributora
-           : n == "WwwStrankyIMDB"         ? &v.WwwStrankyIMDB
-                                           : nullptr;
-  }
-  return nullptr;
-}
-
-int32_t* cisloCasti(TNMediaItem& z, const PoleZaznamu& p) {
-  const std::string_view n = p.nazev;
-  if (z.KnihaInfo && p.cast == 3 && n == "PocetStran") return &z.KnihaInfo->PocetStran;
-  if (z.KnihaInfo && p.cast == 3 && n == "CisloVydani") return &z.KnihaInfo->CisloVydani;
-  if (z.KnihaInfo && p.cast == 3 && n == "PocetSvazku") return &z.KnihaInfo->PocetSvazku;
-  if (z.VideoInfo && p.cast == 2 && n == "Delka") return &z.VideoInfo->Delka;
   return nullptr;
 }
 
@@ -268,10 +331,19 @@ std::pair<const TNCiselnik*, const std::vector<int32_t>*> seznamCasti(const TNMe
 }  // namespace
 
 std::string TextCasti(const TNMediaList& db, const TNMediaItem& z, const PoleZaznamu& p) {
-  // Only read: the lookups are shared with NastavCast.
+  const RadekCasti* r = radekCasti(p);
+  // Only read: the places are shared with NastavCast.
   auto& zaznam = const_cast<TNMediaItem&>(z);
-  if (const TNString* t = textCasti(zaznam, p)) return cp1250::toUtf8(t->view());
-  if (const int32_t* c = cisloCasti(zaznam, p)) return std::to_string(*c);
+  const Misto m = r && r->misto && r->pole.cast == z.Typ ? r->misto(zaznam) : Misto();
+  if (auto* t = std::get_if<TNString*>(&m)) return cp1250::toUtf8((*t)->view());
+  if (auto* b = std::get_if<bool*>(&m)) return **b ? "1" : "0";
+  if (auto* d = std::get_if<TNDatumCas*>(&m)) return datumCasText(**d, false);
+  if (auto* c = std::get_if<int32_t*>(&m)) {
+    // A code as the name the editor shows, which the import takes back.
+    if (r->kody && **c >= 1 && **c <= PocetKodu(*r->kody))
+      return cp1250::toUtf8(NazevKodu(*r->kody, **c).view());
+    return std::to_string(**c);
+  }
   const auto [seznam, ids] = seznamCasti(db, z, p);
   std::string out;
   for (int32_t id : ids ? *ids : std::vector<int32_t>{}) {
@@ -282,18 +354,26 @@ std::string TextCasti(const TNMediaList& db, const TNMediaItem& z, const PoleZaz
 }
 
 bool NastavCast(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
-  if (p.druh == DruhPole::Text) {
-    TNString* cil = textCasti(z, p);
-    if (cil) *cil = TNString(cp1250::fromUtf8(text));
-    return cil != nullptr;
+  const RadekCasti* r = radekCasti(p);
+  const Misto m = r && r->misto && r->pole.cast == z.Typ ? r->misto(z) : Misto();
+  if (auto* t = std::get_if<TNString*>(&m)) {
+    **t = TNString(cp1250::fromUtf8(text));
+    return true;
   }
-  int32_t* cil = cisloCasti(z, p);
-  if (!cil) return false;
+  if (auto* b = std::get_if<bool*>(&m)) {
+    if (text.empty()) return true;
+    if (text != "0" && text != "1") return false;
+    **b = text == "1";
+    return true;
+  }
+  if (auto* d = std::get_if<TNDatumCas*>(&m)) return cteniDataPole(text, false, **d);
+  auto* c = std::get_if<int32_t*>(&m);
+  if (!c) return false;
+  if (r->kody) return kodZTextu(*r->kody, text, **c);
   if (text.empty()) return true;
-  bool ok = false;
-  const int h = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toInt(&ok);
-  if (!ok || h < 0) return false;
-  *cil = h;
+  long long v = 0;
+  if (!cteniCisla(text, v) || v < 0 || v > INT32_MAX) return false;
+  **c = static_cast<int32_t>(v);
   return true;
 }
 
@@ -372,18 +452,8 @@ bool Nastav(TNMediaItem& z, const PoleZaznamu& p, std::string_view text) {
       z.*std::get<Retezec>(c) = TNString(cp1250::fromUtf8(text));
       return true;
     case DruhPole::Datum:
-    case DruhPole::DatumCas: {
-      TNDatumCas d;
-      if (text.empty()) {
-        d.Rok = 0;
-      } else if (!cteniData(text, p.druh == DruhPole::DatumCas, d) &&
-                 !CtiDatum(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                           d)) {
-        return false;
-      }
-      z.*std::get<Datum>(c) = d;
-      return true;
-    }
+    case DruhPole::DatumCas:
+      return cteniDataPole(text, p.druh == DruhPole::DatumCas, z.*std::get<Datum>(c));
     default:
       return false;
   }

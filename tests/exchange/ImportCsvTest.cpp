@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "GeneratorDatabaze.h"
 #include "contacts/TNKontakty.h"
 #include "exchange/ExportZaznamu.h"
@@ -258,7 +261,7 @@ TEST_F(ImportCsv, MorePartFieldsAndVideoLookupLists) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(
-      priprav("Nazev,Typ,FormatKnihy,PocetSvazku,OSA,WwwStrankyIMDB,Namet,Regiony,Zvuky,"
+      priprav("Nazev,Typ,FormatKnihy,PocetSvazku,AudioOSA,WwwStrankyIMDB,Namet,Regiony,Zvuky,"
               "Titulky\n"
               "Duna,3,A5,2,,,,,,\n"
               "Album,1,,,OSA 12,,,,,\n"
@@ -279,6 +282,102 @@ TEST_F(ImportCsv, MorePartFieldsAndVideoLookupLists) {
   EXPECT_TRUE(imp.zaznamy[0].regiony.empty());
   ASSERT_EQ(vymena::PridejDoDatabaze(db, imp), 3);
   EXPECT_EQ(db[2].VideoInfo->Zvuky.size(), 2u);
+}
+
+// The coded fields of the parts by their code or the name the editor shows, their yes/no
+// fields, the two dates of a book; the audio's and the video's OSA and copy protection by
+// names of their own.
+TEST_F(ImportCsv, CodesFlagsAndDatesOfTheParts) {
+  const auto kniha = [](const TNMediaItem& z) -> const TNMediaKniha& { return *z.KnihaInfo; };
+  const auto video = [](const TNMediaItem& z) -> const TNMediaVideo& { return *z.VideoInfo; };
+  const auto audio = [](const TNMediaItem& z) -> const TNMediaAudio& { return *z.AudioInfo; };
+  const auto datum = [](const TNDatumCas& d) { return vymena::DatumText(d.Rok, d.Mesic, d.Den); };
+  const struct {
+    const char* pole;
+    int typ;
+    const char* hodnota;
+    std::function<std::string(const TNMediaItem&)> cti;
+    std::string ocekavano;
+  } pripady[] = {
+      {"TypKnihy", 3, "Román", [&](auto& z) { return std::to_string(kniha(z).TypKnihy); }, "2"},
+      {"Vazba", 3, "brožovaná", [&](auto& z) { return std::to_string(kniha(z).Vazba); }, "3"},
+      {"Vazba", 3, "4", [&](auto& z) { return std::to_string(kniha(z).Vazba); }, "4"},
+      {"Desky", 3, "Měkké", [&](auto& z) { return std::to_string(kniha(z).Desky); }, "2"},
+      {"Papir", 3, "Křídový", [&](auto& z) { return std::to_string(kniha(z).Papir); }, "3"},
+      {"ObsahujeObrazky", 3, "Uprostřed, barevné",
+       [&](auto& z) { return std::to_string(kniha(z).ObsahujeObrazky); }, "5"},
+      {"StavKnihy", 3, "Dobrý stav", [&](auto& z) { return std::to_string(kniha(z).StavKnihy); },
+       "3"},
+      {"PapirovaObalka", 3, "1", [&](auto& z) { return std::to_string(kniha(z).PapirovaObalka); },
+       "1"},
+      {"Zalozka", 3, "1", [&](auto& z) { return std::to_string(kniha(z).Zalozka); }, "1"},
+      {"ViceSvazkovaKniha", 3, "1",
+       [&](auto& z) { return std::to_string(kniha(z).ViceSvazkovaKniha); }, "1"},
+      {"KnihaJeBarevna", 3, "1", [&](auto& z) { return std::to_string(kniha(z).KnihaJeBarevna); },
+       "1"},
+      {"DatumNarozeniAutora", 3, "12.3.1920",
+       [&](auto& z) { return datum(kniha(z).DatumNarozeniAutora); }, "1920-03-12"},
+      {"DatumVydaniOriginalu", 3, "1965",
+       [&](auto& z) { return datum(kniha(z).DatumVydaniOriginalu); }, "1965-01-01"},
+      {"AudioOSA", 1, "OSA 12", [&](auto& z) { return audio(z).OSA.utf8(); }, "OSA 12"},
+      {"AudioOchranaProtiKopirovani", 1, "1",
+       [&](auto& z) { return std::to_string(audio(z).OchranaProtiKopirovani); }, "1"},
+      {"VideoOSA", 2, "OSA 7", [&](auto& z) { return video(z).OSA.utf8(); }, "OSA 7"},
+      {"VideoOchranaProtiKopirovani", 2, "1",
+       [&](auto& z) { return std::to_string(video(z).OchranaProtiKopirovani); }, "1"},
+      {"Barevny", 2, "0", [&](auto& z) { return std::to_string(video(z).Barevny); }, "0"},
+      {"ObsahujeMenu", 2, "0", [&](auto& z) { return std::to_string(video(z).ObsahujeMenu); }, "0"},
+      {"Barevny", 2, "", [&](auto& z) { return std::to_string(video(z).Barevny); }, "1"},
+      {"NormaObrazu", 2, "SECAM", [&](auto& z) { return std::to_string(video(z).NormaObrazu); },
+       "2"},
+      {"FormatObrazu", 2, "16:9", [&](auto& z) { return std::to_string(video(z).FormatObrazu); },
+       "2"},
+      {"KvalitaObrazu", 2, "80%", [&](auto& z) { return std::to_string(video(z).KvalitaObrazu); },
+       "3"},
+  };
+  for (const auto& p : pripady) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    const std::string csv = std::string("Nazev,Typ,") + p.pole + "\nA," + std::to_string(p.typ) +
+                            ",\"" + p.hodnota + "\"\n";
+    ASSERT_TRUE(priprav(csv, imp, chyba)) << p.pole << ": " << chyba;
+    ASSERT_EQ(imp.zaznamy.size(), 1u);
+    EXPECT_EQ(p.cti(imp.zaznamy[0].zaznam), p.ocekavano) << p.pole << " = " << p.hodnota;
+  }
+}
+
+TEST_F(ImportCsv, PartValuesOutsideTheirFieldNameTheRow) {
+  const struct {
+    const char* pole;
+    int typ;
+    const char* hodnota;
+  } pripady[] = {
+      {"Vazba", 3, "Kroužková"},   {"Vazba", 3, "6"},       {"StavKnihy", 3, "-1"},
+      {"Zalozka", 3, "ano"},       {"Barevny", 2, "2"},     {"DatumNarozeniAutora", 3, "31.2.1920"},
+      {"KvalitaObrazu", 2, "85%"}, {"PocetStran", 3, "-5"},
+  };
+  for (const auto& p : pripady) {
+    vymena::PripravenyImport imp;
+    std::string chyba;
+    EXPECT_FALSE(priprav(std::string("Nazev,Typ,") + p.pole + "\nA," + std::to_string(p.typ) + "," +
+                             p.hodnota + "\n",
+                         imp, chyba));
+    EXPECT_EQ(chyba, std::string("Řádek 2: hodnota „") + p.hodnota + "“ nepatří do položky " +
+                         p.pole + " (sloupec 3).");
+  }
+}
+
+// Every field the mapping offers has a name and a caption of its own, so that choosing one
+// never picks another.
+TEST(PoleImportu, NamesAndCaptionsAreDistinct) {
+  std::set<std::string> nazvy, popisky;
+  for (const auto& pole : {vymena::VsechnaPole(), vymena::PoleCasti()}) {
+    for (const vymena::PoleZaznamu& p : pole) {
+      EXPECT_TRUE(nazvy.insert(p.nazev).second) << p.nazev;
+      EXPECT_TRUE(popisky.insert(p.popisek).second) << p.popisek;
+      EXPECT_EQ(vymena::NajdiPoleImportu(p.nazev), &p);
+    }
+  }
 }
 
 // A CSV value the code page cannot hold is written in Latin letters where it can be;
