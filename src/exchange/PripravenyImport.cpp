@@ -190,6 +190,27 @@ SouhrnImportu SouhrnPredPridanim(const PripravenyImport& imp, const TNKontakty* 
   return s;
 }
 
+std::string TextSouhrnu(const SouhrnImportu& s) {
+  std::string out;
+  for (const std::string* radek : {&s.druhy, &s.dalsi, &s.vynechana}) {
+    if (!radek->empty()) out += *radek + "\n";
+  }
+  if (!s.upozorneni.empty()) out += "Některé části souboru nelze převzít:\n";
+  for (const std::string& u : s.upozorneni)
+    out += "  " + u + "\n";
+  if (!s.prvni.empty()) out += "První záznamy:\n";
+  for (const RadekNahledu& r : s.prvni) {
+    std::string radek = r.nazev.empty() ? "(bez názvu)" : r.nazev;
+    if (!r.originalniNazev.empty() && r.originalniNazev != r.nazev)
+      radek += " (" + r.originalniNazev + ")";
+    for (const std::string* cast : {&r.osoby, &r.rok, &r.druh}) {
+      if (!cast->empty()) radek += ", " + *cast;
+    }
+    out += "  " + radek + "\n";
+  }
+  return out;
+}
+
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty) {
   const int n = static_cast<int>(imp.zaznamy.size());
   if (db.Pocet() + n > TNMediaList::kKapacita) return -1;

@@ -89,6 +89,11 @@ struct SouhrnImportu {
 
 SouhrnImportu SouhrnPredPridanim(const PripravenyImport& imp, const TNKontakty* kontakty);
 
+// The summary as lines of text, in the window's order without its question: the counts,
+// the fields left out, every note, then the first records ("  Název (původní název),
+// osoby, rok, druh", the empty parts left out). For the command-line tool.
+std::string TextSouhrnu(const SouhrnImportu& s);
+
 // Shows the summary and says whether to add; the window of the import, or in tests a fake.
 using PotvrzeniImportu = std::function<bool(const SouhrnImportu&)>;
 

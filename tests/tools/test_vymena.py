@@ -46,7 +46,9 @@ class Vymena(unittest.TestCase):
                 with open(soubor, "rb") as f:
                     self.assertTrue(f.read().startswith(b"\xef\xbb\xbf" + b"ID"))
                 rc, out, err = spust("import", soubor, cil)
-                self.assertEqual((rc, out, err), (0, "Přidáno: 60 záznamů.\n", ""))
+                self.assertEqual((rc, err), (0, ""))
+                self.assertTrue(out.startswith("Druhy záznamů: "), out)
+                self.assertTrue(out.endswith("\nPřidáno: 60 záznamů.\n"), out)
                 nove = self.export_json(cil)
                 self.assertEqual(len(nove), len(puvodni))
                 for a, b in zip(puvodni, nove):
@@ -109,10 +111,10 @@ class Vymena(unittest.TestCase):
 
     def test_tellico_files_add_to_an_existing_database(self):
         db = self.cesta("sbirka.dtb")
-        self.assertEqual(spust("import", os.path.join(DATA, "knihy.xml"), db),
-                         (0, "Přidáno: 2 záznamy.\n", ""))
-        self.assertEqual(spust("import", os.path.join(DATA, "hudba.xml"), db),
-                         (0, "Přidáno: 1 záznam.\n", ""))
+        rc, out, err = spust("import", os.path.join(DATA, "knihy.xml"), db)
+        self.assertEqual((rc, err, out.splitlines()[-1]), (0, "", "Přidáno: 2 záznamy."))
+        rc, out, err = spust("import", os.path.join(DATA, "hudba.xml"), db)
+        self.assertEqual((rc, err, out.splitlines()[-1]), (0, "", "Přidáno: 1 záznam."))
         zaznamy = self.export_json(db)
         self.assertEqual([(z["Typ"], z["Nazev"]) for z in zaznamy],
                          [(3, "Babička"), (3, "Krakatit"), (1, "Kytice")])
@@ -171,7 +173,9 @@ class Vymena(unittest.TestCase):
         with open(mapovani, "a", encoding="utf-8") as f:
             f.write("Žánr = Kategorie\n")
         rc, out, err = spust("import", soubor, db, "--mapping", mapovani, "--type", "kniha")
-        self.assertEqual((rc, out, err), (0, "Přidáno: 1 záznam.\n", ""))
+        self.assertEqual((rc, err), (0, ""))
+        self.assertEqual(out, "Druhy záznamů: audio 0, video 0, kniha 1.\nPrvní záznamy:\n"
+                              "  R.U.R., Karel Čapek, kniha\nPřidáno: 1 záznam.\n")
         z = self.export_json(db)[0]
         self.assertEqual((z["Typ"], z["Nazev"], z["Interpret"], z["Kategorie"]),
                          (3, "R.U.R.", "Karel Čapek", ["Drama", "Sci-Fi"]))  # a built-in one

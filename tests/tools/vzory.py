@@ -12,9 +12,10 @@ from soubory import dekoduj
 CLI = os.environ.get("VTLN_CLI", "vitrolan-cli")
 
 
-def spust(*args):
-    """Runs the tool; returns (exit code, stdout text, stderr text)."""
-    p = subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120)
+def spust(*args, env=None):
+    """Runs the tool (with `env` the process's environment); returns (exit code, stdout
+    text, stderr text)."""
+    p = subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120, env=env)
     return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
 
 

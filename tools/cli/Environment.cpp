@@ -6,8 +6,10 @@
 #include "core/Cp1250.h"
 #include "core/Identita.h"
 #include "core/TNCommon.h"
+#include "core/UmisteniSouboru.h"
 #include "media/SdileniDatabaze.h"
 #include "media/TNMediaList.h"
+#include "users/TNUzivatele.h"
 
 namespace cli {
 
@@ -41,10 +43,34 @@ bool Environment::OtevriDatabazi(const QString& cesta, const std::optional<TNStr
   return ok;
 }
 
-bool Environment::ZamkniProZapis(const QString& soubor) {
-  if (zapis_.Zamkni(soubor) != ZamekSouboru::Vysledek::Obsazeno) return true;
-  sdileni::ZpravaObsazeno(dialogy, soubor, zapis_.Obsadil());
+namespace {
+
+bool zamkni(ZamekSouboru& zamek, ConsoleDialogy& dialogy, const QString& soubor) {
+  if (zamek.Zamkni(soubor) != ZamekSouboru::Vysledek::Obsazeno) return true;
+  sdileni::ZpravaObsazeno(dialogy, soubor, zamek.Obsadil());
   return false;
+}
+
+}  // namespace
+
+bool Environment::ZamkniProZapis(const QString& soubor) {
+  return zamkni(zapis_, dialogy, soubor);
+}
+
+bool Environment::ZamkniKontaktyProZapis(const QString& soubor) {
+  return zamkni(zapisKontaktu_, dialogy, soubor);
+}
+
+QString Environment::SouborKontaktuUzivatele() {
+  Slozky uzivatele(TNCommon::instance(), dialogy);
+  TNUzivatele ucty;
+  uzivatele.NastavSlozkuAplikace(identita::SlozkaAplikace());
+  uzivatele.NactiRezimUkladani();
+  uzivatele.NastavUcty(&ucty);
+  uzivatele.JdiDoDatoveSlozky();  // loads the accounts
+  TNSetup umisteni;
+  umisteni::NactiUmisteniSouboru(uzivatele, umisteni, ucty.AktualniLogin());
+  return uzivatele.SkutecnaCesta(qs(umisteni.Text("SouborKontakty")));
 }
 
 QString Cesta(const std::string& arg) {

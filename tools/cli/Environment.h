@@ -49,6 +49,7 @@ class Environment {
   // destructors.
   void UklidSe() {
     zapis_.Uvolni();
+    zapisKontaktu_.Uvolni();
     tmp_.remove();
   }
 
@@ -62,9 +63,18 @@ class Environment {
   // every save replaces the file whole, so a reader never sees half of one.
   bool ZamkniProZapis(const QString& soubor);
 
+  // The user's own contacts file, found as the program finds it at start: the storage
+  // mode, the current account of the users file in the user's application-data folder,
+  // that account's record of file locations, or else the default name in the account's
+  // data folder (created on the way, as the program creates it).
+  QString SouborKontaktuUzivatele();
+  // The contacts file a command writes is locked like the database (ZamkniProZapis).
+  bool ZamkniKontaktyProZapis(const QString& soubor);
+
  private:
   QTemporaryDir tmp_;
   ZamekSouboru zapis_;
+  ZamekSouboru zapisKontaktu_;
   std::unique_ptr<TNMediaList> db_;
 };
 

@@ -35,14 +35,19 @@ constexpr Prikaz kPrikazy[] = {
      "      neunese."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
-     "      [--separator ,|;|tab] [--no-header] [--heslo TEXT]",
+     "      [--separator ,|;|tab] [--no-header] [--kontakty SOUBOR] [--jen-souhrn]\n"
+     "      [--heslo TEXT]",
      "Přidá záznamy ze souboru CSV (UTF-8 nebo Windows-1250) nebo ze souboru jiného\n"
      "      katalogu (Tellico, GCstar, Data Crow, Collectorz, Griffith, Delicious Library;\n"
      "      pozná podle obsahu) do databáze; neexistující databázi vytvoří. Sloupce CSV\n"
      "      se jmény položek exportu se převezmou samy, jiné přiřadí soubor --mapping\n"
      "      (řádky \"záhlaví = položka\", \"*typ = kniha\"); s --no-header je i první\n"
      "      řádek daty a sloupce se jmenují 1, 2, ... Druh záznamů dá sloupec Typ nebo\n"
-     "      volba --type. Chybný soubor nepřidá nic."},
+     "      volba --type. Nejprve vypíše souhrn jako okno programu (záznamy podle druhů,\n"
+     "      obaly, výpůjčky, nové kontakty, nepřevzaté položky, poznámky, první záznamy);\n"
+     "      --jen-souhrn vypíše jen jej a nic nepřidá. Vypůjčovatele najde podle celého\n"
+     "      jména v kontaktech uživatele (soubor, který otevře program, nebo --kontakty)\n"
+     "      a chybějící do nich přidá. Chybný soubor nepřidá nic."},
     {"report",
      "report SOUBOR.dtb VYSTUP.pdf [--tab 0..3] [--columns Nazev,Interpret,...]\n"
      "      [--no-covers] [--heslo TEXT]",

@@ -1,13 +1,16 @@
 // import: records of a CSV file (by the header's field names or a mapping file) or of
 // another catalogue program's file (told apart by content) added to a database,
-// which is created when it does not exist. Nothing is written unless the whole input
-// was read.
+// which is created when it does not exist, after the summary the program's window shows;
+// the borrowers of the loans go to the user's contacts. Nothing is written unless the
+// whole input was read.
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 
 #include "Args.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "exchange/ImportCsv.h"
@@ -59,14 +62,33 @@ vymena::PripravenyImport csv(const Args& a, const std::string& data) {
   return imp;
 }
 
+// The user's contacts (or those of --kontakty) for the borrowers of the loans: a
+// borrower is matched by full name, as the program matches, or added. Null when the
+// import has no loans; a file that cannot be read refuses the import.
+std::unique_ptr<TNKontakty> kontaktyProPujcky(Environment& env, const Args& a,
+                                              const vymena::PripravenyImport& imp,
+                                              QString& soubor) {
+  if (imp.pujcky.empty()) return nullptr;
+  const std::optional<std::string> volba = a.value("kontakty");
+  soubor = volba ? QFileInfo(Cesta(*volba)).absoluteFilePath() : env.SouborKontaktuUzivatele();
+  auto kontakty = std::make_unique<TNKontakty>(env.kontext);
+  const TNKontakty::Otevreni o = kontakty->OtevriSoubor(soubor, false);
+  if (o == TNKontakty::Otevreni::NelzeCist || o == TNKontakty::Otevreni::Neplatny)
+    throw ChybaVstupu{"Soubor kontaktů " + soubor.toStdString() + " nelze přečíst."};
+  return kontakty;
+}
+
 }  // namespace
 
 int Import(Environment& env, const Argumenty& args) {
-  const Args a(args, {"heslo", "mapping", "type", "separator"}, {"no-header"});
+  const Args a(args, {"heslo", "mapping", "type", "separator", "kontakty"},
+               {"no-header", "jen-souhrn"});
   a.expectPositional(2);
   const std::string& vstup = a.positional()[0];
   const QString vystup = Cesta(a.positional()[1]);
   vymena::PripravenyImport imp;
+  std::unique_ptr<TNKontakty> kontakty;
+  QString souborKontaktu;
   try {
     const std::string data = nactiSoubor(vstup);
     std::string chyba;
@@ -80,14 +102,19 @@ int Import(Environment& env, const Argumenty& args) {
       case vymena::Priprava::Pripraveno:
         break;
     }
+    kontakty = kontaktyProPujcky(env, a, imp, souborKontaktu);
   } catch (const ChybaVstupu& e) {
     std::fprintf(stderr, "%s\n", e.message.c_str());
     return kOdmitnuto;
   }
-  if (const std::string p = vymena::PoznamkyImportu(imp); !p.empty())
-    std::fprintf(stderr, "%s", p.c_str());
+  const bool jenSouhrn = a.has("jen-souhrn");
+  if (!jenSouhrn) {
+    if (!env.ZamkniProZapis(QFileInfo(vystup).absoluteFilePath())) return kOdmitnuto;
+    if (kontakty && !env.ZamkniKontaktyProZapis(souborKontaktu)) return kOdmitnuto;
+  }
+  std::printf("%s", vymena::TextSouhrnu(vymena::SouhrnPredPridanim(imp, kontakty.get())).c_str());
+  if (jenSouhrn) return kUspech;
   TNMediaList& db = env.db();
-  if (!env.ZamkniProZapis(QFileInfo(vystup).absoluteFilePath())) return kOdmitnuto;
   if (QFileInfo::exists(vystup)) {
     if (!env.OtevriDatabazi(vystup, Heslo(a.value("heslo")))) return kOdmitnuto;
   } else {
@@ -95,13 +122,22 @@ int Import(Environment& env, const Argumenty& args) {
   }
   // Bound to the output file, so that the covers go straight into its covers folder.
   db.CestaSouboru = tn(QFileInfo(vystup).absoluteFilePath());
-  const int pridano = vymena::PridejDoDatabaze(db, imp);
+  const int kontaktuPred = kontakty ? kontakty->Pocet() : 0;
+  const int pridano = vymena::PridejDoDatabaze(db, imp, kontakty.get());
   if (pridano < 0) {
     std::fprintf(stderr, "Záznamy se do databáze nevejdou.\n");
     return kOdmitnuto;
   }
   if (!db.UlozDatabazi(QFileInfo(vystup).absoluteFilePath(), true, true)) return kOdmitnuto;
   std::printf("Přidáno: %s.\n", vymena::PocetZaznamu(pridano).c_str());
+  // An address book opened from a file it was not saved to counts as changed: the count tells.
+  if (kontakty && kontakty->Pocet() > kontaktuPred) {
+    if (!kontakty->Uloz(souborKontaktu, false)) {
+      std::fprintf(stderr, "Soubor kontaktů %s nelze uložit.\n", souborKontaktu.toUtf8().data());
+      return kOdmitnuto;
+    }
+    std::printf("Nové kontakty jsou uloženy v souboru %s.\n", souborKontaktu.toUtf8().data());
+  }
   return kUspech;
 }
 
