@@ -19,7 +19,7 @@ build=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   qt6-svg-dev libqt6svg6 qt6-charts-dev
   libcurl4-openssl-dev libjpeg62-turbo-dev libsodium-dev libzip-dev
-  libsqlite3-dev libpq-dev
+  libsqlite3-dev libpq-dev libicu-dev
   fonts-liberation2 qt6-translations-l10n
 )
 test=(

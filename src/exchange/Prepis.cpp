@@ -1,9 +1,14 @@
 #include "exchange/Prepis.h"
 
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
 #include <QChar>
 #include <QList>
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "core/Cp1250.h"
 
@@ -122,8 +127,69 @@ std::string bezZnamenek(char32_t c) {
   return !slozeny.empty() ? slozeny : zkus(rozlozeny, false);
 }
 
-void pridej(std::string& out, const char* utf8) {
-  out += cp1250::fromUtf8(utf8);
+// The Windows-1250 form our own tables give a character the code page lacks (Cyrillic,
+// Greek, special letters, letters with other marks); empty when they have none.
+std::string zTabulek(char32_t c) {
+  if (const char* r = azbuka(c)) return cp1250::fromUtf8(r);
+  if (const char* r = alfabeta(c)) return cp1250::fromUtf8(r);
+  if (const auto it = zvlastni().find(c); it != zvlastni().end())
+    return cp1250::fromUtf8(it->second);
+  const QString nfd = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+  const char32_t zaklad = nfd.size() > 1 ? nfd[0].unicode() : 0;
+  if (const char* r = zaklad ? alfabeta(zaklad) : nullptr) return cp1250::fromUtf8(r);  // "ά"
+  // A letter with a mark the code page lacks: its compatibility form ("ǅ" is "Dž"), or the
+  // letters without their marks ("ǎ" as "a").
+  return bezZnamenek(c);
+}
+
+// Text that none of the tables above writes (Chinese, Korean, Arabic, Hebrew...) through
+// ICU's transliteration into Latin and then ASCII, made once when first needed. ICU does
+// not promise that one transliterator serves several threads at once: a lock keeps them
+// apart.
+QString latinkouIcu(const QString& text) {
+  static std::mutex zamek;
+  static std::unique_ptr<icu::Transliterator> prepis = [] {
+    UErrorCode chyba = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> t(
+        icu::Transliterator::createInstance("Any-Latin; Latin-ASCII", UTRANS_FORWARD, chyba));
+    return U_SUCCESS(chyba) ? std::move(t) : nullptr;
+  }();
+  if (!prepis) return text;
+  icu::UnicodeString u(reinterpret_cast<const UChar*>(text.utf16()),
+                       static_cast<int32_t>(text.size()));
+  {
+    std::lock_guard lock(zamek);
+    prepis->transliterate(u);
+  }
+  return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
+}
+
+// Chinese writes words without spaces; its syllables in Latin letters are kept apart
+// from the letters around them.
+bool cinske(const QList<uint>& znaky) {
+  for (const uint c : znaky) {
+    if (QChar::script(c) == QChar::Script_Han) return true;
+  }
+  return false;
+}
+
+bool pismeno(char b) {
+  return QChar::isLetter(cp1250::toUnicode(static_cast<unsigned char>(b)));
+}
+
+// A run of characters the tables do not know, written through ICU; what still has no
+// form becomes "?".
+void pridejZIcu(std::string& out, const QList<uint>& beh, bool dalsiPismeno, bool& ztrata) {
+  const QString latinka =
+      latinkouIcu(QString::fromUcs4(reinterpret_cast<const char32_t*>(beh.data()), beh.size()));
+  const bool oddelit = cinske(beh);
+  if (oddelit && !out.empty() && pismeno(out.back())) out += ' ';
+  for (const uint c : latinka.toUcs4()) {
+    const char b = cp1250::fromUnicode(c);
+    if (b == '?' && c != U'?') ztrata = true;
+    out += b;
+  }
+  if (oddelit && dalsiPismeno && !out.empty() && pismeno(out.back())) out += ' ';
 }
 
 }  // namespace
@@ -133,51 +199,37 @@ std::string DoCp1250(const QString& text, bool& ztrata) {
   std::string out;
   out.reserve(static_cast<size_t>(znaky.size()));
   bool zdvojit = false;
+  QList<uint> beh;  // characters for ICU
   for (qsizetype i = 0; i < znaky.size(); ++i) {
     const char32_t c = znaky[i];
     const char b = cp1250::fromUnicode(c);
-    if (b != '?' || c == U'?') {
+    const bool chybi = b == '?' && c != U'?';
+    std::string nahrada;
+    if (chybi && !maloKana(c) && !kana(c)) {
+      nahrada = zTabulek(c);
+      if (nahrada.empty()) {
+        beh.push_back(c);
+        continue;
+      }
+    }
+    if (!beh.isEmpty()) {
+      pridejZIcu(out, beh, QChar::isLetter(c), ztrata);
+      beh.clear();
+    }
+    if (!chybi) {
       out += b;
-      continue;
-    }
-    if (maloKana(c)) {
+    } else if (!nahrada.empty()) {
+      out += nahrada;
+    } else if (maloKana(c)) {
       zdvojit = true;
-      continue;
-    }
-    if (const char* r = kana(c)) {
-      std::string s = cp1250::fromUtf8(r);
-      if (zdvojit && !s.empty()) s.insert(s.begin(), s.front() == 'c' ? 't' : s.front());
+    } else if (const char* r = kana(c)) {
+      std::string k = cp1250::fromUtf8(r);
+      if (zdvojit && !k.empty()) k.insert(k.begin(), k.front() == 'c' ? 't' : k.front());
       zdvojit = false;
-      out += s;
-      continue;
+      out += k;
     }
-    if (const char* r = azbuka(c)) {
-      pridej(out, r);
-      continue;
-    }
-    if (const char* r = alfabeta(c)) {
-      pridej(out, r);
-      continue;
-    }
-    if (const auto it = zvlastni().find(c); it != zvlastni().end()) {
-      pridej(out, it->second);
-      continue;
-    }
-    const QString nfd = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
-    const char32_t zaklad = nfd.size() > 1 ? nfd[0].unicode() : 0;
-    if (const char* r = zaklad ? alfabeta(zaklad) : nullptr) {  // "ά"
-      pridej(out, r);
-      continue;
-    }
-    // A letter with a mark the code page lacks: its compatibility form ("ǅ" is "Dž"), or the
-    // letters without their marks ("ǎ" as "a").
-    if (const std::string r = bezZnamenek(c); !r.empty()) {
-      out += r;
-      continue;
-    }
-    out += '?';
-    ztrata = true;
   }
+  if (!beh.isEmpty()) pridejZIcu(out, beh, false, ztrata);
   return out;
 }
 

@@ -1,8 +1,11 @@
 // Text from other programs for the records' Windows-1250 fields. A character the code page
 // lacks is written in Latin letters where it has a Latin form (a letter with a mark the
 // code page lacks as the letter with one it has or without it, ligatures spelt out,
-// Cyrillic and Greek letters in Czech transcription, Japanese kana in Hepburn romaji);
-// one without any (Chinese characters, for example) becomes "?", and the caller is told.
+// Cyrillic and Greek letters in Czech transcription, Japanese kana in Hepburn romaji;
+// other scripts such as Chinese, Korean, Arabic or Hebrew through ICU's "Any-Latin;
+// Latin-ASCII", Chinese as pinyin without tones); one without any (an emoji, for example)
+// becomes "?", and the caller is told. Letters the code page has, Czech ones among them,
+// stay as they are.
 #pragma once
 
 #include <QString>

@@ -388,7 +388,7 @@ TEST_F(ImportCsv, TextOutsideTheCodePageIsTransliteratedAndLossesNoted) {
   ASSERT_TRUE(
       priprav("Nazev,PuvodniNazev,Interpret,Typ,Kategorie\n"
               "Москва,ひろみ,Ærø,1,Джаз\n"
-              "Koncert,上原ひろみ,上原ひろみ,1,Jazz\n",
+              "Koncert,上原ひろみ 🎹,上原ひろみ🎷,1,Jazz\n",
               imp, chyba))
       << chyba;
   ASSERT_EQ(imp.zaznamy.size(), 2u);
@@ -396,7 +396,8 @@ TEST_F(ImportCsv, TextOutsideTheCodePageIsTransliteratedAndLossesNoted) {
   EXPECT_EQ(imp.zaznamy[0].zaznam.PuvodniNazev.utf8(), "hiromi");
   EXPECT_EQ(imp.zaznamy[0].zaznam.Interpret.utf8(), "AEro");
   EXPECT_EQ(imp.zaznamy[0].kategorie, std::vector<std::string>{"Džaz"});
-  EXPECT_EQ(imp.zaznamy[1].zaznam.PuvodniNazev.utf8(), "??hiromi");
+  EXPECT_EQ(imp.zaznamy[1].zaznam.PuvodniNazev.utf8(), "shang yuan hiromi ?");
+  EXPECT_EQ(imp.zaznamy[1].zaznam.Interpret.utf8(), "shang yuan hiromi?");
   EXPECT_EQ(imp.upozorneni,
             std::vector<std::string>{"Řádek 3, záznam „Koncert“: znaky, které databáze neumí "
                                      "uložit, jsou nahrazeny otazníkem (Původní název, "

@@ -19,8 +19,19 @@ TEST(Prepis, LatinFormsWhereThereAreAndQuestionMarksNoted) {
       {"Москва, Чайковский, Ёлка", "Moskva, Čajkovskij, Jolka", false},
       {"Ελλάδα", "Ellada", false},
       {"ひろみ きって カタカナ", "hiromi kitte katakana", false},
-      {"上原ひろみ", "??hiromi", true},
+      {"上原ひろみ", "shang yuan hiromi", false},
       {"a?b", "a?b", false},
+      // What our own tables do not know goes through ICU: Chinese (and Japanese kanji,
+      // read as Chinese) as pinyin, Korean, Arabic, Hebrew; Czech letters stay.
+      {"周杰伦", "zhou jie lun", false},
+      {"Koncert v 北京", "Koncert v bei jing", false},
+      {"黒澤明の映画", "hei ze ming no ying hua", false},
+      {"방탄소년단", "bangtansonyeondan", false},
+      {"Čaj 김정은", "Čaj gimjeong-eun", false},
+      {"أم كلثوم", "am klthwm", false},
+      {"שלום עליכם", "slwm 'lykm", false},
+      {"Žluťoučký Ελλάδα 서울", "Žluťoučký Ellada seoul", false},
+      {"Smích 😀", "Smích ?", true},
   };
   for (const auto& p : pripady) {
     bool ztrata = false;

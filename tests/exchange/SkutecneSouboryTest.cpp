@@ -145,11 +145,9 @@ TEST_F(SkutecneSoubory, TellicoAlbumWithTracksAndLoan) {
   EXPECT_EQ(a.Nazev.utf8(), "Silver Lining Suite");
   EXPECT_EQ(a.DatumVydani.Rok, 2021);
   EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Concord Records");
-  // 上原ひろみ: the kana have a Latin form, the Chinese characters none; the summary says so.
-  EXPECT_EQ(a.Interpret.utf8(), "??hiromi");
-  EXPECT_EQ(imp.upozorneni,
-            std::vector<std::string>{"Záznam „Silver Lining Suite“: znaky, které databáze neumí "
-                                     "uložit, jsou nahrazeny otazníkem (Interpret, Stopy)."});
+  // 上原ひろみ: the kana in romaji, the Chinese characters in pinyin; nothing is lost.
+  EXPECT_EQ(a.Interpret.utf8(), "shang yuan hiromi");
+  EXPECT_EQ(imp.upozorneni, std::vector<std::string>{});
   ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
   const TNMediaAudioStopy& stopy = a.AudioInfo->Media[0].Stopy;
   ASSERT_EQ(stopy.Pocet(), 9);

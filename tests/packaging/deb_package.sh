@@ -33,7 +33,7 @@ for deb in "$app" "$server"; do
 done
 [ "$(field "$app" Section)" = misc ] && [ "$(field "$server" Section)" = net ] || fail "sections"
 for dep in libqt6svg6 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libcurl4 libsodium23 \
-           libjpeg62-turbo libsqlite3-0 libc6; do
+           libjpeg62-turbo libsqlite3-0 libicu72 libc6; do
   has_dep "$app" "$dep" || fail "vitrolan's Depends lack $dep: $(field "$app" Depends)"
 done
 for dep in libpq5 libsqlite3-0 libsodium23 libc6 adduser; do
