@@ -28,17 +28,20 @@ std::string_view BezRidicichZnaku(std::string_view data, std::string& kopie) {
   return kopie;
 }
 
-void Nastav(QXmlStreamReader& xml, std::string_view data) {
-  xml.addData(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
+ZdrojXml::ZdrojXml(QXmlStreamReader& xml, std::string_view data)
+    : bajty_(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()))),
+      buffer_(&bajty_) {
+  buffer_.open(QIODevice::ReadOnly);
+  xml.setDevice(&buffer_);
 }
 
 CteniKatalogu::CteniKatalogu(std::string_view data, PripravenyImport& out,
-                             const PrubehImportu& prubeh) {
+                             const PrubehImportu& prubeh)
+    : zdroj(xml, BezRidicichZnaku(data, kopie)) {
   out = {};
   slovnik.prubeh = prubeh;
   slovnik.xml = &xml;
   slovnik.celkem = static_cast<qint64>(data.size());
-  Nastav(xml, BezRidicichZnaku(data, kopie));
 }
 
 bool CteniKatalogu::Dokonci(bool ok, PripravenyImport& out, std::string& chyba,

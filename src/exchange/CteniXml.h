@@ -1,6 +1,8 @@
 // Shared pieces of the XML readers of other catalogue programs.
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <string>
@@ -23,8 +25,19 @@ std::string ChybaXml(const QXmlStreamReader& xml, const std::string& format,
 // feed pasted into a comment) become spaces; the bytes are copied only when there are any.
 std::string_view BezRidicichZnaku(std::string_view data, std::string& kopie);
 
-// A reader over the bytes, which must outlive it.
-void Nastav(QXmlStreamReader& xml, std::string_view data);
+// The bytes (which must outlive it) as the device of an XML reader. Bytes handed to the
+// reader whole are decoded into one UTF-16 copy of all of them, twice their size; from a
+// device it decodes a block at a time.
+class ZdrojXml {
+ public:
+  ZdrojXml(QXmlStreamReader& xml, std::string_view data);
+  ZdrojXml(const ZdrojXml&) = delete;
+  ZdrojXml& operator=(const ZdrojXml&) = delete;
+
+ private:
+  QByteArray bajty_;
+  QBuffer buffer_;
+};
 
 // Reads each child element named `nazev` with `cti`, skipping the others; false at the
 // first that fails or on an XML error.
@@ -59,6 +72,7 @@ struct CteniKatalogu {
 
   std::string kopie;  // the bytes when they had control characters; outlives `xml`
   QXmlStreamReader xml;
+  ZdrojXml zdroj;
   std::string chyba;
   SlovnikPoli slovnik;
   PripravenyImport imp;

@@ -341,7 +341,8 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
   c.slovnik.prubeh = prubeh;
   c.slovnik.xml = &c.xml;
   c.slovnik.celkem = static_cast<qint64>(data.size());
-  c.xml.addData(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
+  const ZdrojXml zdroj(c.xml, data);
+
   if (!ctiXml(c)) {
     chyba = c.chyba;
     return false;

@@ -36,13 +36,13 @@ std::string jakoJpeg(const std::string& data) {
 }
 
 // A picture failing to enter the store leaves the record without that cover.
-void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data,
-                const QTemporaryDir& tmp) {
+void pridejObal(TNMediaList& db, TNMediaItem& z, const std::string& data, const QTemporaryDir& tmp,
+                qint64& dalsiNazev) {
   const std::string jpg = jakoJpeg(data);
   const QString soubor = tmp.path() + QStringLiteral("/obal.jpg");
   if (jpg.empty() || !fileio::writeFileAtomic(soubor, jpg)) return;
   TNMediaObal obal;
-  if (obaly::VlozObrazek(db, obal, soubor)) {
+  if (obaly::VlozObrazek(db, obal, soubor, dalsiNazev)) {
     const int i = z.Obaly.Pridej();
     z.Obaly[i] = obal;
   }
@@ -219,6 +219,7 @@ int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakt
   PrirazeniNazvu regiony(db.SeznamRegionu), zvuky(db.SeznamZvuku), titulky(db.SeznamTitulku);
   std::vector<int> indexy;
   indexy.reserve(imp.zaznamy.size());
+  qint64 dalsiNazev = 0;  // of the covers' files
   for (PripravenyZaznam& p : imp.zaznamy) {
     const int i = db.PridejZaznam(p.zaznam.Typ);
     if (i < 0) return -1;
@@ -232,7 +233,7 @@ int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakt
       zvuky.Prirad(z.VideoInfo->Zvuky, p.zvuky);
       titulky.Prirad(z.VideoInfo->Titulky, p.titulky);
     }
-    if (!p.obrazek.empty() && tmp.isValid()) pridejObal(db, z, p.obrazek, tmp);
+    if (!p.obrazek.empty() && tmp.isValid()) pridejObal(db, z, p.obrazek, tmp, dalsiNazev);
   }
   for (const PripravenaPujcka& p : imp.pujcky) {
     if (p.zaznam < indexy.size()) pridejPujcku(db, indexy[p.zaznam], p, kontakty);

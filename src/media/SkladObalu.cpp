@@ -1,5 +1,7 @@
 #include "SkladObalu.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -54,13 +56,19 @@ QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor, bool vytvorit) 
 }
 
 bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj) {
+  qint64 dalsi = 0;
+  return VlozObrazek(db, obal, zdroj, dalsi);
+}
+
+bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj, qint64& dalsi) {
   const qint64 t = QDateTime::currentSecsSinceEpoch();
   if (QFile::exists(zdroj)) {
     const QString slozka = SlozkaObalu(db);
     // Two pictures added within one second would share a name: take the next free one.
-    qint64 n = t;
+    qint64 n = std::max(t, dalsi);
     while (QFile::exists(slozka + QStringLiteral("/img%1.jpg").arg(n)))
       ++n;
+    dalsi = n + 1;
     const QString nazev = QStringLiteral("img%1.jpg").arg(n);
     if (TNCommon::KopirujSoubor(zdroj, slozka + QLatin1Char('/') + nazev)) {
       obal.Soubor = tn(nazev);

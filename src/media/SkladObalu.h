@@ -30,6 +30,10 @@ QString SlozkaObaluVedle(TNMediaList& db, const QString& soubor, bool vytvorit =
 
 // Copies a picture into the covers folder and makes its thumbnail.
 bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj);
+// The same for many pictures in a row: `dalsi` is the number of the name "img<n>.jpg" to
+// try first (0: the current second) and becomes the one after the name taken, so that the
+// pictures of one second do not try the names of all those before them again.
+bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj, qint64& dalsi);
 // Fills the cover's thumbnail from its picture file.
 bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost);
 // A display picture from the thumbnail (135 for the preview, 40 for the list); nothing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 
 #include "core/Cp1250.h"
@@ -52,6 +53,25 @@ TEST_F(Obaly, ThumbnailsKeepTheAspectWithTheLongerSide135) {
     EXPECT_EQ(std::max(maly->sirka, maly->vyska), 40);
   }
   EXPECT_TRUE(dialogy.zpravy.empty());
+}
+
+// Many pictures in a row (an import) take the names after the last one taken, each a free
+// one, instead of trying every name of the second again for each picture.
+TEST_F(Obaly, PicturesInARowTakeTheNextNamesAfterTheLast) {
+  const QString src = env.tmp.path() + QStringLiteral("/p.jpg");
+  ASSERT_TRUE(writeBytes(src, obrazekJpeg(40, 30)));
+  const qint64 od = QDateTime::currentSecsSinceEpoch() + 1000;
+  ASSERT_TRUE(writeBytes(file("obaly_db.dtb/") + QStringLiteral("img%1.jpg").arg(od + 1), "x"));
+  qint64 dalsi = od;
+  std::vector<std::string> nazvy;
+  for (int i = 0; i < 3; ++i) {
+    TNMediaObal o;
+    ASSERT_TRUE(obaly::VlozObrazek(db, o, src, dalsi)) << dialogy.posledni();
+    nazvy.push_back(o.Soubor.utf8());
+  }
+  const auto jmeno = [](qint64 n) { return "img" + std::to_string(n) + ".jpg"; };
+  EXPECT_EQ(nazvy, (std::vector<std::string>{jmeno(od), jmeno(od + 2), jmeno(od + 3)}));
+  EXPECT_EQ(dalsi, od + 4);
 }
 
 TEST_F(Obaly, APictureThatIsNotAJpegIsRefused) {
