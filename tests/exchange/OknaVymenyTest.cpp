@@ -226,6 +226,14 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(stranka.nahled->rowCount(), 3);
     QCOMPARE(stranka.nahled->horizontalHeaderItem(0)->text(), QStringLiteral("1"));
     QCOMPARE(stranka.nahled->item(1, 0)->text(), QString::fromUtf8("Čáp"));
+    // The rows are numbered by their lines in the file; the row of choices has none.
+    QVERIFY(stranka.nahled->verticalHeaderItem(0) && stranka.nahled->verticalHeaderItem(2));
+    QCOMPARE(stranka.nahled->verticalHeaderItem(0)->text(), QString());
+    QCOMPARE(stranka.nahled->verticalHeaderItem(1)->text(), QStringLiteral("1"));
+    QCOMPARE(stranka.nahled->verticalHeaderItem(2)->text(), QStringLiteral("2"));
+    stranka.prvniRadekData->setChecked(false);
+    QCOMPARE(stranka.nahled->verticalHeaderItem(1)->text(), QStringLiteral("2"));
+    stranka.prvniRadekData->setChecked(true);
     stranka.sloupce[0]->setCurrentText(QString::fromUtf8("Název"));
     stranka.sloupce[1]->setCurrentText(QString::fromUtf8("Datum vydání"));
     stranka.druh->setCurrentIndex(2);

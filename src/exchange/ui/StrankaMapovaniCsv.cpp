@@ -75,6 +75,7 @@ void StrankaMapovaniCsv::nactiRadky() {
   nahled->setColumnCount(sirka);
   nahled->setRowCount(vyska + 1);
   sloupce.clear();
+  nahled->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
   for (int s = 0; s < sirka; ++s) {
     nahled->setHorizontalHeaderItem(
         s, new QTableWidgetItem(QString::fromStdString(hlavicka[static_cast<size_t>(s)])));
@@ -92,6 +93,11 @@ void StrankaMapovaniCsv::nactiRadky() {
     sloupce.push_back(volba);
     for (int r = 0; r < vyska; ++r) {
       const auto& pole = radky_[static_cast<size_t>(r + prvni)].pole;
+      // Numbered by their lines in the file, as the messages name them.
+      if (s == 0)
+        nahled->setVerticalHeaderItem(
+            r + 1,
+            new QTableWidgetItem(QString::number(radky_[static_cast<size_t>(r + prvni)].radek)));
       const QString text = static_cast<size_t>(s) < pole.size()
                                ? QString::fromStdString(pole[static_cast<size_t>(s)])
                                : QString();
