@@ -253,7 +253,11 @@ void Prevod::video() {
   nastav(v.Producent, text(u"producer", u"; "), "Producent");
   nastav(v.Scenar, text(u"writer", u"; "), "Scénář");
   nastav(v.Hudba, text(u"composer", u"; "), "Hudba");
-  nastav(v.Distributor, text(u"studio"), "Distributor");
+  // The distributor where the source names one (Collectorz), else the studio; a studio
+  // beside a distributor goes to the note.
+  const QString distributor = text(u"distributor"), studio = text(u"studio");
+  nastav(v.Distributor, distributor.isEmpty() ? studio : distributor, "Distributor");
+  if (!distributor.isEmpty() && !studio.isEmpty()) doPoznamky("Studio", studio);
   nastav(v.WwwStrankyIMDB, text(u"imdb"), "IMDB");
   p_.regiony = utf8(texty(u"region"), "Regiony");
   p_.zvuky = utf8(texty(u"audio-track"), "Zvuk");

@@ -2,6 +2,8 @@
 // the source tree). A clone without that folder skips these tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -345,6 +347,12 @@ TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
   for (const vymena::PripravenyZaznam& z : filmy.zaznamy)
     obsazeni += z.zaznam.VideoInfo->Postavy.Pocet();
   EXPECT_EQ(obsazeni, 140);
+  // The distributor has its field; the studio beside it goes to the note.
+  const TNMediaItem& avatar = filmy.zaznamy[2].zaznam;
+  EXPECT_EQ(avatar.VideoInfo->Distributor.utf8(), "Paramount");
+  EXPECT_NE(avatar.Poznamka.utf8().find("Studio: Paramount Pictures"), std::string::npos);
+  EXPECT_EQ(f.VideoInfo->Distributor.utf8(), "MGM/UA");
+  EXPECT_EQ(std::count(filmy.vynechanaPole.begin(), filmy.vynechanaPole.end(), "distributor"), 0);
 }
 
 // Griffith: films with cast "Actor as Role" and genres split at slashes; the posters the
