@@ -57,6 +57,23 @@ class ImportDoKontaktu(unittest.TestCase):
         self.assertTrue(out.endswith("Přidáno: 2 záznamy.\n"), out)
         self.assertEqual(self.jmena(self.kontakty), ["Jana Nováková"])
 
+    def test_borrowers_matched_by_full_name_or_added(self):
+        self.assertEqual(self.importuj(os.path.join(DATA, "filmy.gcs"), self.cesta("a.dtb"))[0], 0)
+        rc, out, err = self.importuj(os.path.join(DATA, "pujcky.xml"), self.cesta("b.dtb"))
+        self.assertEqual((rc, err), (0, ""))
+        self.assertEqual(out.splitlines()[:4], [
+            "Druhy záznamů: audio 0, video 0, kniha 2.",
+            "Dále: výpůjčky 3, nové kontakty 1.",
+            "První záznamy:",
+            "  Saturnin, Zdeněk Jirotka, kniha",
+        ])
+        self.assertEqual(self.jmena(self.kontakty), ["Jana Nováková", "Petr Černý"])
+        pujcky = [(p["CeleJmeno"], p["Nazev"], p["Poznamka"])
+                  for p in dump(self.cesta("b.dtb"))["Pujcky"]["Polozky"]]
+        self.assertEqual(pujcky, [("Jana Nováková", "Saturnin", ""),
+                                  ("Jana Nováková", "Bylo nás pět", ""),
+                                  ("Petr Černý", "Bylo nás pět", "vrátí v létě")])
+
     def test_summary_only_adds_nothing(self):
         db = self.cesta("a.dtb")
         rc, out, err = self.importuj(os.path.join(DATA, "filmy.gcs"), db, "--jen-souhrn")
