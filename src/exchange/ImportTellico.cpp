@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/Cp1250.h"
@@ -31,7 +33,6 @@ constexpr int kDatum = 12;
 
 struct Zaznam {
   qint64 radek = 0;
-  QString id;
   QString obal;
 };
 
@@ -41,7 +42,11 @@ struct Cteni {
   SlovnikPoli slovnik;
   std::map<QString, std::string> obrazky;  // pictures given inline, by id
   std::vector<Zaznam> zaznamy;             // beside PripravenyImport::zaznamy
-  std::map<QString, size_t> podleId;
+  // Each entry's id (short: no allocation of its own) and index, sorted by id when the
+  // loans need them; an id written twice is the first entry's. A map would allocate a
+  // node per entry between the records' own allocations, leaving the heap in holes.
+  std::vector<std::pair<std::string, size_t>> podleId;
+  bool serazeno = false;
   std::set<QString> pujcky;  // loan ids already taken (Tellico may write one twice)
   PripravenyImport imp;
   int typ = 0;
@@ -165,8 +170,8 @@ bool ctiPolozku(Cteni& c) {
     return false;
   }
   const auto obal = h.find(QStringLiteral("cover"));
-  c.zaznamy.push_back({radek, id, obal != h.end() ? obal->second.texty.value(0) : QString()});
-  if (!id.isEmpty()) c.podleId.try_emplace(id, c.imp.zaznamy.size());
+  c.zaznamy.push_back({radek, obal != h.end() ? obal->second.texty.value(0) : QString()});
+  if (!id.isEmpty()) c.podleId.emplace_back(id.toStdString(), c.imp.zaznamy.size());
   c.imp.zaznamy.push_back(std::move(z));
   return true;
 }
@@ -208,6 +213,21 @@ bool ctiSbirku(Cteni& c) {
   return !c.xml.hasError();
 }
 
+// The index of the entry of that id, if there is one.
+std::optional<size_t> zaznamPodleId(Cteni& c, QStringView id) {
+  auto& v = c.podleId;
+  if (!c.serazeno) {
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    c.serazeno = true;
+  }
+  const std::string hledane = id.toString().toStdString();
+  const auto it = std::lower_bound(v.begin(), v.end(), hledane,
+                                   [](const auto& a, const std::string& b) { return a.first < b; });
+  if (it == v.end() || it->first != hledane) return std::nullopt;
+  return it->second;
+}
+
 std::optional<TNDatumCas> datumPujcky(QStringView text) {
   TNDatumCas d;
   if (!CtiDatum(text, d)) return std::nullopt;
@@ -225,12 +245,12 @@ bool ctiPujcky(Cteni& c) {
       const QXmlStreamAttributes a = c.xml.attributes();
       const bool pujcka = c.xml.name() == u"loan";
       const QString poznamka = c.xml.readElementText(QXmlStreamReader::IncludeChildElements);
-      const auto zaznam = c.podleId.find(a.value(QLatin1String("entryRef")).toString());
-      if (!pujcka || zaznam == c.podleId.end() || jmeno.isEmpty()) continue;
+      const std::optional<size_t> zaznam = zaznamPodleId(c, a.value(QLatin1String("entryRef")));
+      if (!pujcka || !zaznam || jmeno.isEmpty()) continue;
       const QString uid = a.value(QLatin1String("uid")).toString();
       if (!uid.isEmpty() && !c.pujcky.insert(uid).second) continue;  // written twice
       PripravenaPujcka p;
-      p.zaznam = zaznam->second;
+      p.zaznam = *zaznam;
       p.jmeno = jmeno.toStdString();
       p.pujceno = datumPujcky(a.value(QLatin1String("loanDate")));
       p.vratit = datumPujcky(a.value(QLatin1String("dueDate")));
