@@ -14,6 +14,7 @@
 #include "exchange/ImportCsv.h"
 #include "exchange/PoleZaznamu.h"
 #include "listview/SestaveniSeznamu.h"
+#include "media/TabulkyKodu.h"
 #include "support/DatabazeFixture.h"
 
 namespace {
@@ -147,38 +148,76 @@ TEST_F(CsvCasti, ColumnsOfEachKindImportBack) {
   const int a = db.PridejZaznam(1);
   db[a].AudioInfo->Vydavatel = cz("Supraphon");
   db[a].AudioInfo->OSA = cz("OSA 1");
+  db[a].AudioInfo->OchranaProtiKopirovani = true;
   const int v = db.PridejZaznam(2);
   db[v].VideoInfo->Producent = cz("Jan Producent");
   db[v].VideoInfo->OSA = cz("OSA filmu");
   db[v].VideoInfo->Delka = 113;
+  db[v].VideoInfo->FormatObrazu = 2;
   db[v].VideoInfo->Regiony = {db.SeznamRegionu.IDNaIndexu(1), db.SeznamRegionu.IDNaIndexu(2)};
   const int k = db.PridejZaznam(3);
   db[k].KnihaInfo->ISBN = cz("978-80-7185-001-1");
   db[k].KnihaInfo->Nakladatelstvi = cz("Odeon; \"Praha\"");
   db[k].KnihaInfo->PocetStran = 320;
   db[k].KnihaInfo->UdajeOAutorovi = cz("Řádek 1\r\nŘádek 2");
+  db[k].KnihaInfo->Vazba = 3;
+  db[k].KnihaInfo->DatumVydaniOriginalu = TNDatumCas{7, 5, 1936};
   const struct {
     int zaznam;
     std::vector<std::string> sloupce;  // the part's columns, in order
     std::map<std::string, std::string> hodnoty;
   } pripady[] = {
       {a,
-       {"Vydavatel", "WwwStrankyVydavatele", "OSA"},
-       {{"Vydavatel", "Supraphon"}, {"OSA", "OSA 1"}}},
+       {"Vydavatel", "WwwStrankyVydavatele", "AudioOSA", "AudioOchranaProtiKopirovani"},
+       {{"Vydavatel", "Supraphon"}, {"AudioOSA", "OSA 1"}, {"AudioOchranaProtiKopirovani", "1"}}},
       {v,
-       {"Distributor", "Producent", "Scenar", "Hudba", "Kamera", "Delka", "Namet", "Zvuk",
-        "VideoOSA", "WwwStrankyDistributora", "WwwStrankyIMDB", "Regiony", "Zvuky", "Titulky"},
+       {"Distributor",    "Producent",
+        "Scenar",         "Hudba",
+        "Kamera",         "Delka",
+        "Namet",          "Zvuk",
+        "VideoOSA",       "WwwStrankyDistributora",
+        "WwwStrankyIMDB", "VideoOchranaProtiKopirovani",
+        "Barevny",        "ObsahujeMenu",
+        "NormaObrazu",    "FormatObrazu",
+        "KvalitaObrazu",  "Regiony",
+        "Zvuky",          "Titulky"},
        {{"Producent", "Jan Producent"},
         {"VideoOSA", "OSA filmu"},
         {"Delka", "113"},
+        {"FormatObrazu", cp1250::toUtf8(NazevKodu(TabulkaKodu::FormatObrazu, 2).view())},
         {"Regiony", vymena::TextCasti(db, db[v], *vymena::NajdiPoleImportu("Regiony"))}}},
       {k,
-       {"ISBN", "Nakladatelstvi", "JmenoPrekladatele", "JmenoIlustratora", "PocetStran",
-        "CisloVydani", "PocetSvazku", "FormatKnihy", "NarodnostAutora", "MistoNarozeniAutora",
-        "UdajeOAutorovi", "WwwStrankyAutora", "WwwStrankyNakladatelstvi"},
+       {"ISBN",
+        "Nakladatelstvi",
+        "JmenoPrekladatele",
+        "JmenoIlustratora",
+        "PocetStran",
+        "CisloVydani",
+        "PocetSvazku",
+        "FormatKnihy",
+        "NarodnostAutora",
+        "DatumNarozeniAutora",
+        "MistoNarozeniAutora",
+        "UdajeOAutorovi",
+        "WwwStrankyAutora",
+        "WwwStrankyNakladatelstvi",
+        "DatumVydaniOriginalu",
+        "TypKnihy",
+        "Desky",
+        "Vazba",
+        "Papir",
+        "ObsahujeObrazky",
+        "StavKnihy",
+        "PapirovaObalka",
+        "Zalozka",
+        "ViceSvazkovaKniha",
+        "KnihaJeBarevna"},
        {{"ISBN", "978-80-7185-001-1"},
         {"Nakladatelstvi", "Odeon; \"Praha\""},
         {"PocetStran", "320"},
+        {"Vazba", "Brožovaná"},
+        {"DatumVydaniOriginalu", "1936-05-07"},
+        {"Zalozka", "0"},
         {"UdajeOAutorovi", "Řádek 1\r\nŘádek 2"}}},
   };
   EXPECT_NE(pripady[1].hodnoty.at("Regiony").find("; "), std::string::npos);

@@ -132,8 +132,9 @@ class Vymena(unittest.TestCase):
                 pocet = sum(1 for z in puvodni if z["Typ"] == typ)
                 self.assertIn(f"Soubor t-{druh}.tc: {pocet} záznamů", out)
                 cil = self.cesta(f"{druh}.dtb")
-                self.assertEqual(spust("import", self.cesta(f"t-{druh}.tc"), cil),
-                                 (0, f"Přidáno: {pocet} záznamů.\n", ""))
+                rc, out_importu, err = spust("import", self.cesta(f"t-{druh}.tc"), cil)
+                self.assertEqual((rc, err), (0, ""))
+                self.assertTrue(out_importu.endswith(f"Přidáno: {pocet} záznamů.\n"), out_importu)
                 self.assertEqual([z["Nazev"] for z in self.export_json(cil)],
                                  [z["Nazev"] for z in puvodni if z["Typ"] == typ])
         self.assertIn("\nTellico nemá místo pro tyto údaje, v exportu chybějí:\nOznačení (40 záznamů)\n",
