@@ -16,7 +16,7 @@ constexpr Prikaz kPrikazy[] = {
      "Vypíše datový soubor (databázi .dtb, soubor kontaktů, nastavení, uživatelů nebo\n"
      "      update.dat) jako JSON; druh souboru pozná podle hlavičky."},
     {"export",
-     "export SOUBOR.dtb --format csv|json|sqlite|tellico [VYSTUP] [--tab 0..3]\n"
+     "export SOUBOR.dtb --format csv|json|sqlite|tellico|full [VYSTUP] [--tab 0..3]\n"
      "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--per-item]\n"
      "      [--output SOUBOR] [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
@@ -32,7 +32,10 @@ constexpr Prikaz kPrikazy[] = {
      "      --format tellico zapíše sbírky programu Tellico (.tc s obaly a výpůjčkami):\n"
      "      s --type jeden druh do souboru VYSTUP, jinak každý druh se záznamy do\n"
      "      VYSTUP-audio.tc, VYSTUP-video.tc, VYSTUP-kniha.tc, a vypíše, co Tellico\n"
-     "      neunese."},
+     "      neunese.\n"
+     "      --format full zapíše do VYSTUP.json celou databázi beze ztrát (všechny položky,\n"
+     "      seznamy, sady sloupců, výpůjčky) a obrázky obalů do složky VYSTUP_obaly;\n"
+     "      import z něj obnoví stejnou databázi (docs/export-json.md)."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
      "      [--separator ,|;|tab] [--no-header] [--kontakty SOUBOR] [--jen-souhrn]\n"
@@ -47,7 +50,8 @@ constexpr Prikaz kPrikazy[] = {
      "      obaly, výpůjčky, nové kontakty, nepřevzaté položky, poznámky, první záznamy);\n"
      "      --jen-souhrn vypíše jen jej a nic nepřidá. Vypůjčovatele najde podle celého\n"
      "      jména v kontaktech uživatele (soubor, který otevře program, nebo --kontakty)\n"
-     "      a chybějící do nich přidá. Chybný soubor nepřidá nic."},
+     "      a chybějící do nich přidá. Chybný soubor nepřidá nic. Úplný export (export\n"
+     "      --format full) obnoví celou databázi do nového souboru VYSTUP.dtb."},
     {"report",
      "report SOUBOR.dtb VYSTUP.pdf [--tab 0..3] [--columns Nazev,Interpret,...]\n"
      "      [--no-covers] [--heslo TEXT]",
