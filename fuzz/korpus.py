@@ -4,7 +4,7 @@
 The seeds are the hand-made fixtures of the tests (tests/tools: every file kind in
 every version), small generated databases (ordinary, and with damaged thumbnails and odd
 column sets; needs vitrolan-cli, given as the first argument) and their CSV exports,
-server answers, JPEG thumbnails, HTTP requests, hand-made CSV files, the tests'
+server answers, JPEG thumbnails, HTTP requests, the complete export of a database, hand-made CSV files, the tests'
 Tellico collections, plain and zipped, and their small files of other catalogue programs. The files are kept in the
 repository; run this again when a file format gains a version.
 """
@@ -87,6 +87,12 @@ def exporty(cli, db, tmp):
                        check=True, env=dict(os.environ, HOME=tmp))
         with open(cesta, "rb") as f:
             zapis("fuzz_csv", nazev, f.read())
+    # The complete export seeds its restore (the pictures beside it are not read).
+    cesta = os.path.join(tmp, "uplny.json")
+    subprocess.run([cli, "export", db, "--format", "full", cesta], check=True,
+                   capture_output=True, env=dict(os.environ, HOME=tmp))
+    with open(cesta, "rb") as f:
+        zapis("fuzz_uplny_export", "uplny.json", f.read())
 
 
 def csv_soubory():
