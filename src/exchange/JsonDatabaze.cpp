@@ -5,12 +5,19 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <limits>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "exchange/JsonPole.h"
 #include "exchange/JsonZaznamu.h"
+#include "exchange/RozdeleniJson.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
@@ -81,47 +88,59 @@ const Pole<P> kPujcka[] = {
     {"Poznamka", &P::Poznamka, D::Text8},
 };
 
-constexpr int kKrokPrubehu = 512;
-
 // ---- writing ----
 
-QJsonObject sadaSloupcu(const TNSloupce& sada) {
-  QJsonArray polozky;
+using json_pole::Klic;
+using json_pole::Zavri;
+
+void sadaSloupcu(std::string& out, const TNSloupce& sada) {
+  out += '{';
+  Klic(out, "DalsiID");
+  json_pole::Cislo(out, sada.DalsiID(), D::I32);
+  Klic(out, "Polozky");
+  out += '[';
   for (int i = 0; i < sada.Pocet(); ++i)
-    polozky.append(json_pole::Objekt<S>(sada[i], kSloupec));
-  return {{QLatin1String("DalsiID"), sada.DalsiID()}, {QLatin1String("Polozky"), polozky}};
+    json_pole::Objekt<S>(out, sada[i], kSloupec);
+  Zavri(out, ']');
+  Zavri(out, '}');
 }
 
-QJsonObject ciselnik(const TNCiselnik& c) {
-  QJsonArray polozky;
+void ciselnik(std::string& out, const char* klic, const TNCiselnik& c) {
+  out += "  ";
+  Klic(out, klic);
+  out += "{";
+  Klic(out, "DalsiID");
+  json_pole::Cislo(out, c.DalsiID(), D::I32);
+  Klic(out, "Polozky");
+  out += '[';
   for (int i = 0; i < c.Pocet(); ++i) {
-    polozky.append(QJsonObject{{QLatin1String("ID"), c[i].ID},
-                               {QLatin1String("Nazev"), json_pole::Text(c[i].Nazev, D::Text8)}});
+    out += '{';
+    Klic(out, "ID");
+    json_pole::Cislo(out, c[i].ID, D::I32);
+    Klic(out, "Nazev");
+    json_pole::Text(out, c[i].Nazev, D::Text8);
+    Zavri(out, '}');
   }
-  return {{QLatin1String("DalsiID"), c.DalsiID()}, {QLatin1String("Polozky"), polozky}};
+  Zavri(out, ']');
+  Zavri(out, '}');
+  out += '\n';
 }
 
-QJsonObject pujcky(const TNMediaPujcky& p) {
-  QJsonArray polozky;
+void pujcky(std::string& out, const TNMediaPujcky& p) {
+  out += "  ";
+  Klic(out, "Pujcky");
+  out += '{';
+  Klic(out, "DalsiID");
+  json_pole::Cislo(out, p.DalsiID, D::I32);
+  Klic(out, "Sloupce");
+  sadaSloupcu(out, p.Sloupce);
+  Klic(out, "Polozky");
+  out += '[';
   for (int i = 0; i < p.Pocet(); ++i)
-    polozky.append(json_pole::Objekt<P>(p[i], kPujcka));
-  return {{QLatin1String("DalsiID"), p.DalsiID},
-          {QLatin1String("Sloupce"), sadaSloupcu(p.Sloupce)},
-          {QLatin1String("Polozky"), polozky}};
-}
-
-void pridej(std::string& out, const char* klic, const QJsonValue& v) {
-  out += "  \"";
-  out += klic;
-  out += "\": ";
-  if (v.isObject())
-    out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
-  else if (v.isArray())
-    out += QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact).toStdString();
-  else  // a plain value: wrapped to be written, then unwrapped
-    out +=
-        QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).chopped(1).mid(1).toStdString();
-  out += ",\n";
+    json_pole::Objekt<P>(out, p[i], kPujcka);
+  Zavri(out, ']');
+  Zavri(out, '}');
+  out += '\n';
 }
 
 // ---- reading ----
@@ -250,9 +269,9 @@ std::string poloha(std::string_view data, qsizetype offset) {
   return "na řádku " + std::to_string(radek) + ", sloupci " + std::to_string(sloupec);
 }
 
-bool ctiVse(Cteni& c, const QJsonObject& koren, TNMediaList& db, const PrubehImportu& prubeh,
-            bool& zruseno) {
-  QJsonArray sady, zaznamy;
+// Everything but the records.
+bool ctiHlavu(Cteni& c, const QJsonObject& koren, TNMediaList& db) {
+  QJsonArray sady;
   if (!json_pole::Cti<L>(c, koren, db, kHlavicka, QString()) ||
       !json_pole::CtiPole(c, koren, "Sloupce", QString(), sady))
     return false;
@@ -263,40 +282,104 @@ bool ctiVse(Cteni& c, const QJsonObject& koren, TNMediaList& db, const PrubehImp
     if (!sady[i].isObject()) return c.chybi(m, "má být objekt");
     if (!ctiSadu(c, sady[i].toObject(), m, db.Sloupce[static_cast<size_t>(i)])) return false;
   }
-  if (!ctiPujcky(c, koren, db.Pujcky()) ||
-      !ctiCiselnik(c, koren, "SeznamKategorii", db.SeznamKategorii) ||
-      !ctiCiselnik(c, koren, "SeznamKlicovychSlov", db.SeznamKlicovychSlov) ||
-      !ctiCiselnik(c, koren, "SeznamRegionu", db.SeznamRegionu) ||
-      !ctiCiselnik(c, koren, "SeznamZvuku", db.SeznamZvuku) ||
-      !ctiCiselnik(c, koren, "SeznamTitulku", db.SeznamTitulku) ||
-      !json_pole::CtiPole(c, koren, "Polozky", QString(), zaznamy))
-    return false;
-  if (zaznamy.size() > TNMediaList::kKapacita)
-    return c.chybi(QStringLiteral("Polozky"), ZpravaOKapacite().c_str());
-  // Names the lists lack are errors: the lists came with the document.
-  CiselnikyJson ciselniky(std::as_const(db));
-  const int celkem = static_cast<int>(zaznamy.size());
-  for (int i = 0; i < celkem; ++i) {
-    const QString m = Misto(QString(), "Polozky", i);
-    if (!zaznamy[i].isObject()) return c.chybi(m, "má být objekt");
-    TNMediaItem z;
-    QString chyba;
-    if (!ZaznamZJson(zaznamy[i].toObject(), z, ciselniky, chyba))
-      return c.chybi(m + QLatin1Char('.') + chyba.section(QLatin1String(": "), 0, 0),
-                     chyba.section(QLatin1String(": "), 1).toUtf8().constData());
-    const int k = db.PridejZaznam(z.Typ);
-    if (k < 0) return c.chybi(m, ZpravaOKapacite().c_str());
-    db[k] = std::move(z);
-    if (prubeh && ((i + 1) % kKrokPrubehu == 0 || i + 1 == celkem) && !prubeh(i + 1, celkem)) {
+  return ctiPujcky(c, koren, db.Pujcky()) &&
+         ctiCiselnik(c, koren, "SeznamKategorii", db.SeznamKategorii) &&
+         ctiCiselnik(c, koren, "SeznamKlicovychSlov", db.SeznamKlicovychSlov) &&
+         ctiCiselnik(c, koren, "SeznamRegionu", db.SeznamRegionu) &&
+         ctiCiselnik(c, koren, "SeznamZvuku", db.SeznamZvuku) &&
+         ctiCiselnik(c, koren, "SeznamTitulku", db.SeznamTitulku);
+}
+
+// The records, each parsed from its own text on several threads (the lookup lists are
+// only read meanwhile). The failure reported is that of the first damaged record, as
+// every record before it is read whatever the threads' order.
+class CteniZaznamu {
+ public:
+  CteniZaznamu(std::string_view data, const std::vector<std::string_view>& texty,
+               const TNMediaList& db)
+      : data_(data), texty_(texty), ciselniky_(db), zaznamy_(texty.size()) {}
+
+  // False with the message of the first damaged record, or cancelled.
+  bool Cti(const PrubehImportu& prubeh, std::string& chyba, bool& zruseno) {
+    const int celkem = static_cast<int>(texty_.size());
+    const unsigned vlaken = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    std::vector<std::thread> prace;
+    for (unsigned v = 0; v < vlaken; ++v)
+      prace.emplace_back([this] { pracuj(); });
+    while (prubeh && hotovych_.load() < static_cast<int>(vlaken)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!prubeh(std::min(precteno_.load(), celkem), celkem)) zastavit_ = true;
+    }
+    for (std::thread& t : prace)
+      t.join();
+    if (zastavit_) {
       zruseno = true;
       return false;
     }
+    if (prvniChyba_.load() == std::numeric_limits<size_t>::max()) return true;
+    chyba = chyba_;
+    return false;
   }
-  int32_t dalsi = 0;
-  json_pole::CtiCislo(c, koren.value(QLatin1String("DalsiID")), QString(), D::I32, dalsi);
-  db.DalsiID = dalsi;
-  return true;
-}
+
+  std::vector<TNMediaItem>& Zaznamy() { return zaznamy_; }
+
+ private:
+  static constexpr size_t kDavka = 64;
+
+  void pracuj() {
+    for (;;) {
+      const size_t od = dalsi_.fetch_add(kDavka);
+      if (od >= texty_.size() || od >= prvniChyba_.load() || zastavit_) break;
+      for (size_t i = od; i < std::min(od + kDavka, texty_.size()); ++i) {
+        if (!ctiJeden(i)) break;
+      }
+      precteno_ += static_cast<int>(kDavka);
+    }
+    ++hotovych_;
+  }
+
+  bool ctiJeden(size_t i) {
+    const std::string_view t = texty_[i];
+    QJsonParseError e{};
+    const QJsonDocument d = QJsonDocument::fromJson(
+        QByteArray::fromRawData(t.data(), static_cast<qsizetype>(t.size())), &e);
+    if (e.error != QJsonParseError::NoError) {
+      const size_t kde =
+          static_cast<size_t>(t.data() - data_.data()) + static_cast<size_t>(e.offset);
+      return selhal(i, "Úplný export je poškozený " + poloha(data_, static_cast<qsizetype>(kde)) +
+                           ": " + chybaJson(e.error) + ".");
+    }
+    const QString m = Misto(QString(), "Polozky", static_cast<qsizetype>(i));
+    if (!d.isObject())
+      return selhal(i, "Úplný export je poškozený v " + m.toStdString() + ": má být objekt.");
+    QString text;
+    if (!ZaznamZJson(d.object(), zaznamy_[i], ciselniky_, text))
+      return selhal(
+          i, "Úplný export je poškozený v " + m.toStdString() + "." + text.toStdString() + ".");
+    return true;
+  }
+
+  bool selhal(size_t i, std::string zprava) {
+    std::lock_guard lock(zamek_);
+    if (i < prvniChyba_.load()) {
+      prvniChyba_ = i;
+      chyba_ = std::move(zprava);
+    }
+    return false;
+  }
+
+  std::string_view data_;
+  const std::vector<std::string_view>& texty_;
+  CiselnikyJson ciselniky_;  // only read: names the lists lack are errors
+  std::vector<TNMediaItem> zaznamy_;
+  std::atomic<size_t> dalsi_{0};
+  std::atomic<size_t> prvniChyba_{std::numeric_limits<size_t>::max()};
+  std::atomic<int> precteno_{0};
+  std::atomic<int> hotovych_{0};
+  std::atomic<bool> zastavit_{false};
+  std::mutex zamek_;
+  std::string chyba_;
+};
 
 // Where the database's pictures are now: beside the file an unbound open read (the
 // command-line tool's), else in its covers folder.
@@ -357,30 +440,36 @@ QString SlozkaObrazkuExportu(const QString& json) {
 }
 
 bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prubeh) {
-  out += "{\n";
-  pridej(out, "format", QString::fromLatin1(kFormatUplnehoExportu));
-  pridej(out, "verze", kVerzeUplnehoExportu);
-  QJsonObject hlavicka;
-  json_pole::Zapis<L>(hlavicka, db, kHlavicka);
-  for (const Pole<L>& p : kHlavicka)
-    pridej(out, p.klic, hlavicka.value(QLatin1String(p.klic)));
-  QJsonArray sady;
+  // About what the records' texts and thumbnails come to, so that the text seldom moves.
+  out.reserve(out.size() + static_cast<size_t>(db.Pocet()) * 4096 + 65536);
+  out += "{\n  \"format\": \"";
+  out += kFormatUplnehoExportu;
+  out += "\",\n  \"verze\": " + std::to_string(kVerzeUplnehoExportu) + ",\n";
+  // The header one key a line, the lists one a line, then one record a line.
+  for (const Pole<L>& p : kHlavicka) {
+    out += "  ";
+    json_pole::Zapis<L>(out, db, std::span<const Pole<L>>(&p, 1));
+    out += '\n';
+  }
+  out += "  ";
+  Klic(out, "Sloupce");
+  out += '[';
   for (const TNSloupce& s : db.Sloupce)
-    sady.append(sadaSloupcu(s));
-  pridej(out, "Sloupce", sady);
-  pridej(out, "Pujcky", pujcky(db.Pujcky()));
-  pridej(out, "SeznamKategorii", ciselnik(db.SeznamKategorii));
-  pridej(out, "SeznamKlicovychSlov", ciselnik(db.SeznamKlicovychSlov));
-  pridej(out, "SeznamRegionu", ciselnik(db.SeznamRegionu));
-  pridej(out, "SeznamZvuku", ciselnik(db.SeznamZvuku));
-  pridej(out, "SeznamTitulku", ciselnik(db.SeznamTitulku));
+    sadaSloupcu(out, s);
+  Zavri(out, ']');
+  out += '\n';
+  pujcky(out, db.Pujcky());
+  ciselnik(out, "SeznamKategorii", db.SeznamKategorii);
+  ciselnik(out, "SeznamKlicovychSlov", db.SeznamKlicovychSlov);
+  ciselnik(out, "SeznamRegionu", db.SeznamRegionu);
+  ciselnik(out, "SeznamZvuku", db.SeznamZvuku);
+  ciselnik(out, "SeznamTitulku", db.SeznamTitulku);
   out += "  \"Polozky\": [";
   const CiselnikyJson ciselniky(db);
   const int celkem = db.Pocet();
   for (int i = 0; i < celkem; ++i) {
     out += i == 0 ? "\n    " : ",\n    ";
-    out +=
-        QJsonDocument(ZaznamDoJson(db[i], ciselniky)).toJson(QJsonDocument::Compact).toStdString();
+    ZaznamDoTextu(out, db[i], ciselniky);
     if (prubeh && ((i + 1) % 500 == 0 || i + 1 == celkem) && !prubeh(i + 1, celkem)) return false;
   }
   out += celkem ? "\n  ]\n}\n" : "]\n}\n";
@@ -413,11 +502,27 @@ Vysledek UlozUplnyExport(const QString& cesta, TNMediaList& db, SouhrnExportu& s
 
 bool ObnovZJson(std::string_view data, TNMediaList& db, std::string& chyba,
                 const PrubehImportu& prubeh) {
+  // The records are parsed apart from the rest, which is parsed with an empty list in
+  // their place; a document the scan cannot follow is parsed whole for its message.
+  const std::optional<PolozkyPole> polozky = NajdiPolozky(data, "Polozky");
+  std::string hlava;
+  std::vector<std::string_view> texty;
+  size_t vynechano = 0;
+  if (polozky) {
+    hlava.reserve(polozky->zacatek + data.size() - polozky->konec + 2);
+    hlava.append(data.substr(0, polozky->zacatek)).append("[]").append(data.substr(polozky->konec));
+    texty = polozky->polozky;
+    vynechano = polozky->konec - polozky->zacatek - 2;
+  } else {
+    hlava = std::string(data);
+  }
   QJsonParseError e{};
-  const QJsonDocument d = QJsonDocument::fromJson(
-      QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())), &e);
+  const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(hlava), &e);
   if (e.error != QJsonParseError::NoError) {
-    chyba = "Úplný export je poškozený " + poloha(data, e.offset) + ": " + chybaJson(e.error) + ".";
+    const size_t kde = static_cast<size_t>(e.offset);
+    const size_t vDatech = polozky && kde > polozky->zacatek ? kde + vynechano : kde;
+    chyba = "Úplný export je poškozený " + poloha(data, static_cast<qsizetype>(vDatech)) + ": " +
+            chybaJson(e.error) + ".";
     return false;
   }
   const QJsonObject koren = d.object();
@@ -433,10 +538,36 @@ bool ObnovZJson(std::string_view data, TNMediaList& db, std::string& chyba,
   db.Pujcky().ZmenPocet(0);
   QString text;
   Cteni c{text};
+  QJsonArray pole;
+  if (!ctiHlavu(c, koren, db) || !json_pole::CtiPole(c, koren, "Polozky", QString(), pole)) {
+    chyba = "Úplný export je poškozený v " + text.toStdString() + ".";
+    return false;
+  }
+  // A document the scan could not follow but the parse took: its records as texts.
+  std::vector<std::string> kopie;
+  if (!polozky) {
+    for (const QJsonValue& v : pole)
+      kopie.push_back(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).toStdString());
+    for (std::string& k : kopie)
+      texty.push_back(std::string_view(k).substr(1, k.size() - 2));
+  }
+  if (texty.size() > static_cast<size_t>(TNMediaList::kKapacita)) {
+    chyba = "Úplný export je poškozený v Polozky: " + ZpravaOKapacite();
+    return false;
+  }
+  auto zaznamy = std::make_unique<CteniZaznamu>(data, texty, db);
   bool zruseno = false;
-  if (ctiVse(c, koren, db, prubeh, zruseno)) return true;
-  chyba = zruseno ? kImportZrusen : "Úplný export je poškozený v " + text.toStdString() + ".";
-  return false;
+  if (!zaznamy->Cti(prubeh, chyba, zruseno)) {
+    if (zruseno) chyba = kImportZrusen;
+    return false;
+  }
+  int32_t dalsi = db.DalsiID;
+  for (TNMediaItem& z : zaznamy->Zaznamy()) {
+    const int k = db.PridejZaznam(z.Typ);
+    db[k] = std::move(z);
+  }
+  db.DalsiID = dalsi;
+  return true;
 }
 
 int ObnovDoSouboru(std::string_view data, const QString& json, const QString& dtb, Kontext& k,

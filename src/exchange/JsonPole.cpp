@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/Cp1250.h"
+#include "core/JsonText.h"
 
 namespace vymena::json_pole {
 namespace {
@@ -82,52 +84,81 @@ QString Misto(const QString& kde, const char* klic, qsizetype i) {
   return kde + QLatin1String(klic) + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
 }
 
-QJsonValue Text(const TNString& s, Druh d) {
-  return cp1250::toQString(s.view().substr(0, nejdelsi(d)));
+void Klic(std::string& out, const char* klic) {
+  out += '"';
+  out += klic;
+  out += "\":";
 }
 
-QJsonValue Cislo(int32_t v, Druh d) {
-  if (d == Druh::U8) return std::clamp(v, 0, 255);
-  if (d == Druh::U16) return std::clamp(v, 0, 65535);
-  return v;
+void Text(std::string& out, const TNString& s, Druh d) {
+  json::appendCp1250String(out, s.view().substr(0, nejdelsi(d)));
+  out += ',';
 }
 
-QString Datum(const TNDatumCas& d, bool sCasem) {
-  QString s = QString::asprintf("%04u-%02u-%02u", d.Rok, d.Mesic & 0xFFu, d.Den & 0xFFu);
-  if (sCasem)
-    s +=
-        QString::asprintf(" %02u:%02u:%02u", d.Hodina & 0xFFu, d.Minuta & 0xFFu, d.Sekunda & 0xFFu);
-  return s;
+void Cislo(std::string& out, int32_t v, Druh d) {
+  if (d == Druh::U8) v = std::clamp(v, 0, 255);
+  if (d == Druh::U16) v = std::clamp(v, 0, 65535);
+  out += std::to_string(v);
+  out += ',';
+}
+
+void Datum(std::string& out, const TNDatumCas& d, bool sCasem) {
+  char b[48];
+  const int n = sCasem ? std::snprintf(b, sizeof b, "\"%04u-%02u-%02u %02u:%02u:%02u\",", d.Rok,
+                                       d.Mesic & 0xFFu, d.Den & 0xFFu, d.Hodina & 0xFFu,
+                                       d.Minuta & 0xFFu, d.Sekunda & 0xFFu)
+                       : std::snprintf(b, sizeof b, "\"%04u-%02u-%02u\",", d.Rok, d.Mesic & 0xFFu,
+                                       d.Den & 0xFFu);
+  out.append(b, static_cast<size_t>(n));
+}
+
+void Zavri(std::string& out, char znak) {
+  if (!out.empty() && out.back() == ',') out.pop_back();
+  out += znak;
+  out += ',';
+}
+
+const char* PrevedText(const QJsonValue& v, Druh d, TNString& out) {
+  if (!v.isString()) return "má být text";
+  const std::optional<std::string> b = bajtyTextu(v.toString());
+  if (!b) return "obsahuje znak, který kódování Windows-1250 nemá";
+  if (b->size() > nejdelsi(d))
+    return d == Druh::Text8 ? "text je delší než 255 bajtů" : "text je delší než 65 535 bajtů";
+  out = TNString(*b);
+  return nullptr;
+}
+
+const char* PrevedCislo(const QJsonValue& v, Druh d, int32_t& out) {
+  switch (d) {
+    case Druh::U8:
+      return cislo(v, 0, 255, out) ? nullptr : "má být celé číslo od 0 do 255";
+    case Druh::U16:
+      return cislo(v, 0, 65535, out) ? nullptr : "má být celé číslo od 0 do 65535";
+    default:
+      return cislo(v, -2147483648.0, 2147483647.0, out)
+                 ? nullptr
+                 : "má být celé číslo od -2147483648 do 2147483647";
+  }
+}
+
+const char* PrevedDatum(const QJsonValue& v, bool sCasem, TNDatumCas& out) {
+  if (v.isString() && ctiDatum(v.toString(), sCasem, out)) return nullptr;
+  return sCasem ? "má být datum a čas RRRR-MM-DD HH:MM:SS" : "má být datum RRRR-MM-DD";
 }
 
 bool CtiText(Cteni& c, const QJsonValue& v, const QString& kde, Druh d, TNString& out) {
-  if (!v.isString()) return c.chybi(kde, "má být text");
-  const std::optional<std::string> b = bajtyTextu(v.toString());
-  if (!b) return c.chybi(kde, "obsahuje znak, který kódování Windows-1250 nemá");
-  if (b->size() > nejdelsi(d)) {
-    return c.chybi(
-        kde, d == Druh::Text8 ? "text je delší než 255 bajtů" : "text je delší než 65 535 bajtů");
-  }
-  out = TNString(*b);
-  return true;
+  const char* e = PrevedText(v, d, out);
+  return !e || c.chybi(kde, e);
 }
 
 bool CtiCislo(Cteni& c, const QJsonValue& v, const QString& kde, Druh d, int32_t& out) {
-  switch (d) {
-    case Druh::U8:
-      return cislo(v, 0, 255, out) || c.chybi(kde, "má být celé číslo od 0 do 255");
-    case Druh::U16:
-      return cislo(v, 0, 65535, out) || c.chybi(kde, "má být celé číslo od 0 do 65535");
-    default:
-      return cislo(v, -2147483648.0, 2147483647.0, out) ||
-             c.chybi(kde, "má být celé číslo od -2147483648 do 2147483647");
-  }
+  const char* e = PrevedCislo(v, d, out);
+  return !e || c.chybi(kde, e);
 }
 
 bool CtiDatum(Cteni& c, const QJsonValue& v, const QString& kde, bool sCasem, TNDatumCas& out) {
-  if (v.isString() && ctiDatum(v.toString(), sCasem, out)) return true;
-  return c.chybi(kde,
-                 sCasem ? "má být datum a čas RRRR-MM-DD HH:MM:SS" : "má být datum RRRR-MM-DD");
+  const char* e = PrevedDatum(v, sCasem, out);
+  return !e || c.chybi(kde, e);
 }
 
 bool CtiObjekt(Cteni& c, const QJsonObject& o, const char* klic, const QString& kde,

@@ -48,62 +48,74 @@ struct Cteni {
 QString Misto(const QString& kde, const char* klic);
 QString Misto(const QString& kde, const char* klic, qsizetype i);
 
-// Writing: a text as UTF-8 cut to its width, a number saturated to it, a date.
-QJsonValue Text(const TNString& s, Druh d);
-QJsonValue Cislo(int32_t v, Druh d);
-QString Datum(const TNDatumCas& d, bool sCasem);
+// Writing as JSON text: a key ("klic":), a text as UTF-8 cut to its width, a number
+// saturated to it, a date; each value is followed by a comma, which Zavri takes back.
+void Klic(std::string& out, const char* klic);
+void Text(std::string& out, const TNString& s, Druh d);
+void Cislo(std::string& out, int32_t v, Druh d);
+void Datum(std::string& out, const TNDatumCas& d, bool sCasem);
+// Ends the object or array begun with `znak` ('}' or ']'), dropping a trailing comma.
+void Zavri(std::string& out, char znak);
+
+// Converting one value of a kind: nothing, or what is wrong with it.
+const char* PrevedText(const QJsonValue& v, Druh d, TNString& out);
+const char* PrevedCislo(const QJsonValue& v, Druh d, int32_t& out);
+const char* PrevedDatum(const QJsonValue& v, bool sCasem, TNDatumCas& out);
 
 // Reading one value of a kind at its place; false with the failure set.
 bool CtiText(Cteni& c, const QJsonValue& v, const QString& kde, Druh d, TNString& out);
 bool CtiCislo(Cteni& c, const QJsonValue& v, const QString& kde, Druh d, int32_t& out);
 bool CtiDatum(Cteni& c, const QJsonValue& v, const QString& kde, bool sCasem, TNDatumCas& out);
 
+// The fields of the table as `"klic":hodnota,` pairs.
 template <class S>
-void Zapis(QJsonObject& o, const S& s, std::span<const Pole<S>> pole) {
+void Zapis(std::string& out, const S& s, std::span<const Pole<S>> pole) {
   for (const Pole<S>& p : pole) {
-    const QLatin1String k(p.klic);
+    Klic(out, p.klic);
     if (p.text)
-      o.insert(k, Text(s.*p.text, p.druh));
+      Text(out, s.*p.text, p.druh);
     else if (p.cislo)
-      o.insert(k, Cislo(s.*p.cislo, p.druh));
+      Cislo(out, s.*p.cislo, p.druh);
     else if (p.cislo32)
-      o.insert(k, static_cast<int32_t>(s.*p.cislo32));
+      Cislo(out, static_cast<int32_t>(s.*p.cislo32), Druh::I32);
     else if (p.priznak)
-      o.insert(k, s.*p.priznak);
+      out += s.*p.priznak ? "true," : "false,";
     else
-      o.insert(k, Datum(s.*p.datum, p.druh == Druh::DatumCas));
+      Datum(out, s.*p.datum, p.druh == Druh::DatumCas);
   }
 }
 
+// An object of just the table's fields.
 template <class S>
-QJsonObject Objekt(const S& s, std::span<const Pole<S>> pole) {
-  QJsonObject o;
-  Zapis(o, s, pole);
-  return o;
+void Objekt(std::string& out, const S& s, std::span<const Pole<S>> pole) {
+  out += '{';
+  Zapis(out, s, pole);
+  Zavri(out, '}');
 }
 
 template <class S>
 bool Cti(Cteni& c, const QJsonObject& o, S& s, std::span<const Pole<S>> pole, const QString& kde) {
   for (const Pole<S>& p : pole) {
-    const QString m = Misto(kde, p.klic);
     const QJsonValue v = o.value(QLatin1String(p.klic));
-    if (v.isUndefined()) return c.chybi(m, "chybí");
-    bool ok = true;
-    if (p.text) {
-      ok = CtiText(c, v, m, p.druh, s.*p.text);
+    const char* chyba = nullptr;
+    if (v.isUndefined()) {
+      chyba = "chybí";
+    } else if (p.text) {
+      chyba = PrevedText(v, p.druh, s.*p.text);
     } else if (p.cislo) {
-      ok = CtiCislo(c, v, m, p.druh, s.*p.cislo);
+      chyba = PrevedCislo(v, p.druh, s.*p.cislo);
     } else if (p.cislo32) {
       int32_t n = 0;
-      ok = CtiCislo(c, v, m, Druh::I32, n);
-      if (ok) s.*p.cislo32 = static_cast<uint32_t>(n);
+      chyba = PrevedCislo(v, Druh::I32, n);
+      s.*p.cislo32 = static_cast<uint32_t>(n);
     } else if (p.priznak) {
-      if (!v.isBool()) return c.chybi(m, "má být true nebo false");
+      if (!v.isBool()) chyba = "má být true nebo false";
       s.*p.priznak = v.toBool();
     } else {
-      ok = CtiDatum(c, v, m, p.druh == Druh::DatumCas, s.*p.datum);
+      chyba = PrevedDatum(v, p.druh == Druh::DatumCas, s.*p.datum);
     }
-    if (!ok) return false;
+    // The place is named only when it is needed.
+    if (chyba) return c.chybi(Misto(kde, p.klic), chyba);
   }
   return true;
 }

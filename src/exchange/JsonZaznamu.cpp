@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <span>
 
+#include "core/JsonText.h"
 #include "exchange/JsonPole.h"
 #include "media/TNCiselnik.h"
 #include "media/TNMediaItem.h"
@@ -194,83 +196,128 @@ const Pole<KK> kKapitola[] = {
 
 // ---- writing ----
 
-QJsonArray nazvy(const std::vector<int32_t>& ids, Ciselnik c, const CiselnikyJson& ciselniky) {
-  QJsonArray a;
+using json_pole::Klic;
+using json_pole::Zavri;
+
+void nazvy(std::string& out, const char* klic, const std::vector<int32_t>& ids, Ciselnik c,
+           const CiselnikyJson& ciselniky) {
+  Klic(out, klic);
+  out += '[';
   for (int32_t id : ids) {
     if (const std::optional<TNString> n = ciselniky.Nazev(c, id))
-      a.append(json_pole::Text(*n, D::Text8));
+      json_pole::Text(out, *n, D::Text8);
     else
-      a.append(id);
+      json_pole::Cislo(out, id, D::I32);
   }
-  return a;
+  Zavri(out, ']');
 }
 
-QString base64(std::string_view b) {
-  return QString::fromLatin1(
-      QByteArray::fromRawData(b.data(), static_cast<qsizetype>(b.size())).toBase64());
+// Standard base64 with padding, straight into the text.
+void base64(std::string& out, std::string_view b) {
+  static constexpr char kZnaky[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const auto bajt = [&](size_t i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(b[i]));
+  };
+  size_t i = 0;
+  for (; i + 3 <= b.size(); i += 3) {
+    const uint32_t v = bajt(i) << 16 | bajt(i + 1) << 8 | bajt(i + 2);
+    out += kZnaky[v >> 18];
+    out += kZnaky[(v >> 12) & 63];
+    out += kZnaky[(v >> 6) & 63];
+    out += kZnaky[v & 63];
+  }
+  if (i + 1 == b.size()) {
+    const uint32_t v = bajt(i) << 16;
+    out += kZnaky[v >> 18];
+    out += kZnaky[(v >> 12) & 63];
+    out += "==";
+  } else if (i + 2 == b.size()) {
+    const uint32_t v = bajt(i) << 16 | bajt(i + 1) << 8;
+    out += kZnaky[v >> 18];
+    out += kZnaky[(v >> 12) & 63];
+    out += kZnaky[(v >> 6) & 63];
+    out += '=';
+  }
 }
 
-QJsonArray obaly(const TNMediaObaly& seznam, const MoznostiJson& m) {
-  QJsonArray a;
-  for (const TNMediaObal& obal : seznam) {
-    QJsonObject o = json_pole::Objekt<O>(obal, kObal);
+// A list of items under its key, each written by `zapis`.
+template <class Seznam, class F>
+void seznam(std::string& out, const char* klic, const Seznam& s, F zapis) {
+  Klic(out, klic);
+  out += '[';
+  for (const auto& polozka : s)
+    zapis(polozka);
+  Zavri(out, ']');
+}
+
+void obaly(std::string& out, const TNMediaObaly& seznamObalu, const MoznostiJson& m) {
+  seznam(out, "Obaly", seznamObalu, [&](const TNMediaObal& obal) {
+    out += '{';
+    json_pole::Zapis<O>(out, obal, kObal);
     const std::string_view n = obal.Nahled.view();
-    o.insert(QLatin1String("Nahled"), m.nahledDoTextu ? m.nahledDoTextu(n) : base64(n));
-    if (m.obrazek && !obal.Soubor.empty()) o.insert(QLatin1String("Obrazek"), m.obrazek(obal));
-    a.append(o);
-  }
-  return a;
+    Klic(out, "Nahled");
+    if (m.nahledDoTextu) {
+      json::appendString(out, m.nahledDoTextu(n).toStdString());
+    } else {
+      out += '"';
+      base64(out, n);
+      out += '"';
+    }
+    out += ',';
+    if (m.obrazek && !obal.Soubor.empty()) {
+      Klic(out, "Obrazek");
+      json::appendString(out, m.obrazek(obal).toStdString());
+      out += ',';
+    }
+    Zavri(out, '}');
+  });
 }
 
-QJsonObject audio(const TNMediaAudio& a) {
-  QJsonObject o = json_pole::Objekt<A>(a, kAudio);
-  QJsonArray media;
-  for (const TNMediaAudioMedium& m : a.Media) {
-    QJsonObject mo = json_pole::Objekt<AM>(m, kAudioMedium);
-    QJsonArray stopy;
-    for (const TNMediaAudioStopa& s : m.Stopy)
-      stopy.append(json_pole::Objekt<AS>(s, kAudioStopa));
-    mo.insert(QLatin1String("Stopy"), stopy);
-    media.append(mo);
-  }
-  o.insert(QLatin1String("Media"), media);
-  return o;
+void audio(std::string& out, const TNMediaAudio& a) {
+  json_pole::Zapis<A>(out, a, kAudio);
+  seznam(out, "Media", a.Media, [&](const TNMediaAudioMedium& m) {
+    out += '{';
+    json_pole::Zapis<AM>(out, m, kAudioMedium);
+    seznam(out, "Stopy", m.Stopy,
+           [&](const TNMediaAudioStopa& st) { json_pole::Objekt<AS>(out, st, kAudioStopa); });
+    Zavri(out, '}');
+  });
 }
 
-QJsonObject video(const TNMediaVideo& v, const CiselnikyJson& c) {
-  QJsonObject o = json_pole::Objekt<V>(v, kVideo);
-  o.insert(QLatin1String("Regiony"), nazvy(v.Regiony, Ciselnik::Regiony, c));
-  o.insert(QLatin1String("Zvuky"), nazvy(v.Zvuky, Ciselnik::Zvuky, c));
-  o.insert(QLatin1String("Titulky"), nazvy(v.Titulky, Ciselnik::Titulky, c));
-  QJsonArray postavy;
-  for (const TNMediaVideoPostava& p : v.Postavy)
-    postavy.append(json_pole::Objekt<P>(p, kPostava));
-  o.insert(QLatin1String("Postavy"), postavy);
-  QJsonArray media;
-  for (const TNMediaVideoMedium& m : v.Media) {
-    QJsonObject mo = json_pole::Objekt<VM>(m, kVideoMedium);
-    QJsonArray stopy;
-    for (const TNMediaVideoStopa& s : m.Stopy)
-      stopy.append(json_pole::Objekt<VS>(s, kVideoStopa));
-    mo.insert(QLatin1String("Stopy"), stopy);
-    media.append(mo);
-  }
-  o.insert(QLatin1String("Media"), media);
-  return o;
+void video(std::string& out, const TNMediaVideo& v, const CiselnikyJson& c) {
+  json_pole::Zapis<V>(out, v, kVideo);
+  nazvy(out, "Regiony", v.Regiony, Ciselnik::Regiony, c);
+  nazvy(out, "Zvuky", v.Zvuky, Ciselnik::Zvuky, c);
+  nazvy(out, "Titulky", v.Titulky, Ciselnik::Titulky, c);
+  seznam(out, "Postavy", v.Postavy,
+         [&](const TNMediaVideoPostava& p) { json_pole::Objekt<P>(out, p, kPostava); });
+  seznam(out, "Media", v.Media, [&](const TNMediaVideoMedium& m) {
+    out += '{';
+    json_pole::Zapis<VM>(out, m, kVideoMedium);
+    seznam(out, "Stopy", m.Stopy,
+           [&](const TNMediaVideoStopa& st) { json_pole::Objekt<VS>(out, st, kVideoStopa); });
+    Zavri(out, '}');
+  });
 }
 
-QJsonObject kniha(const TNMediaKniha& k) {
-  QJsonObject o = json_pole::Objekt<K>(k, kKniha);
-  QJsonArray kapitoly;
-  for (const TNMediaKnihaKapitola& c : k.Kapitoly)
-    kapitoly.append(json_pole::Objekt<KK>(c, kKapitola));
-  o.insert(QLatin1String("Kapitoly"), kapitoly);
-  return o;
+void kniha(std::string& out, const TNMediaKniha& k) {
+  json_pole::Zapis<K>(out, k, kKniha);
+  seznam(out, "Kapitoly", k.Kapitoly,
+         [&](const TNMediaKnihaKapitola& c) { json_pole::Objekt<KK>(out, c, kKapitola); });
 }
 
+// The part under its key: an object, or null when the record has no such part.
 template <class C, class F>
-QJsonValue cast(const std::unique_ptr<C>& c, F zapis) {
-  return c ? QJsonValue(zapis(*c)) : QJsonValue(QJsonValue::Null);
+void cast(std::string& out, const char* klic, const std::unique_ptr<C>& c, F zapis) {
+  Klic(out, klic);
+  if (!c) {
+    out += "null,";
+    return;
+  }
+  out += '{';
+  zapis(*c);
+  Zavri(out, '}');
 }
 
 // ---- reading ----
@@ -482,20 +529,32 @@ QString Sha256Hex(std::string_view bajty) {
           .toHex());
 }
 
+void ZaznamDoTextu(std::string& out, const TNMediaItem& z, const CiselnikyJson& c,
+                   const MoznostiJson& m) {
+  out += '{';
+  json_pole::Zapis<Z>(out, z, kZaznam);
+  Klic(out, "Barva");
+  out += '{';
+  for (const auto& [klic, hodnota] :
+       {std::pair{"R", z.Barva.R}, {"G", z.Barva.G}, {"B", z.Barva.B}}) {
+    Klic(out, klic);
+    json_pole::Cislo(out, hodnota, D::U8);
+  }
+  Zavri(out, '}');
+  nazvy(out, "Kategorie", z.Kategorie, Ciselnik::Kategorie, c);
+  nazvy(out, "Keywords", z.Keywords, Ciselnik::KlicovaSlova, c);
+  obaly(out, z.Obaly, m);
+  cast(out, "AudioInfo", z.AudioInfo, [&](const TNMediaAudio& a) { audio(out, a); });
+  cast(out, "VideoInfo", z.VideoInfo, [&](const TNMediaVideo& v) { video(out, v, c); });
+  cast(out, "KnihaInfo", z.KnihaInfo, [&](const TNMediaKniha& k) { kniha(out, k); });
+  Zavri(out, '}');
+  out.pop_back();  // the comma after the object
+}
+
 QJsonObject ZaznamDoJson(const TNMediaItem& z, const CiselnikyJson& c, const MoznostiJson& m) {
-  QJsonObject o = json_pole::Objekt<Z>(z, kZaznam);
-  o.insert(QLatin1String("Barva"),
-           QJsonObject{{QLatin1String("R"), json_pole::Cislo(z.Barva.R, D::U8)},
-                       {QLatin1String("G"), json_pole::Cislo(z.Barva.G, D::U8)},
-                       {QLatin1String("B"), json_pole::Cislo(z.Barva.B, D::U8)}});
-  o.insert(QLatin1String("Kategorie"), nazvy(z.Kategorie, Ciselnik::Kategorie, c));
-  o.insert(QLatin1String("Keywords"), nazvy(z.Keywords, Ciselnik::KlicovaSlova, c));
-  o.insert(QLatin1String("Obaly"), obaly(z.Obaly, m));
-  o.insert(QLatin1String("AudioInfo"), cast(z.AudioInfo, audio));
-  o.insert(QLatin1String("VideoInfo"),
-           cast(z.VideoInfo, [&](const TNMediaVideo& v) { return video(v, c); }));
-  o.insert(QLatin1String("KnihaInfo"), cast(z.KnihaInfo, kniha));
-  return o;
+  std::string text;
+  ZaznamDoTextu(text, z, c, m);
+  return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
 }
 
 bool ZaznamZJson(const QJsonObject& o, TNMediaItem& z, CiselnikyJson& c, QString& chyba,

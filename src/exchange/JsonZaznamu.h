@@ -83,6 +83,9 @@ struct MoznostiJson {
 QString Sha256Hex(std::string_view bajty);
 
 QJsonObject ZaznamDoJson(const TNMediaItem& z, const CiselnikyJson& c, const MoznostiJson& m = {});
+// The same object appended as compact JSON text, for writing many records fast.
+void ZaznamDoTextu(std::string& out, const TNMediaItem& z, const CiselnikyJson& c,
+                   const MoznostiJson& m = {});
 
 // Fills `z` from the object; false with `chyba` naming the place and what is wrong there,
 // `z` unchanged.

@@ -133,6 +133,17 @@ class UplnyExport(unittest.TestCase):
         self.assertRegex(err, rf"^Úplný export je poškozený na řádku {radek}, sloupci \d+: "
                               r"[^.]+\.\n$")
         self.assertFalse(os.path.exists(self.cesta("u.dtb")))
+        # A broken record in the middle names its own line.
+        radky = data.split(b"\n")
+        cislo = next(i for i, r in enumerate(radky) if r.startswith(b'    {"ID":') and i > 30)
+        radky[cislo] = radky[cislo].replace(b"false", b"nepravda", 1)
+        vadny = self.cesta("vadny-zaznam.json")
+        with open(vadny, "wb") as f:
+            f.write(b"\n".join(radky))
+        rc, out, err = spust("import", vadny, self.cesta("v.dtb"))
+        self.assertEqual((rc, out), (1, ""))
+        self.assertRegex(err, rf"^Úplný export je poškozený na řádku {cislo + 1}, sloupci \d+: "
+                              r"neplatná hodnota\.\n$")
         self.assertEqual(spust("import", self.json, self.zdroj),
                          (1, "", f"Úplný export se obnovuje do nové databáze, ale soubor "
                                  f"{self.zdroj} už existuje.\n"))
