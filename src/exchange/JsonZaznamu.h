@@ -17,7 +17,9 @@
 // byte is 0..255, a text of an 8-bit length at most 255 bytes, a character must exist
 // in Windows-1250) and takes no count or length from the object. A failed read names
 // the place, e.g. "VideoInfo.Postavy[2].Herec: má být text", and leaves the record as
-// it was. Keys the reader does not know are ignored.
+// it was (lookup entries it added for names before the fault stay). Keys the reader
+// does not know are ignored. ZaznamDoTextu writes the same object as compact text,
+// which is how the complete export writes many records fast.
 //
 // Not thread-safe: the caller holds the database's lock while it reads records or adds
 // lookup entries.
