@@ -46,6 +46,45 @@ TEST_F(JsonZaznamu, EveryGeneratedRecordComesBackWithItsStoredBytes) {
   }
 }
 
+// What the file can hold at its edges comes back too: other types without a part, the
+// markers and extremes of numbers and dates, zero bytes, the code page's undefined
+// bytes and texts at the longest their lengths count.
+TEST_F(JsonZaznamu, ExtremeValuesComeBack) {
+  std::vector<TNMediaItem> zaznamy;
+  for (int typ : {0, 7, 65535, 1, 2, 3}) {
+    TNMediaItem& z = zaznamy.emplace_back();
+    z.Inicializuj();
+    z.VytvorCast(typ);
+    z.ID = -2147483647 - 1;
+    z.IDZaznamu = -2;
+    z.Odeslano = 2147483647;
+    z.Hodnoceni = 255;
+    z.PorizovaciCena = 65535;
+    z.Vytvoreno = {255, 255, 65535, 255, 255, 255, 0};
+    z.DatumVydani = {0, 0, 0, 0, 0, 0, 0};
+    z.Nazev = TNString(std::string(255, '\x81'));
+    z.Kod = TNString(std::string_view("a\0b\x98\x90\"\\\n", 8));
+    z.Popis = TNString(std::string(65535, '\x9A'));
+    z.Pujceno = true;
+    z.IDPujcky = 77;
+    if (z.KnihaInfo) {
+      z.KnihaInfo->Kapitoly.Pridej();
+      z.KnihaInfo->Kapitoly[0].Popis = TNString(std::string(70000, 'k'));
+    }
+  }
+  const vymena::CiselnikyJson ciselniky(std::as_const(db));
+  vymena::CiselnikyJson cteni(db);
+  for (const TNMediaItem& puvodni : zaznamy) {
+    const QJsonObject o = pres(vymena::ZaznamDoJson(puvodni, ciselniky));
+    EXPECT_EQ(o.value("AudioInfo").isNull(), puvodni.Typ != 1);
+    TNMediaItem z;
+    QString chyba;
+    ASSERT_TRUE(vymena::ZaznamZJson(o, z, cteni, chyba))
+        << puvodni.Typ << ": " << chyba.toStdString();
+    EXPECT_EQ(ulozeny(z), ulozeny(puvodni)) << puvodni.Typ;
+  }
+}
+
 TEST_F(JsonZaznamu, LookupValuesGoByNameUnlessTheNameIsAmbiguousOrTheEntryMissing) {
   const int novaI = db.SeznamKategorii.Pridej(cz("Zcela nová"));
   const int32_t idNova = db.SeznamKategorii[novaI].ID;
