@@ -13,8 +13,10 @@
 #include <mutex>
 #include <thread>
 
+#include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "exchange/JsonKontakty.h"
 #include "exchange/JsonPole.h"
 #include "exchange/JsonZaznamu.h"
 #include "exchange/RozdeleniJson.h"
@@ -40,23 +42,6 @@ const Pole<L> kHlavicka[] = {
     {"ChranitHeslem", &L::ChranitHeslem},
     {"HesloDatabaze", &L::HesloDatabaze, D::Text8},
     {"PoznamkaDatabaze", &L::PoznamkaDatabaze, D::Text16},
-};
-
-using S = TNSloupec;
-const Pole<S> kSloupec[] = {
-    {"ID", &S::ID},
-    {"Jmeno", &S::Jmeno, D::Text8},
-    {"Titulek", &S::Titulek, D::Text8},
-    {"Popis", &S::Popis, D::Text8},
-    {"Sirka", &S::Sirka, D::U16},
-    {"Viditelny", &S::Viditelny},
-    {"MenitelnaSirka", &S::MenitelnaSirka},
-    {"ZarovnatVlevo", &S::ZarovnatVlevo},
-    {"MinVyskaRadku", &S::MinVyskaRadku, D::U16},
-    {"PocetRadku", &S::PocetRadku, D::U8},
-    {"Tridici", &S::Tridici},
-    {"TriditPodle", &S::TriditPodle},
-    {"Vzestupne", &S::Vzestupne},
 };
 
 using P = TNMediaPujcka;
@@ -93,18 +78,6 @@ const Pole<P> kPujcka[] = {
 using json_pole::Klic;
 using json_pole::Zavri;
 
-void sadaSloupcu(std::string& out, const TNSloupce& sada) {
-  out += '{';
-  Klic(out, "DalsiID");
-  json_pole::Cislo(out, sada.DalsiID(), D::I32);
-  Klic(out, "Polozky");
-  out += '[';
-  for (int i = 0; i < sada.Pocet(); ++i)
-    json_pole::Objekt<S>(out, sada[i], kSloupec);
-  Zavri(out, ']');
-  Zavri(out, '}');
-}
-
 void ciselnik(std::string& out, const char* klic, const TNCiselnik& c) {
   out += "  ";
   Klic(out, klic);
@@ -133,7 +106,7 @@ void pujcky(std::string& out, const TNMediaPujcky& p) {
   Klic(out, "DalsiID");
   json_pole::Cislo(out, p.DalsiID, D::I32);
   Klic(out, "Sloupce");
-  sadaSloupcu(out, p.Sloupce);
+  json_pole::SadaSloupcu(out, p.Sloupce);
   Klic(out, "Polozky");
   out += '[';
   for (int i = 0; i < p.Pocet(); ++i)
@@ -147,28 +120,6 @@ void pujcky(std::string& out, const TNMediaPujcky& p) {
 
 using json_pole::Cteni;
 using json_pole::Misto;
-
-bool ctiSadu(Cteni& c, const QJsonObject& o, const QString& kde, TNSloupce& sada) {
-  QJsonArray polozky;
-  int32_t dalsi = 0;
-  if (!json_pole::CtiCislo(c, o.value(QLatin1String("DalsiID")), kde + QLatin1String(".DalsiID"),
-                           D::I32, dalsi) ||
-      !json_pole::CtiPole(c, o, "Polozky", kde + QLatin1Char('.'), polozky))
-    return false;
-  TNSloupce t;
-  for (qsizetype i = 0; i < polozky.size(); ++i) {
-    const QString m = Misto(kde + QLatin1Char('.'), "Polozky", i);
-    if (!polozky[i].isObject()) return c.chybi(m, "má být objekt");
-    t.ZmenPocet(static_cast<int>(i + 1));
-    if (!json_pole::Cti<S>(c, polozky[i].toObject(), t[static_cast<int>(i)], kSloupec,
-                           m + QLatin1Char('.')))
-      return false;
-  }
-  t.NastavDalsiID(dalsi);
-  sada.Kopiruj(t);
-  sada.NastavDalsiID(dalsi);
-  return true;
-}
 
 bool ctiCiselnik(Cteni& c, const QJsonObject& koren, const char* klic, TNCiselnik& seznam) {
   const QString kde = QLatin1String(klic);
@@ -207,7 +158,7 @@ bool ctiPujcky(Cteni& c, const QJsonObject& koren, TNMediaPujcky& p) {
       !json_pole::CtiCislo(c, o.value(QLatin1String("DalsiID")), kde + QLatin1String("DalsiID"),
                            D::I32, dalsi) ||
       !json_pole::CtiObjekt(c, o, "Sloupce", kde, sada) ||
-      !ctiSadu(c, sada, kde + QLatin1String("Sloupce"), p.Sloupce) ||
+      !json_pole::CtiSaduSloupcu(c, sada, kde + QLatin1String("Sloupce"), p.Sloupce) ||
       !json_pole::CtiPole(c, o, "Polozky", kde, polozky))
     return false;
   if (!p.ZmenPocet(static_cast<int>(polozky.size()))) return c.chybi(kde, "nedostatek paměti");
@@ -280,7 +231,8 @@ bool ctiHlavu(Cteni& c, const QJsonObject& koren, TNMediaList& db) {
   for (qsizetype i = 0; i < sady.size(); ++i) {
     const QString m = Misto(QString(), "Sloupce", i);
     if (!sady[i].isObject()) return c.chybi(m, "má být objekt");
-    if (!ctiSadu(c, sady[i].toObject(), m, db.Sloupce[static_cast<size_t>(i)])) return false;
+    if (!json_pole::CtiSaduSloupcu(c, sady[i].toObject(), m, db.Sloupce[static_cast<size_t>(i)]))
+      return false;
   }
   return ctiPujcky(c, koren, db.Pujcky()) &&
          ctiCiselnik(c, koren, "SeznamKategorii", db.SeznamKategorii) &&
@@ -401,6 +353,11 @@ std::string vyctiNazvy(const std::vector<std::string>& nazvy) {
   return out;
 }
 
+std::string pocetKontaktu(int n) {
+  const char* tvar = n == 1 ? "kontakt" : n >= 2 && n <= 4 ? "kontakty" : "kontaktů";
+  return std::to_string(n) + " " + tvar;
+}
+
 std::string pocetObrazku(int n) {
   const char* tvar = n == 1 ? "obrázek" : n >= 2 && n <= 4 ? "obrázky" : "obrázků";
   return std::to_string(n) + " " + tvar;
@@ -409,8 +366,9 @@ std::string pocetObrazku(int n) {
 }  // namespace
 
 std::string TextSouhrnu(const SouhrnExportu& s) {
-  std::string out =
-      "Exportováno: " + PocetZaznamu(s.zaznamu) + ", " + pocetObrazku(s.obrazku) + " obalů.";
+  std::string out = "Exportováno: " + PocetZaznamu(s.zaznamu) + ", " + pocetObrazku(s.obrazku) +
+                    " obalů" +
+                    (s.kontaktu >= 0 ? ", " + pocetKontaktu(s.kontaktu) : std::string()) + ".";
   // Every field has its place in the document (the restore gives the same file back).
   out += "\nExport nese všechny položky databáze, nic se neztratilo.";
   if (!s.chybejiciObrazky.empty()) {
@@ -439,7 +397,8 @@ QString SlozkaObrazkuExportu(const QString& json) {
   return f.absoluteDir().filePath(f.completeBaseName() + QLatin1String("_obaly"));
 }
 
-bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prubeh) {
+bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prubeh,
+                     const TNKontakty* kontakty) {
   // About what the records' texts and thumbnails come to, so that the text seldom moves.
   out.reserve(out.size() + static_cast<size_t>(db.Pocet()) * 4096 + 65536);
   out += "{\n  \"format\": \"";
@@ -455,7 +414,7 @@ bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prub
   Klic(out, "Sloupce");
   out += '[';
   for (const TNSloupce& s : db.Sloupce)
-    sadaSloupcu(out, s);
+    json_pole::SadaSloupcu(out, s);
   Zavri(out, ']');
   out += '\n';
   pujcky(out, db.Pujcky());
@@ -464,6 +423,12 @@ bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prub
   ciselnik(out, "SeznamRegionu", db.SeznamRegionu);
   ciselnik(out, "SeznamZvuku", db.SeznamZvuku);
   ciselnik(out, "SeznamTitulku", db.SeznamTitulku);
+  if (kontakty) {
+    out += "  ";
+    Klic(out, "Kontakty");
+    KontaktyDoTextu(out, *kontakty);
+    out += ",\n";
+  }
   out += "  \"Polozky\": [";
   const CiselnikyJson ciselniky(db);
   const int celkem = db.Pocet();
@@ -477,10 +442,11 @@ bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prub
 }
 
 Vysledek UlozUplnyExport(const QString& cesta, TNMediaList& db, SouhrnExportu& souhrn,
-                         const Prubeh& prubeh) {
+                         const Prubeh& prubeh, const TNKontakty* kontakty) {
   souhrn = {};
   std::string out;
-  if (!UplnyExportJson(db, out, prubeh)) return Vysledek::Zruseno;
+  if (!UplnyExportJson(db, out, prubeh, kontakty)) return Vysledek::Zruseno;
+  if (kontakty) souhrn.kontaktu = kontakty->Pocet();
   if (!fileio::writeFileAtomic(cesta, out)) return Vysledek::ChybaZapisu;
   souhrn.zaznamu = db.Pocet();
   const QDir zdroj(slozkaObrazku(db));
@@ -501,7 +467,7 @@ Vysledek UlozUplnyExport(const QString& cesta, TNMediaList& db, SouhrnExportu& s
 }
 
 bool ObnovZJson(std::string_view data, TNMediaList& db, std::string& chyba,
-                const PrubehImportu& prubeh) {
+                const PrubehImportu& prubeh, TNKontakty* kontakty, bool* maKontakty) {
   // The records are parsed apart from the rest, which is parsed with an empty list in
   // their place; a document the scan cannot follow is parsed whole for its message.
   const std::optional<PolozkyPole> polozky = NajdiPolozky(data, "Polozky");
@@ -539,7 +505,12 @@ bool ObnovZJson(std::string_view data, TNMediaList& db, std::string& chyba,
   QString text;
   Cteni c{text};
   QJsonArray pole;
-  if (!ctiHlavu(c, koren, db) || !json_pole::CtiPole(c, koren, "Polozky", QString(), pole)) {
+  const QJsonValue adresar = koren.value(QLatin1String("Kontakty"));
+  if (maKontakty) *maKontakty = !adresar.isUndefined();
+  if (!ctiHlavu(c, koren, db) || !json_pole::CtiPole(c, koren, "Polozky", QString(), pole) ||
+      (!adresar.isUndefined() && !adresar.isObject() &&
+       !c.chybi(QStringLiteral("Kontakty"), "má být objekt")) ||
+      (kontakty && adresar.isObject() && !KontaktyZJson(adresar.toObject(), *kontakty, text))) {
     chyba = "Úplný export je poškozený v " + text.toStdString() + ".";
     return false;
   }
@@ -572,10 +543,12 @@ bool ObnovZJson(std::string_view data, TNMediaList& db, std::string& chyba,
 
 int ObnovDoSouboru(std::string_view data, const QString& json, const QString& dtb, Kontext& k,
                    std::string& chyba, std::vector<std::string>& upozorneni,
-                   const PrubehImportu& prubeh) {
+                   const PrubehImportu& prubeh, const QString& kontaktyDo) {
   TNMediaPujcky pujcky;
   auto db = std::make_unique<TNMediaList>(k, pujcky);
-  if (!ObnovZJson(data, *db, chyba, prubeh)) return -1;
+  auto kontakty = std::make_unique<TNKontakty>(k);
+  bool maKontakty = false;
+  if (!ObnovZJson(data, *db, chyba, prubeh, kontakty.get(), &maKontakty)) return -1;
   const QString cil = QFileInfo(dtb).absoluteFilePath();
   db->CestaSouboru = tn(cil);
   const QDir zdroj(SlozkaObrazkuExportu(json));
@@ -599,6 +572,16 @@ int ObnovDoSouboru(std::string_view data, const QString& json, const QString& dt
   if (!db->UlozDatabazi(cil, true, true)) {
     chyba = "Soubor " + cil.toStdString() + " nelze zapsat.";
     return -1;
+  }
+  if (maKontakty && kontaktyDo.isEmpty()) {
+    upozorneni.push_back("Export obsahuje i adresář kontaktů, který zůstal neobnovený.");
+  } else if (maKontakty) {
+    if (!kontakty->Uloz(kontaktyDo, false)) {
+      chyba = "Soubor " + kontaktyDo.toStdString() + " nelze zapsat.";
+      return -1;
+    }
+    upozorneni.push_back("Adresář kontaktů (" + pocetKontaktu(kontakty->Pocet()) +
+                         ") je uložen do souboru " + kontaktyDo.toStdString() + ".");
   }
   return db->Pocet();
 }

@@ -18,6 +18,7 @@
 #include "exchange/ExportZaznamu.h"
 #include "exchange/PripravenyImport.h"
 
+class TNKontakty;
 class TNMediaList;
 struct Kontext;
 
@@ -35,7 +36,8 @@ QString SlozkaObrazkuExportu(const QString& json);
 // What an export wrote, for its closing summary.
 struct SouhrnExportu {
   int zaznamu = 0;
-  int obrazku = 0;  // picture files copied
+  int obrazku = 0;    // picture files copied
+  int kontaktu = -1;  // contacts in the document; -1: the address book was left out
   // Pictures the records name that the covers folder lacks (the records keep the names).
   std::vector<std::string> chybejiciObrazky;
 };
@@ -45,26 +47,33 @@ struct SouhrnExportu {
 // final line break.
 std::string TextSouhrnu(const SouhrnExportu& s);
 
-// The document of the whole database, as text; false when the progress cancelled.
-bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prubeh = {});
+// The document of the whole database, as text, with the address book when given; false
+// when the progress cancelled.
+bool UplnyExportJson(const TNMediaList& db, std::string& out, const Prubeh& prubeh = {},
+                     const TNKontakty* kontakty = nullptr);
 
 // Writes the document (atomically) and copies the pictures into its folder.
 Vysledek UlozUplnyExport(const QString& cesta, TNMediaList& db, SouhrnExportu& souhrn,
-                         const Prubeh& prubeh = {});
+                         const Prubeh& prubeh = {}, const TNKontakty* kontakty = nullptr);
 
 // Replaces the database's contents by the document's; false with `chyba` for a damaged
 // document, or with kImportZrusen when the progress cancelled, and the database then
 // holds part of it: callers read into a database of their own.
+// With `kontakty` given, a document's address book replaces it (`maKontakty` says
+// whether the document had one).
 bool ObnovZJson(std::string_view data, TNMediaList& db, std::string& chyba,
-                const PrubehImportu& prubeh = {});
+                const PrubehImportu& prubeh = {}, TNKontakty* kontakty = nullptr,
+                bool* maKontakty = nullptr);
 
 // The restore into a new database file: the document read, its pictures copied from
 // the folder beside `json` into the new file's covers folder, the file written with the
 // document's times. Pictures the folder lacks are listed in `upozorneni`.
 // The database lives only for the restore: a failure leaves every open database as it
-// was and writes nothing. The count of records restored, -1 for a failure.
+// was and writes nothing. The count of records restored, -1 for a failure. A document's
+// address book goes into the new contacts file `kontaktyDo` (a note says so, or that
+// it was left out when no file is given).
 int ObnovDoSouboru(std::string_view data, const QString& json, const QString& dtb, Kontext& k,
                    std::string& chyba, std::vector<std::string>& upozorneni,
-                   const PrubehImportu& prubeh = {});
+                   const PrubehImportu& prubeh = {}, const QString& kontaktyDo = {});
 
 }  // namespace vymena

@@ -8,6 +8,7 @@
 
 #include "core/Cp1250.h"
 #include "core/JsonText.h"
+#include "listview/TNSloupce.h"
 
 namespace vymena::json_pole {
 namespace {
@@ -174,6 +175,61 @@ bool CtiPole(Cteni& c, const QJsonObject& o, const char* klic, const QString& kd
   const QJsonValue v = o.value(QLatin1String(klic));
   if (!v.isArray()) return c.chybi(Misto(kde, klic), v.isUndefined() ? "chybí" : "má být pole");
   out = v.toArray();
+  return true;
+}
+
+namespace {
+
+using D = Druh;
+using S = TNSloupec;
+const Pole<S> kSloupec[] = {
+    {"ID", &S::ID},
+    {"Jmeno", &S::Jmeno, D::Text8},
+    {"Titulek", &S::Titulek, D::Text8},
+    {"Popis", &S::Popis, D::Text8},
+    {"Sirka", &S::Sirka, D::U16},
+    {"Viditelny", &S::Viditelny},
+    {"MenitelnaSirka", &S::MenitelnaSirka},
+    {"ZarovnatVlevo", &S::ZarovnatVlevo},
+    {"MinVyskaRadku", &S::MinVyskaRadku, D::U16},
+    {"PocetRadku", &S::PocetRadku, D::U8},
+    {"Tridici", &S::Tridici},
+    {"TriditPodle", &S::TriditPodle},
+    {"Vzestupne", &S::Vzestupne},
+};
+
+}  // namespace
+
+void SadaSloupcu(std::string& out, const TNSloupce& sada) {
+  out += '{';
+  Klic(out, "DalsiID");
+  Cislo(out, sada.DalsiID(), D::I32);
+  Klic(out, "Polozky");
+  out += '[';
+  for (int i = 0; i < sada.Pocet(); ++i)
+    Objekt<S>(out, sada[i], kSloupec);
+  Zavri(out, ']');
+  Zavri(out, '}');
+}
+
+bool CtiSaduSloupcu(Cteni& c, const QJsonObject& o, const QString& kde, TNSloupce& sada) {
+  QJsonArray polozky;
+  int32_t dalsi = 0;
+  if (!CtiCislo(c, o.value(QLatin1String("DalsiID")), kde + QLatin1String(".DalsiID"), D::I32,
+                dalsi) ||
+      !CtiPole(c, o, "Polozky", kde + QLatin1Char('.'), polozky))
+    return false;
+  TNSloupce t;
+  for (qsizetype i = 0; i < polozky.size(); ++i) {
+    const QString m = Misto(kde + QLatin1Char('.'), "Polozky", i);
+    if (!polozky[i].isObject()) return c.chybi(m, "má být objekt");
+    t.ZmenPocet(static_cast<int>(i + 1));
+    if (!Cti<S>(c, polozky[i].toObject(), t[static_cast<int>(i)], kSloupec, m + QLatin1Char('.')))
+      return false;
+  }
+  t.NastavDalsiID(dalsi);
+  sada.Kopiruj(t);
+  sada.NastavDalsiID(dalsi);
   return true;
 }
 

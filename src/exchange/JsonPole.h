@@ -15,6 +15,8 @@
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
 
+class TNSloupce;
+
 namespace vymena::json_pole {
 
 // How a field is stored in the database file, which bounds what a reader accepts.
@@ -28,12 +30,16 @@ struct Pole {
   TNString S::*text = nullptr;
   int32_t S::*cislo = nullptr;
   uint32_t S::*cislo32 = nullptr;  // a U32 shown signed, as the dump shows it
+  uint16_t S::*cislo16 = nullptr;
+  uint8_t S::*cislo8 = nullptr;
   bool S::*priznak = nullptr;
   TNDatumCas S::*datum = nullptr;
 
   Pole(const char* k, TNString S::*p, Druh d) : klic(k), druh(d), text(p) {}
   Pole(const char* k, int32_t S::*p, Druh d) : klic(k), druh(d), cislo(p) {}
   Pole(const char* k, uint32_t S::*p) : klic(k), druh(Druh::U32), cislo32(p) {}
+  Pole(const char* k, uint16_t S::*p) : klic(k), druh(Druh::U16), cislo16(p) {}
+  Pole(const char* k, uint8_t S::*p) : klic(k), druh(Druh::U8), cislo8(p) {}
   Pole(const char* k, bool S::*p) : klic(k), druh(Druh::Priznak), priznak(p) {}
   Pole(const char* k, TNDatumCas S::*p, Druh d) : klic(k), druh(d), datum(p) {}
 };
@@ -78,6 +84,10 @@ void Zapis(std::string& out, const S& s, std::span<const Pole<S>> pole) {
       Cislo(out, s.*p.cislo, p.druh);
     else if (p.cislo32)
       Cislo(out, static_cast<int32_t>(s.*p.cislo32), Druh::I32);
+    else if (p.cislo16)
+      Cislo(out, s.*p.cislo16, Druh::U16);
+    else if (p.cislo8)
+      Cislo(out, s.*p.cislo8, Druh::U8);
     else if (p.priznak)
       out += s.*p.priznak ? "true," : "false,";
     else
@@ -108,6 +118,13 @@ bool Cti(Cteni& c, const QJsonObject& o, S& s, std::span<const Pole<S>> pole, co
       int32_t n = 0;
       chyba = PrevedCislo(v, Druh::I32, n);
       s.*p.cislo32 = static_cast<uint32_t>(n);
+    } else if (p.cislo16 || p.cislo8) {
+      int32_t n = 0;
+      chyba = PrevedCislo(v, p.druh, n);
+      if (p.cislo16)
+        s.*p.cislo16 = static_cast<uint16_t>(n);
+      else
+        s.*p.cislo8 = static_cast<uint8_t>(n);
     } else if (p.priznak) {
       if (!v.isBool()) chyba = "má být true nebo false";
       s.*p.priznak = v.toBool();
@@ -119,6 +136,10 @@ bool Cti(Cteni& c, const QJsonObject& o, S& s, std::span<const Pole<S>> pole, co
   }
   return true;
 }
+
+// A column set: {"DalsiID", "Polozky": [column]}, written and read.
+void SadaSloupcu(std::string& out, const TNSloupce& sada);
+bool CtiSaduSloupcu(Cteni& c, const QJsonObject& o, const QString& kde, TNSloupce& sada);
 
 // The value under `klic` as an object or an array; false with the failure set.
 bool CtiObjekt(Cteni& c, const QJsonObject& o, const char* klic, const QString& kde,

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "app/Program.h"
+#include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "core/TNCommon.h"
@@ -200,24 +201,35 @@ class OknaVymenyTest : public QObject {
     Okno o;
     o.db[1].Kategorie.clear();
     o.db[2].Smazano = true;
+    o.program.kontakty.PridejKontakt(cz("Jana Nováková"));
     {
-      OknoExportu okno(&o.okno, o.program.kontext, o.db);
+      OknoExportu okno(&o.okno, o.program.kontext, o.db, &o.program.kontakty);
+      QVERIFY(!okno.sKontakty->isEnabled());
       okno.format->setCurrentIndex(OknoExportu::kUplny);
       QVERIFY(okno.celaDatabaze->isChecked());
       QVERIFY(!okno.celaDatabaze->isEnabled());  // always the whole database
+      QVERIFY(okno.sKontakty->isEnabled());
+      okno.sKontakty->setChecked(true);
       o.dialogy.soubory = {o.soubor(QStringLiteral("kolekce"))};
       QVERIFY(okno.Exportuj());
     }
-    QCOMPARE(o.dialogy.posledni(), std::string("Exportováno: 3 záznamy, 0 obrázků obalů.\n"
-                                               "Export nese všechny položky databáze, nic se "
-                                               "neztratilo."));
+    QCOMPARE(QString::fromStdString(o.dialogy.posledni()),
+             QString::fromUtf8("Exportováno: 3 záznamy, 0 obrázků obalů, 1 kontakt.\n"
+                               "Export nese všechny položky databáze, nic se neztratilo."));
     const std::vector<std::string> nazvy = {o.db[0].Nazev.utf8(), o.db[1].Nazev.utf8(),
                                             o.db[2].Nazev.utf8()};
     const QString cil = o.soubor(QStringLiteral("obnovena.dtb"));
     o.dialogy.soubory = {o.soubor(QStringLiteral("kolekce.json")), cil};
     o.okno.Akce(QStringLiteral("mnuImport"))->trigger();
-    QCOMPARE(o.dialogy.posledni(),
-             "Databáze obnovena do souboru " + cil.toStdString() + ": 3 záznamy.");
+    const QString kontakty = o.soubor(QStringLiteral("obnovena_kontakty.dat"));
+    QCOMPARE(o.dialogy.posledni(), "Databáze obnovena do souboru " + cil.toStdString() +
+                                       ": 3 záznamy.\nAdresář kontaktů (1 kontakt) je uložen "
+                                       "do souboru " +
+                                       kontakty.toStdString() + ".");
+    TNKontakty obnovene(o.program.kontext);
+    QVERIFY(obnovene.Otevri(kontakty, false));
+    QCOMPARE(obnovene.Pocet(), 1);
+    QCOMPARE(obnovene[0].CeleJmeno.utf8(), std::string("Jana Nováková"));
     QTRY_COMPARE(qs(o.db.CestaSouboru), cil);
     QCOMPARE(o.db.Pocet(), 3);
     for (int i = 0; i < 3; ++i)

@@ -10,6 +10,8 @@ import unittest
 
 import jsonschema
 
+import fixtury
+import soubory
 from vzory import dump, rozdil, spust
 
 SCHEMA = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "export-json.schema.json")
@@ -147,6 +149,44 @@ class UplnyExport(unittest.TestCase):
         self.assertEqual(spust("import", self.json, self.zdroj),
                          (1, "", f"Úplný export se obnovuje do nové databáze, ale soubor "
                                  f"{self.zdroj} už existuje.\n"))
+
+    def test_address_book_goes_along_when_asked(self):
+        # A contacts file as the program writes it (resave): no attachments.
+        rucni, kontakty = self.cesta("rucni.dat"), self.cesta("kontakty.dat")
+        with open(rucni, "wb") as f:
+            f.write(soubory.kontakty(dict(fixtury.kontakty(), Prilohy=0, DelkaPrilohy=0)))
+        self.assertEqual(spust("resave", rucni, kontakty)[0], 0)
+        json_k = self.cesta("s-kontakty.json")
+        rc, _, err = spust("export", self.zdroj, "--format", "full", json_k, "--kontakty",
+                           kontakty)
+        self.assertEqual(rc, 0, err)
+        self.assertIn(", 2 kontakty.\n", err)
+        with open(SCHEMA, encoding="utf-8") as f, open(json_k, encoding="utf-8") as d:
+            jsonschema.Draft202012Validator(json.load(f)).validate(json.load(d))
+        cil, nove = self.cesta("s-kontakty.dtb"), self.cesta("nove.dat")
+        self.assertEqual(spust("import", json_k, cil, "--kontakty", nove),
+                         (0, "Obnoveno: 400 záznamů.\n",
+                          f"Adresář kontaktů (2 kontakty) je uložen do souboru {nove}.\n"))
+        self.assertIsNone(rozdil(dump(nove), dump(kontakty)))
+        self.assertIsNone(rozdil(dump(cil), dump(self.zdroj)))
+        # Never over a file that exists; without --kontakty the note says what stayed.
+        self.assertEqual(spust("import", json_k, self.cesta("jina.dtb"), "--kontakty", nove),
+                         (1, "", f"Soubor kontaktů {nove} už existuje; adresář se obnovuje do "
+                                 "nového.\n"))
+        self.assertEqual(spust("import", json_k, self.cesta("bez.dtb")),
+                         (0, "Obnoveno: 400 záznamů.\n", "Export obsahuje i adresář kontaktů, "
+                                                          "který zůstal neobnovený.\n"))
+        with open(json_k, encoding="utf-8") as f:
+            d = json.load(f)
+        d["Kontakty"]["Polozky"][1]["Email"] = ["a@b.cz"]
+        vadny = self.cesta("vadne-kontakty.json")
+        with open(vadny, "w", encoding="utf-8") as f:
+            json.dump(d, f, ensure_ascii=False)
+        self.assertEqual(spust("import", vadny, self.cesta("v.dtb"), "--kontakty",
+                               self.cesta("v.dat")),
+                         (1, "", "Úplný export je poškozený v Kontakty.Polozky[1].Email: má být "
+                                 "text.\n"))
+        self.assertFalse(os.path.exists(self.cesta("v.dat")))
 
 
 if __name__ == "__main__":

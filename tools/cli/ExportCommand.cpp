@@ -4,6 +4,7 @@
 // the records with their parts, names and loans as a SQLite file (exchange/SqliteExport);
 // or the whole database as the open JSON document (exchange/JsonDatabaze).
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Commands.h"
 #include "Environment.h"
 #include "TellicoExport.h"
+#include "contacts/TNKontakty.h"
 #include "core/FileIO.h"
 #include "exchange/ExportZaznamu.h"
 #include "exchange/JsonDatabaze.h"
@@ -42,10 +44,21 @@ int zapisSqlite(const TNMediaList& db, const std::vector<int>& vyber, const std:
   return kOdmitnuto;
 }
 
-// The whole database, its pictures beside the document; the summary on stderr.
-int zapisUplny(TNMediaList& db, const std::string& soubor) {
+// The whole database, its pictures beside the document, the address book of `kontakty`
+// when given; the summary on stderr.
+int zapisUplny(TNMediaList& db, const std::string& soubor,
+               const std::optional<std::string>& kontakty) {
+  std::unique_ptr<TNKontakty> adresar;
+  if (kontakty) {
+    adresar = std::make_unique<TNKontakty>(db.kontext());
+    if (!adresar->Otevri(Cesta(*kontakty), false)) {
+      std::fprintf(stderr, "Soubor kontaktů %s nelze přečíst.\n", kontakty->c_str());
+      return kOdmitnuto;
+    }
+  }
   vymena::SouhrnExportu souhrn;
-  if (vymena::UlozUplnyExport(Cesta(soubor), db, souhrn) != vymena::Vysledek::Hotovo) {
+  if (vymena::UlozUplnyExport(Cesta(soubor), db, souhrn, {}, adresar.get()) !=
+      vymena::Vysledek::Hotovo) {
     std::fprintf(stderr, "Soubor %s nelze zapsat.\n", soubor.c_str());
     return kOdmitnuto;
   }
@@ -56,7 +69,7 @@ int zapisUplny(TNMediaList& db, const std::string& soubor) {
 }  // namespace
 
 int Export(Environment& env, const Argumenty& args) {
-  const Args a(args, {"heslo", "format", "tab", "type", "separator", "output"},
+  const Args a(args, {"heslo", "format", "tab", "type", "separator", "output", "kontakty"},
                {"bom", "per-item"});
   const std::optional<std::string> format =
       a.choice("format", {"csv", "json", "sqlite", "tellico", "full"});
@@ -70,7 +83,10 @@ int Export(Environment& env, const Argumenty& args) {
   const vymena::MoznostiCsv moznosti{oddelovac(a), a.has("bom"), a.has("per-item")};
   if (!env.OtevriDatabazi(Cesta(a.positional()[0]), Heslo(a.value("heslo")))) return kOdmitnuto;
 
-  if (uplny) return zapisUplny(env.db(), a.value("output").value_or(a.positional().back()));
+  if (uplny) {
+    return zapisUplny(env.db(), a.value("output").value_or(a.positional().back()),
+                      a.value("kontakty"));
+  }
   const TNMediaList& db = env.db();
   std::vector<int> vyber;
   for (int i = 0; i < db.Pocet(); ++i) {

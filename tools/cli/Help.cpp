@@ -18,7 +18,7 @@ constexpr Prikaz kPrikazy[] = {
     {"export",
      "export SOUBOR.dtb --format csv|json|sqlite|tellico|full [VYSTUP] [--tab 0..3]\n"
      "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--per-item]\n"
-     "      [--output SOUBOR] [--heslo TEXT]",
+     "      [--output SOUBOR] [--kontakty KONTAKTY.dat] [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
      "      v pořadí databáze. Bez --tab všechny záznamy, jinak jen záznamy záložky\n"
      "      (0 Databáze, 1 Seznam přání, 2 Smazané, 3 Hledání). Data jsou ve tvaru\n"
@@ -35,7 +35,8 @@ constexpr Prikaz kPrikazy[] = {
      "      neunese.\n"
      "      --format full zapíše do VYSTUP.json celou databázi beze ztrát (všechny položky,\n"
      "      seznamy, sady sloupců, výpůjčky) a obrázky obalů do složky VYSTUP_obaly;\n"
-     "      import z něj obnoví stejnou databázi (docs/export-json.md)."},
+     "      import z něj obnoví stejnou databázi (docs/export-json.md); --kontakty přidá\n"
+     "      adresář kontaktů ze souboru KONTAKTY.dat."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
      "      [--separator ,|;|tab] [--no-header] [--kontakty SOUBOR] [--jen-souhrn]\n"
@@ -51,7 +52,8 @@ constexpr Prikaz kPrikazy[] = {
      "      --jen-souhrn vypíše jen jej a nic nepřidá. Vypůjčovatele najde podle celého\n"
      "      jména v kontaktech uživatele (soubor, který otevře program, nebo --kontakty)\n"
      "      a chybějící do nich přidá. Chybný soubor nepřidá nic. Úplný export (export\n"
-     "      --format full) obnoví celou databázi do nového souboru VYSTUP.dtb."},
+     "      --format full) obnoví celou databázi do nového souboru VYSTUP.dtb, s --kontakty\n"
+     "      i jeho adresář kontaktů do nového souboru."},
     {"report",
      "report SOUBOR.dtb VYSTUP.pdf [--tab 0..3] [--columns Nazev,Interpret,...]\n"
      "      [--no-covers] [--heslo TEXT]",

@@ -81,7 +81,12 @@ std::unique_ptr<TNKontakty> kontaktyProPujcky(Environment& env, const Args& a,
 
 // A complete export becomes a new database file, never records added to one.
 int obnov(Environment& env, const std::string& data, const std::string& vstup,
-          const QString& vystup) {
+          const QString& vystup, const std::optional<std::string>& kontakty) {
+  if (kontakty && QFileInfo::exists(Cesta(*kontakty))) {
+    std::fprintf(stderr, "Soubor kontaktů %s už existuje; adresář se obnovuje do nového.\n",
+                 kontakty->c_str());
+    return kOdmitnuto;
+  }
   if (QFileInfo::exists(vystup)) {
     std::fprintf(stderr, "Úplný export se obnovuje do nové databáze, ale soubor %s už existuje.\n",
                  vystup.toLocal8Bit().constData());
@@ -89,8 +94,8 @@ int obnov(Environment& env, const std::string& data, const std::string& vstup,
   }
   std::string chyba;
   std::vector<std::string> upozorneni;
-  const int pocet =
-      vymena::ObnovDoSouboru(data, Cesta(vstup), vystup, env.db().kontext(), chyba, upozorneni);
+  const int pocet = vymena::ObnovDoSouboru(data, Cesta(vstup), vystup, env.db().kontext(), chyba,
+                                           upozorneni, {}, kontakty ? Cesta(*kontakty) : QString());
   if (pocet < 0) {
     std::fprintf(stderr, "%s\n", chyba.c_str());
     return kOdmitnuto;
@@ -124,7 +129,7 @@ int Import(Environment& env, const Argumenty& args) {
         break;
       case vymena::Priprava::UplnyExport:
         if (!env.ZamkniProZapis(QFileInfo(vystup).absoluteFilePath())) return kOdmitnuto;
-        return obnov(env, data, vstup, vystup);
+        return obnov(env, data, vstup, vystup, a.value("kontakty"));
       case vymena::Priprava::Pripraveno:
         break;
     }

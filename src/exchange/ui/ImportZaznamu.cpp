@@ -1,5 +1,6 @@
 #include "exchange/ui/ImportZaznamu.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -30,6 +31,17 @@ bool pripravCsv(QWidget* rodic, Kontext& k, std::string data, vymena::Pripraveny
   }
 }
 
+// A file name beside the restored database for its address book, never one in use.
+QString souborKontaktu(const QString& dtb) {
+  const QFileInfo f(dtb);
+  QString nazev = f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral("_kontakty.dat"));
+  for (int i = 2; QFileInfo::exists(nazev); ++i) {
+    nazev = f.absoluteDir().filePath(f.completeBaseName() + QStringLiteral("_kontakty") +
+                                     QString::number(i) + QStringLiteral(".dat"));
+  }
+  return nazev;
+}
+
 // The complete export into a database file of the user's choice, never the open one.
 bool obnov(QWidget* rodic, Kontext& k, TNMediaList& db, std::string_view data, const QString& json,
            QString* obnovena) {
@@ -51,12 +63,14 @@ bool obnov(QWidget* rodic, Kontext& k, TNMediaList& db, std::string_view data, c
     prubeh.setWindowModality(Qt::WindowModal);
     prubeh.setMinimumDuration(500);
     prubeh.setWindowTitle(QStringLiteral("Import"));
-    pocet = vymena::ObnovDoSouboru(data, json, *cil, k, chyba, upozorneni,
-                                   [&prubeh](int hotovo, int celkem) {
-                                     prubeh.setMaximum(celkem);
-                                     prubeh.setValue(hotovo);
-                                     return !prubeh.wasCanceled();
-                                   });
+    pocet = vymena::ObnovDoSouboru(
+        data, json, *cil, k, chyba, upozorneni,
+        [&prubeh](int hotovo, int celkem) {
+          prubeh.setMaximum(celkem);
+          prubeh.setValue(hotovo);
+          return !prubeh.wasCanceled();
+        },
+        souborKontaktu(*cil));
   }
   if (pocet < 0) {
     if (chyba != vymena::kImportZrusen) k.dialogy.Chyba(cz(chyba));

@@ -26,8 +26,8 @@ QString u(const char* t) {
 }
 }  // namespace
 
-OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
-    : QDialog(rodic), k_(kontext), db_(db) {
+OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db, TNKontakty* kontakty)
+    : QDialog(rodic), k_(kontext), db_(db), kontakty_(kontakty) {
   setWindowTitle(u("Export"));
   auto* rozlozeni = new QVBoxLayout(this);
   celaDatabaze = addScopeChoice(this, rozlozeni);
@@ -51,12 +51,16 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
   connect(format, &QComboBox::currentIndexChanged, this,
           [this] { druhTellico->setEnabled(tellico()); });
   rozlozeni->addLayout(formular);
+  sKontakty = new QCheckBox(u("Včetně adresáře kontaktů"), this);
+  sKontakty->setEnabled(false);
+  rozlozeni->addWidget(sKontakty);
   connect(format, &QComboBox::currentIndexChanged, this, [this](int i) {
     oddelovac->setEnabled(i == 0);
     // The complete export is always of the whole database.
     if (i == kUplny) celaDatabaze->setChecked(true);
     for (QRadioButton* r : findChildren<QRadioButton*>())
       r->setEnabled(i != kUplny);
+    sKontakty->setEnabled(i == kUplny && kontakty_);
   });
   auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   tlacitka->button(QDialogButtonBox::Ok)->setText(u("Exportovat..."));
@@ -138,10 +142,11 @@ bool OknoExportu::Exportuj() {
     return !prubeh.wasCanceled();
   };
   vymena::SouhrnExportu souhrn;
-  const vymena::Vysledek v = druh == kUplny ? vymena::UlozUplnyExport(*soubor, db_, souhrn, hlaseni)
-                             : druh == 2
-                                 ? vymena::ExportSqlite(*soubor, db_, zaznamy, hlaseni)
-                                 : vymena::UlozExport(*soubor, druh == 1, db_, zaznamy, m, hlaseni);
+  const vymena::Vysledek v =
+      druh == kUplny ? vymena::UlozUplnyExport(*soubor, db_, souhrn, hlaseni,
+                                               sKontakty->isChecked() ? kontakty_ : nullptr)
+      : druh == 2    ? vymena::ExportSqlite(*soubor, db_, zaznamy, hlaseni)
+                     : vymena::UlozExport(*soubor, druh == 1, db_, zaznamy, m, hlaseni);
   prubeh.reset();
   if (v == vymena::Vysledek::Hotovo && druh == kUplny)
     k_.dialogy.Zprava(cz(vymena::TextSouhrnu(souhrn)), cz("Export"), Ikona::Informace);

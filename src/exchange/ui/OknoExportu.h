@@ -11,13 +11,15 @@
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
+class TNKontakty;
 class TNMediaList;
 struct Kontext;
 
 class OknoExportu : public QDialog {
   Q_OBJECT
  public:
-  OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db);
+  // With `kontakty`, the complete export may take the address book along.
+  OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db, TNKontakty* kontakty = nullptr);
 
   static constexpr int kUplny = 3;  // the format list's complete export
 
@@ -30,10 +32,12 @@ class OknoExportu : public QDialog {
   QCheckBox* radekNaPolozku = nullptr;  // CSV: a row per track and cast member
   // Tellico: 0 every kind, each into its own file, or 1 audio, 2 video, 3 book.
   QComboBox* druhTellico = nullptr;
+  QCheckBox* sKontakty = nullptr;
 
  private:
   bool tellico() const;
   bool exportujTellico(const std::vector<int>& zaznamy);
   Kontext& k_;
   TNMediaList& db_;
+  TNKontakty* kontakty_;
 };

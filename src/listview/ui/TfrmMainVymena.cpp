@@ -28,7 +28,7 @@ void TfrmMain::vytvorMenuVymeny(QMenu* soubor, QMenu* databaze) {
   QAction* export_ = akce(QStringLiteral("mnuExport"), u("Export..."));
   soubor->insertAction(pred, export_);
   connect(export_, &QAction::triggered, this, [this] {
-    OknoExportu okno(this, p_.kontext, p_.databaze);
+    OknoExportu okno(this, p_.kontext, p_.databaze, &p_.kontakty);
     okno.exec();
   });
 
