@@ -93,6 +93,20 @@ def exporty(cli, db, tmp):
                    capture_output=True, env=dict(os.environ, HOME=tmp))
     with open(cesta, "rb") as f:
         zapis("fuzz_uplny_export", "uplny.json", f.read())
+    # With the hand-made address book (as the program saves it: no attachments).
+    kontakty, ulozene = os.path.join(tmp, "k.dat"), os.path.join(tmp, "k2.dat")
+    with open(kontakty, "wb") as f:
+        f.write(soubory.kontakty(dict(fixtury.kontakty(), Prilohy=0, DelkaPrilohy=0)))
+    subprocess.run([cli, "resave", kontakty, ulozene], check=True, capture_output=True,
+                   env=dict(os.environ, HOME=tmp))
+    subprocess.run([cli, "generate", os.path.join(tmp, "m.dtb"), "--records", "4", "--seed",
+                    "5"], check=True, capture_output=True, env=dict(os.environ, HOME=tmp))
+    cesta = os.path.join(tmp, "s-kontakty.json")
+    subprocess.run([cli, "export", os.path.join(tmp, "m.dtb"), "--format", "full", cesta,
+                    "--contacts", ulozene], check=True, capture_output=True,
+                   env=dict(os.environ, HOME=tmp))
+    with open(cesta, "rb") as f:
+        zapis("fuzz_uplny_export", "s-kontakty.json", f.read())
 
 
 def csv_soubory():
