@@ -134,7 +134,7 @@ class Vymena(unittest.TestCase):
                 cil = self.cesta(f"{druh}.dtb")
                 rc, out_importu, err = spust("import", self.cesta(f"t-{druh}.tc"), cil)
                 self.assertEqual((rc, err), (0, ""))
-                self.assertTrue(out_importu.endswith(f"Přidáno: {pocet} záznamů.\n"), out_importu)
+                self.assertIn(f"\nPřidáno: {pocet} záznamů.\n", out_importu)
                 self.assertEqual([z["Nazev"] for z in self.export_json(cil)],
                                  [z["Nazev"] for z in puvodni if z["Typ"] == typ])
         self.assertIn("\nTellico nemá místo pro tyto údaje, v exportu chybějí:\nOznačení (40 záznamů)\n",

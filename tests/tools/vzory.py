@@ -2,20 +2,31 @@
 itself, records with their defaults, the fixtures of every file kind, a checker that
 compares JSON values key order included, and a runner of vitrolan-cli."""
 
+import atexit
 import copy
 import json
 import os
+import shutil
 import subprocess
+import tempfile
 
 from soubory import dekoduj
 
 CLI = os.environ.get("VTLN_CLI", "vitrolan-cli")
 
+# A home of this test process's own: what the tool writes into the user's folders (an
+# import's new contacts, for one) is not shared with tests running beside it.
+_DOMOV = tempfile.mkdtemp(prefix="vtln-cli-")
+atexit.register(shutil.rmtree, _DOMOV, True)
+_PROSTREDI = dict(os.environ, HOME=_DOMOV, XDG_CONFIG_HOME=os.path.join(_DOMOV, ".config"),
+                  XDG_DATA_HOME=os.path.join(_DOMOV, ".local", "share"))
+
 
 def spust(*args, env=None):
-    """Runs the tool (with `env` the process's environment); returns (exit code, stdout
-    text, stderr text)."""
-    p = subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120, env=env)
+    """Runs the tool (with `env` the process's environment, else one with a home of this
+    test process's own); returns (exit code, stdout text, stderr text)."""
+    p = subprocess.run([CLI, *map(str, args)], capture_output=True, timeout=120,
+                       env=_PROSTREDI if env is None else env)
     return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
 
 
