@@ -82,7 +82,7 @@ class StrankaCiselnikTest : public QObject {
       StrankaCiselnik& s = stranka(d);
       QCOMPARE(d.windowTitle(), titulek);
       QCOMPARE(QString(s.labelSeznam->text()).remove('&'), seznam);
-      QCOMPARE(s.btn40Pridat->text(), pridat);
+      QCOMPARE(QString(s.btn40Pridat->text()).remove('&'), pridat);
       QCOMPARE(s.list40Seznam->model()->rowCount(), pocet);
       QCOMPARE(s.Vybrany(), pocet > 0 ? 0 : -1);
       QCOMPARE(d.focusWidget(), s.edit40Nazev);

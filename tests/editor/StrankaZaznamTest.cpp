@@ -152,7 +152,7 @@ class StrankaZaznamTest : public QObject {
           QCOMPARE(s.levy->label15TypStin->text(), banner);
           // Captions carry their Alt+letter ("&").
           QCOMPARE(QString(s.horni->label15Autor->text()).remove('&'), autor);
-          QCOMPARE(s.tab15Ostatni->check15MamShlednuto->text(), shlednuti);
+          QCOMPARE(QString(s.tab15Ostatni->check15MamShlednuto->text()).remove('&'), shlednuti);
           QCOMPARE(viditelneListy(s), listy);
           QCOMPARE(s.page15Zaznam->currentWidget(), s.tab15ZakladniUdaje);
           QCOMPARE(d.focusWidget(), s.horni->edit15Nazev);

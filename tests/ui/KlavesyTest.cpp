@@ -1,7 +1,10 @@
 // The program by keys alone: mnemonics on every menu without clashes, F10 for the menu,
 // sorting from the menu, the record dialog's sheets by Ctrl+Tab from any field, and no
 // Tab stop that cannot be seen.
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "AccessibilityOn.h"
 #include "DialogTestSupport.h"
 #include "OknoTestSupport.h"
 #include "contacts/TNKontakty.h"
@@ -24,6 +28,9 @@
 namespace {
 
 using Okno = OknoProgramu;
+
+// The widgets of the accessibility focus events, as a screen reader hears them.
+QList<QWidget*> fokusy;
 
 // The clashes and the items without a mnemonic among a menu's items, its submenus too.
 void zkontrolujMenu(QMenu* menu, const QString& cesta, QStringList& chyby) {
@@ -47,6 +54,13 @@ void zkontrolujMenu(QMenu* menu, const QString& cesta, QStringList& chyby) {
 class KlavesyTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() {
+    QVERIFY(turnAccessibilityOn());
+    QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+      if (e->type() == QAccessible::Focus) fokusy << qobject_cast<QWidget*>(e->object());
+    });
+  }
+
   void mnemonicsPreferWordStartsAndPlainLetters() {
     struct Pripad {
       QStringList texty;
@@ -64,18 +78,62 @@ class KlavesyTest : public QObject {
     QCOMPARE(mnemoniky::Pismeno(QStringLiteral("A && B")), QChar());
   }
 
-  void everyMenuItemHasItsOwnMnemonic() {
+  // The menus of the bar and the sidebar's buttons share the window's Alt+letters.
+  void everyMenuItemAndSidebarButtonHasItsOwnMnemonic() {
     Okno o;
     QStringList chyby;
     QHash<QChar, QString> nabidky;
+    const auto pridej = [&](const QString& text) {
+      const QChar c = mnemoniky::Pismeno(text);
+      if (c.isNull() || nabidky.contains(c)) chyby << text;
+      nabidky[c] = text;
+    };
     for (QAction* a : o.okno.menuBar()->actions()) {
       if (!a->menu() || !a->isVisible()) continue;
-      const QChar c = mnemoniky::Pismeno(a->text());
-      if (c.isNull() || nabidky.contains(c)) chyby << a->text();
-      nabidky[c] = a->text();
+      pridej(a->text());
       zkontrolujMenu(a->menu(), a->text(), chyby);
     }
+    const QList<QPushButton*> tlacitka =
+        o.okno.findChild<QWidget*>(QStringLiteral("pSidebar"))->findChildren<QPushButton*>();
+    QVERIFY(tlacitka.size() >= 9);
+    for (QPushButton* b : tlacitka)
+      pridej(b->text());
     QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
+  }
+
+  // The lending button's text follows the chosen record (Půjčit audio, Vrátit video...)
+  // and keeps an Alt+letter no other button or menu of the window holds.
+  void theLendingButtonKeepsItsMnemonicAsItsTextChanges() {
+    Okno o;
+    QPushButton* pujcit = nullptr;
+    for (QPushButton* b : o.okno.findChildren<QPushButton*>()) {
+      const QString t = b->text().remove('&');
+      if (t.startsWith(QStringLiteral("Půjčit")) || t.startsWith(QStringLiteral("Vrátit")))
+        pujcit = b;
+    }
+    QVERIFY(pujcit != nullptr);
+    QSet<QChar> ostatni;
+    for (QPushButton* b : o.okno.findChildren<QPushButton*>()) {
+      if (b != pujcit) ostatni.insert(mnemoniky::Pismeno(b->text()));
+    }
+    for (QAction* a : o.okno.menuBar()->actions())
+      ostatni.insert(mnemoniky::Pismeno(a->text()));
+    QStringList texty;
+    SeznamZaznamu* seznam = o.okno.Seznam();
+    seznam->setFocus();
+    for (const Qt::Key k : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down}) {
+      QTest::keyClick(seznam, k);
+      texty << pujcit->text();
+      const QChar c = mnemoniky::Pismeno(pujcit->text());
+      QVERIFY2(!c.isNull() && !ostatni.contains(c), qPrintable(pujcit->text()));
+    }
+    QCOMPARE(texty.size(), 3);
+    texty.removeDuplicates();
+    QVERIFY2(texty.size() > 1, qPrintable(texty.join(QStringLiteral(", "))));
+    // A text that never had a letter gets none.
+    QLabel prosty(QStringLiteral("Stav"));
+    mnemoniky::ZmenText(&prosty, QStringLiteral("Jiný stav"));
+    QCOMPARE(prosty.text(), QStringLiteral("Jiný stav"));
   }
 
   void f10OpensTheMenu() {
@@ -127,15 +185,25 @@ class KlavesyTest : public QObject {
           // The dialog opens in the upper band, outside the sheets.
           QWidget* nazev = s.horni->edit15Nazev;
           QTRY_VERIFY(nazev->hasFocus());
-          QTest::keyClick(nazev, Qt::Key_Tab, Qt::ControlModifier);
-          QCOMPARE(listy->currentIndex(), 1);
-          QTest::keyClick(nazev, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-          QCOMPARE(listy->currentIndex(), 0);
+          // Each switch takes the focus into the new sheet, and a screen reader hears of it
+          // by the field's focus event.
+          const auto prepni = [&](QWidget* odkud, Qt::Key k, Qt::KeyboardModifiers m, int list) {
+            fokusy.clear();
+            QTest::keyClick(odkud, k, m);
+            QCOMPARE(listy->currentIndex(), list);
+            QWidget* pole = QApplication::focusWidget();
+            QVERIFY2(pole && listy->currentWidget()->isAncestorOf(pole),
+                     qPrintable(pole ? pole->objectName() : QStringLiteral("(nic)")));
+            QVERIFY(fokusy.contains(pole));
+          };
+          prepni(nazev, Qt::Key_Tab, Qt::ControlModifier, 1);
+          prepni(QApplication::focusWidget(), Qt::Key_Backtab,
+                 Qt::ControlModifier | Qt::ShiftModifier, 0);
           // Round the start to the last sheet, from a field of a sheet.
           QWidget* jazyk = s.tab15ZakladniUdaje->edit15Jazyk;
           jazyk->setFocus();
-          QTest::keyClick(jazyk, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-          QCOMPARE(listy->currentIndex(), listy->count() - 1);
+          prepni(jazyk, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+                 listy->count() - 1);
         },
         -1, 2);
     QVERIFY(videno);

@@ -9,20 +9,25 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <algorithm>
 
 #include "AccessibilityOn.h"
 #include "DialogTestSupport.h"
 #include "contacts/TNKontakty.h"
+#include "contacts/ui/StrankaAdresar.h"
 #include "core/Cp1250.h"
 #include "listview/ui/OwnerDrawnList.h"
 #include "listview/ui/TfrmMain.h"
+#include "loans/ui/StrankaPujcka.h"
 #include "users/ui/Mnemoniky.h"
 #include "users/ui/NadpisDialogu.h"
 
@@ -105,6 +110,19 @@ QStringList stejneKlavesy(QWidget& okno, int& pocet) {
   return out;
 }
 
+// The push buttons shown with a text that have no Alt+letter.
+QStringList tlacitkaBezKlavesy(QWidget& okno) {
+  QStringList out;
+  for (QPushButton* b : okno.findChildren<QPushButton*>()) {
+    const QString text = b->text();
+    const bool maPismeno =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    if (b->isVisibleTo(&okno) && maPismeno && mnemoniky::Pismeno(b->text()).isNull())
+      out << b->text();
+  }
+  return out;
+}
+
 }  // namespace
 
 class NazvyVstupuTest : public QObject {
@@ -161,7 +179,7 @@ class NazvyVstupuTest : public QObject {
       p.program.databaze[varianta].Nazev = cz("Pelíšky");
     }
     bool videno = false;
-    QStringList chybi, stejne;
+    QStringList chybi, stejne, bezKlavesy;
     int klaves = 0;
     p.otevri(
         typ,
@@ -169,11 +187,13 @@ class NazvyVstupuTest : public QObject {
           videno = true;
           chybi = bezJmena(d);
           stejne = stejneKlavesy(d, klaves);
+          bezKlavesy = tlacitkaBezKlavesy(d);
         },
         index, varianta);
     QVERIFY2(videno, "the dialog did not open");
     QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
     QVERIFY2(stejne.isEmpty(), qPrintable(stejne.join(QStringLiteral(", "))));
+    QVERIFY2(bezKlavesy.isEmpty(), qPrintable(bezKlavesy.join(QStringLiteral(", "))));
     if (typ.startsWith(QStringLiteral("Zaznam"))) QVERIFY(klaves > 20);
   }
 
@@ -202,6 +222,45 @@ class NazvyVstupuTest : public QObject {
       QVERIFY2(chybi.isEmpty(), qPrintable(chybi.join(QStringLiteral(", "))));
     }
     TNCommon::instance().NastavSlozkuProgramu({});
+  }
+
+  // Captions set again after the page was made keep an Alt+letter of their own: the
+  // loan's author caption of the record's kind, the number of groups shown.
+  void captionsSetAgainKeepTheirMnemonic() {
+    DialogProstredi p;
+    const int zaznam = p.program.databaze.PridejZaznam(2);
+    p.program.databaze[zaznam].Nazev = cz("Pelíšky");
+    const auto zkontroluj = [](TfrmUnidlg& d, const QLabel* popisek, const char* text) {
+      QCOMPARE(QString(popisek->text()).remove('&').trimmed(), QString::fromUtf8(text).trimmed());
+      QVERIFY2(!mnemoniky::Pismeno(popisek->text()).isNull(), qPrintable(popisek->text()));
+      int klaves = 0;
+      const QStringList stejne = stejneKlavesy(d, klaves);
+      QVERIFY2(stejne.isEmpty(), qPrintable(stejne.join(QStringLiteral(", "))));
+    };
+    int videno = 0;
+    p.otevri(
+        QStringLiteral("Pujcka"),
+        [&](TfrmUnidlg& d) {
+          ++videno;
+          zkontroluj(d, static_cast<StrankaPujcka*>(d.stranka())->label21Interpret, "Režie:");
+        },
+        -1, zaznam);
+    p.otevri(
+        QStringLiteral("Adresar"),
+        [&](TfrmUnidlg& d) {
+          ++videno;
+          auto& s = *static_cast<StrankaAdresar*>(d.stranka());
+          QListWidgetItem* skupina = s.chlist30Skupiny->item(0);
+          QVERIFY(skupina != nullptr);
+          skupina->setCheckState(Qt::Unchecked);
+          int zobrazene = 0;
+          for (int i = 0; i + 1 < s.chlist30Skupiny->count(); ++i)
+            zobrazene += s.chlist30Skupiny->item(i)->checkState() == Qt::Checked ? 1 : 0;
+          const QByteArray text = QStringLiteral("Zobrazené skupiny (%1):").arg(zobrazene).toUtf8();
+          zkontroluj(d, s.label30Skupiny, text.constData());
+        },
+        0, 0);
+    QCOMPARE(videno, 2);
   }
 
   // The names are the captions, and a field with a limit describes it.

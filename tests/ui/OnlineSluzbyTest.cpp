@@ -51,7 +51,8 @@ class OnlineSluzbyTest : public QObject {
       QCOMPARE(d.windowTitle(), QStringLiteral("Online služby"));
       QCOMPARE(s.editAdresaServeru->text(), qs(VychoziAdresaServeru()));
       QVERIFY(d.focusWidget() == s.editAdresaServeru);
-      QCOMPARE(s.btnOveritServer->text(), QStringLiteral("Ověřit spojení se serverem"));
+      QCOMPARE(QString(s.btnOveritServer->text()).remove('&'),
+               QStringLiteral("Ověřit spojení se serverem"));
 
       napis(s.editAdresaServeru, bezLomitka(server.base()));
       s.btnOveritServer->click();

@@ -76,7 +76,7 @@ class StrankaPujckaTest : public QObject {
           StrankaPujcka& s = pujcka(d);
           QCOMPARE(d.windowTitle(), QStringLiteral("Nová půjčka"));
           QCOMPARE(s.nav21Typ->text(), QStringLiteral(" Půjčené video:"));
-          QCOMPARE(s.label21Interpret->text(), QStringLiteral("Režie:"));
+          QCOMPARE(QString(s.label21Interpret->text()).remove('&'), QStringLiteral("Režie:"));
           QCOMPARE(s.edit21Nazev->text(), QStringLiteral("Pelíšky"));
           QCOMPARE(s.edit21Pujcovne->text(), QStringLiteral("25"));
           QCOMPARE(s.edit21PujcovneHalere->text(), QStringLiteral("50"));

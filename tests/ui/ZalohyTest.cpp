@@ -126,7 +126,7 @@ class ZalohyTest : public QObject {
     QVERIFY(!povolit->isChecked());
     naDialog("AutomatickeZalohovani", [&](TfrmUnidlg& d) {
       auto& s = *static_cast<StrankaAutomatickeZalohovani*>(d.stranka());
-      QCOMPARE(s.check21Povolit->text(),
+      QCOMPARE(QString(s.check21Povolit->text()).remove('&'),
                QStringLiteral("Povolit automatické zálohování databáze Orbenta Vitrolan"));
       QVERIFY(s.check21Povolit->isChecked());
       QVERIFY(d.focusWidget() == s.check21Povolit);
@@ -162,7 +162,7 @@ class ZalohyTest : public QObject {
     // The contacts' page shows their own caption; closing it keeps the setting.
     naDialog("AutomatickeZalohovani", [&](TfrmUnidlg& d) {
       auto& s = *static_cast<StrankaAutomatickeZalohovani*>(d.stranka());
-      QCOMPARE(s.check21Povolit->text(),
+      QCOMPARE(QString(s.check21Povolit->text()).remove('&'),
                QStringLiteral("Povolit automatické zálohování Adresáře kontaktů"));
       QVERIFY(!s.check21Povolit->isChecked());
       d.btnZavrit->click();

@@ -182,15 +182,31 @@ def main():
             return next((listy.getChildAtIndex(i).name for i in range(listy.childCount)
                          if listy.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)),
                         None)
+        def na_listu(f, list_):
+            """Whether the focused field f is a named field of a sheet (the upper band's
+            title and author are not)."""
+            jmeno = popisek(f) or ""
+            return jmeno.strip() and not jmeno.startswith(("Název", "Režie"))
+
         pred = vybrany()
-        klavesa("ctrl+Tab", "Ctrl+Tab")
+        f = klavesa("ctrl+Tab", "Ctrl+Tab")
         po = vybrany()
         print("  list: %s -> %s" % (pred, po), flush=True)
         over(po is not None and po != pred, "Ctrl+Tab did not switch the sheet")
-        klavesa("ctrl+shift+Tab", "Ctrl+Shift+Tab")
+        # The focus moves into the new sheet, so a reader says the sheet and its field.
+        over(f is not None and na_listu(f, po),
+             "Ctrl+Tab moved no named focus into the sheet '%s'" % po)
+        f = klavesa("ctrl+shift+Tab", "Ctrl+Shift+Tab")
         over(vybrany() == pred, "Ctrl+Shift+Tab did not go back")
+        over(f is not None and na_listu(f, pred),
+             "Ctrl+Shift+Tab moved no named focus into the sheet '%s'" % pred)
 
     # Edit and save: a new title typed over the chosen one, Enter saves.
+    titul = next((o for o in vstupy if (popisek(o) or "").startswith("Název")), None)
+    if titul is not None:
+        titul.queryComponent().grabFocus()
+        pumpuj(0.3)
+        klavesa("ctrl+a", "Ctrl+A")
     pis("Nocni vlak")
     klavesa("Return", "Enter")
     over(najdi(app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG) is None,

@@ -21,6 +21,7 @@
 #include "contacts/UpravyKontaktu.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -240,7 +241,7 @@ void StrankaAdresar::chlist30SkupinyClick() {
   }
   if (n > 0) vyber.Nezarazene = chlist30Skupiny->item(n - 1)->checkState() == Qt::Checked;
   nastavCombo();
-  label30Skupiny->setText(QStringLiteral(" Zobrazené skupiny (%1):").arg(zaskrtnuto));
+  mnemoniky::ZmenText(label30Skupiny, QStringLiteral(" Zobrazené skupiny (%1):").arg(zaskrtnuto));
   vypisKontakty();
 }
 

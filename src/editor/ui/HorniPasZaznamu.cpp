@@ -14,6 +14,7 @@
 #include "editor/PodobnyZaznam.h"
 #include "editor/TextyZaznamu.h"
 #include "media/TNMediaList.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/OdkazPopisek.h"
 #include "users/ui/UpravyTextu.h"
 
@@ -63,7 +64,7 @@ HorniPasZaznamu::HorniPasZaznamu(KontextZaznamu& k, QWidget* rodic)
 void HorniPasZaznamu::NastavTyp(int typ) {
   typ_ = typ;
   const TextyZaznamu& t = TextyTypu(typ);
-  label15Autor->setText(QString::fromUtf8(t.popisekAutora));
+  mnemoniky::ZmenText(label15Autor, QString::fromUtf8(t.popisekAutora));
   label15VyhledatAutoraGooglem->setText(QString::fromUtf8(t.odkazHledani));
   label15VyhledatAutoraGooglem->setToolTip(QString::fromUtf8(t.napovedaHledani));
 }

@@ -15,6 +15,7 @@
 #include "editor/TextyZaznamu.h"
 #include "media/TNMediaItem.h"
 #include "media/TabulkyKodu.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/StrankaDialogu.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -80,8 +81,8 @@ ListOstatni::ListOstatni(KontextZaznamu& k, QWidget* rodic)
 
 void ListOstatni::NastavTyp(int typ) {
   const TextyZaznamu& t = TextyTypu(typ);
-  label15MamShlednuto->setText(QString::fromUtf8(t.popisekShlednuti));
-  check15MamShlednuto->setText(QString::fromUtf8(t.textShlednuti));
+  mnemoniky::ZmenText(label15MamShlednuto, QString::fromUtf8(t.popisekShlednuti));
+  mnemoniky::ZmenText(check15MamShlednuto, QString::fromUtf8(t.textShlednuti));
 }
 
 void ListOstatni::Zobraz() {

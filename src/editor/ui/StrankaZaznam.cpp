@@ -32,6 +32,16 @@
 namespace {
 constexpr int kAudio = 1 << 1, kVideo = 1 << 2, kKniha = 1 << 3;
 constexpr int kVsechny = kAudio | kVideo | kKniha;
+// The first control of a sheet that Tab stops at, or nullptr.
+QWidget* prvniZastavka(QWidget* list) {
+  for (QWidget* w = list->nextInFocusChain(); w && w != list; w = w->nextInFocusChain()) {
+    if (list->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(list) &&
+        w->isEnabled() && !w->focusProxy())
+      return w;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 StrankaZaznam::StrankaZaznam(TfrmUnidlg& okno)
@@ -234,10 +244,13 @@ void StrankaZaznam::dalsiList(int krok) {
     const int j = ((page15Zaznam->currentIndex() + krok * i) % n + n) % n;
     if (page15Zaznam->isTabVisible(j) && page15Zaznam->isTabEnabled(j)) {
       page15Zaznam->setCurrentIndex(j);
-      // The focus stays in its field: tell screen readers which sheet is shown now.
       QAccessibleEvent vyber(page15Zaznam->tabBar(), QAccessible::Selection);
       vyber.setChild(j);
       QAccessible::updateAccessibility(&vyber);
+      // Into the sheet's first field, whose focus event makes a screen reader say the sheet
+      // and the field.
+      if (QWidget* pole = prvniZastavka(page15Zaznam->widget(j)))
+        pole->setFocus(Qt::TabFocusReason);
       return;
     }
   }

@@ -99,6 +99,7 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
   hlavniSplitter_->setObjectName(QStringLiteral("splitSidebar"));
   hlavniSplitter_->setHandleWidth(5);
   hlavniSplitter_->addWidget(vytvorSidebar());
+  pridejKlavesySidebaru();
   hlavniSplitter_->addWidget(vytvorPlochu());
   hlavniSplitter_->setStretchFactor(1, 1);
   connect(hlavniSplitter_, &QSplitter::splitterMoved, this, [this] {
@@ -311,6 +312,14 @@ QWidget* TfrmMain::vytvorSidebar() {
   posuv->setMinimumWidth(30);
   sidebar_ = posuv;
   return sidebar_;
+}
+
+void TfrmMain::pridejKlavesySidebaru() {
+  QStringList menu;
+  for (const QAction* a : menuBar()->actions())
+    menu << a->text();
+  const QList<QPushButton*> tlacitka = sidebar_->findChildren<QPushButton*>();
+  mnemoniky::PridejPrvkum(QList<QWidget*>(tlacitka.begin(), tlacitka.end()), menu);
 }
 
 QWidget* TfrmMain::vytvorPlochu() {

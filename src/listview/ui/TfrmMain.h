@@ -107,6 +107,8 @@ class TfrmMain : public QMainWindow {
   void vytvorMenuVymeny(QMenu* soubor, QMenu* databaze);
   void vytvorNastroje();
   QWidget* vytvorSidebar();
+  // The sidebar's buttons get the Alt+letters the menu bar leaves free.
+  void pridejKlavesySidebaru();
   QWidget* vytvorPlochu();
   void vytvorStatus();
   QAction* akce(const QString& jmeno, const QString& text, const QKeySequence& klavesa = {});

@@ -20,6 +20,7 @@
 #include "listview/ui/NahledZaznamu.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 constexpr const char* kPredpony[] = {"", "[Seznam přání] ", "[Smazané] ", "[Hledání] "};
@@ -187,8 +188,8 @@ void TfrmMain::ObnovNahled() {
     tlacitko = (z->Pujceno ? QStringLiteral("Vrátit ") : QStringLiteral("Půjčit ")) +
                QString::fromUtf8(druhy[z->Typ - 1]);
   }
-  navigace_[4]->setText(tlacitko);
-  Akce("mnuDBPujcitVratit")->setText(tlacitko + QStringLiteral("..."));
+  mnemoniky::ZmenText(navigace_[4], tlacitko);
+  mnemoniky::ZmenText(Akce("mnuDBPujcitVratit"), tlacitko + QStringLiteral("..."));
 }
 
 void TfrmMain::NastavStavPrikazu() {

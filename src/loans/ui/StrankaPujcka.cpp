@@ -20,6 +20,7 @@
 #include "core/TNDatumCas.h"
 #include "loans/Pujcovani.h"
 #include "users/ui/CiselnePole.h"
+#include "users/ui/Mnemoniky.h"
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -300,7 +301,7 @@ void StrankaPujcka::ZobrazAktivniPujcku() {
   const char* autori[] = {"Interpret:", "Interpret:", "Režie:", "Autor:"};
   const int t = p.Typ >= 1 && p.Typ <= 3 ? p.Typ : 0;
   nav21Typ->setText(QString::fromUtf8(typy[t]));
-  label21Interpret->setText(QString::fromUtf8(autori[t]));
+  mnemoniky::ZmenText(label21Interpret, QString::fromUtf8(autori[t]));
   edit21Kod->setText(qs(p.Kod));
   edit21Nazev->setText(qs(p.Nazev));
   edit21PuvodniNazev->setText(qs(p.PuvodniNazev));

@@ -1,6 +1,8 @@
 #include "Mnemoniky.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -29,9 +31,88 @@ QList<int> kandidati(const QString& t) {
   return out;
 }
 
+QString textPrvku(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  return {};
+}
+
+void nastavText(QWidget* w, const QString& t) {
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+}
+
+// The letters the captions, buttons and menus of a window hold, `krome`'s left out.
+QSet<QChar> obsazeneVOkne(const QWidget* krome) {
+  QSet<QChar> out;
+  for (const QWidget* w : krome->window()->findChildren<QWidget*>()) {
+    if (w == krome) continue;
+    QStringList texty{textPrvku(w)};
+    if (auto* lista = qobject_cast<const QMenuBar*>(w)) {
+      for (const QAction* a : lista->actions())
+        texty << a->text();
+    }
+    for (const QString& t : texty) {
+      if (const QChar c = mnemoniky::Pismeno(t); !c.isNull()) out.insert(c);
+    }
+  }
+  return out;
+}
+
+// `novy` with the letter of `stary` when it has it, else with one `obsazene` does not
+// give (asked only then, as it may walk a whole window).
+template <typename Obsazene>
+QString sKlavesou(const QString& stary, const QString& novy, Obsazene obsazene) {
+  const QChar puvodni = mnemoniky::Pismeno(stary);
+  if (puvodni.isNull() || !mnemoniky::Pismeno(novy).isNull()) return novy;
+  const QList<int> pozice = kandidati(novy);
+  for (const int i : pozice) {
+    if (novy[i].toLower() == puvodni) return QString(novy).insert(i, QLatin1Char('&'));
+  }
+  const QSet<QChar> zabrane = obsazene();
+  for (const int i : pozice) {
+    if (!zabrane.contains(novy[i].toLower())) return QString(novy).insert(i, QLatin1Char('&'));
+  }
+  return novy;
+}
+
 }  // namespace
 
 namespace mnemoniky {
+
+QStringList PridejPrvkum(const QList<QWidget*>& prvky, const QStringList& obsazene) {
+  QStringList texty = obsazene;
+  for (const QWidget* w : prvky)
+    texty << textPrvku(w);
+  texty = Prirad(texty);
+  for (int i = 0; i < prvky.size(); ++i) {
+    const QString& t = texty[static_cast<int>(obsazene.size()) + i];
+    if (t != textPrvku(prvky[i])) nastavText(prvky[i], t);
+  }
+  return texty;
+}
+
+void ZmenText(QLabel* popisek, const QString& text) {
+  popisek->setText(sKlavesou(popisek->text(), text, [popisek] { return obsazeneVOkne(popisek); }));
+}
+
+void ZmenText(QAbstractButton* tlacitko, const QString& text) {
+  tlacitko->setText(
+      sKlavesou(tlacitko->text(), text, [tlacitko] { return obsazeneVOkne(tlacitko); }));
+}
+
+void ZmenText(QAction* akce, const QString& text) {
+  akce->setText(sKlavesou(akce->text(), text, [akce] {
+    QSet<QChar> out;
+    for (const QObject* o : akce->associatedObjects()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      for (const QAction* a : w ? w->actions() : QList<QAction*>{}) {
+        if (const QChar c = Pismeno(a->text()); a != akce && !c.isNull()) out.insert(c);
+      }
+    }
+    return out;
+  }));
+}
 
 QChar Pismeno(const QString& text) {
   for (int i = 0; i + 1 < text.size(); ++i) {

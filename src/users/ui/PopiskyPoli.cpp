@@ -92,28 +92,37 @@ QWidget* listStranky(QWidget* w) {
   return nullptr;
 }
 
-// Gives the captions their Alt+letter: the letters of the parts always shown first, then
-// each sheet's own, so that no two captions shown together share one.
-void pridejMnemoniky(const QList<QLabel*>& popisky, const QStringList& vyhrazene) {
-  QMap<QWidget*, QList<QLabel*>> podleListu;
-  for (QLabel* p : popisky)
-    podleListu[listStranky(p)].append(p);
-  QStringList spolecne = vyhrazene;
-  for (QLabel* p : podleListu.value(nullptr))
-    spolecne << p->text();
-  spolecne = mnemoniky::Prirad(spolecne);
-  const QList<QLabel*> stale = podleListu.value(nullptr);
-  for (int i = 0; i < stale.size(); ++i)
-    stale[i]->setText(spolecne[static_cast<int>(vyhrazene.size()) + i]);
+// Gives the captions and then the buttons their Alt+letter: the letters of the parts always
+// shown first, then each sheet's own, so that no two shown together share one.
+void pridejMnemoniky(const QList<QWidget*>& prvky, const QStringList& vyhrazene) {
+  QMap<QWidget*, QList<QWidget*>> podleListu;
+  for (QWidget* w : prvky)
+    podleListu[listStranky(w)].append(w);
+  const QStringList spolecne = mnemoniky::PridejPrvkum(podleListu.value(nullptr), vyhrazene);
   for (auto it = podleListu.constBegin(); it != podleListu.constEnd(); ++it) {
-    if (it.key() == nullptr) continue;
-    QStringList texty = spolecne;
-    for (QLabel* p : it.value())
-      texty << p->text();
-    texty = mnemoniky::Prirad(texty);
-    for (int i = 0; i < it.value().size(); ++i)
-      it.value()[i]->setText(texty[static_cast<int>(spolecne.size()) + i]);
+    if (it.key() != nullptr) mnemoniky::PridejPrvkum(it.value(), spolecne);
   }
+}
+
+// The page's buttons and check boxes with a text of their own and no Alt+letter yet.
+QList<QWidget*> tlacitkaBezKlavesy(QWidget* stranka) {
+  QList<QWidget*> out;
+  for (QAbstractButton* b : stranka->findChildren<QAbstractButton*>()) {
+    if (!b->text().trimmed().isEmpty() && mnemoniky::Pismeno(b->text()).isNull()) out << b;
+  }
+  return out;
+}
+
+// The texts of the page that came with their own Alt+letter.
+QStringList sVlastniKlavesou(QWidget* stranka) {
+  QStringList out;
+  for (QWidget* w : stranka->findChildren<QWidget*>()) {
+    QString t;
+    if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
+    if (!mnemoniky::Pismeno(t).isNull()) out << t;
+  }
+  return out;
 }
 
 QString bezAmpersandu(QString t) {
@@ -129,7 +138,7 @@ namespace popisky {
 
 void PropojSPoli(QWidget* stranka, const QStringList& vyhrazene) {
   const QList<QLabel*> popisky = stranka->findChildren<QLabel*>();
-  QList<QLabel*> sKlavesou;
+  QList<QWidget*> sKlavesou;
   QSet<QWidget*> pojmenovana;
   for (QLabel* p : popisky) {
     if (p->buddy()) pojmenovana.insert(p->buddy());
@@ -151,7 +160,7 @@ void PropojSPoli(QWidget* stranka, const QStringList& vyhrazene) {
     if (pole->parentWidget() != rodic || qobject_cast<QAbstractItemView*>(pole))
       pole->setAccessibleName(text.chopped(1).trimmed());
   }
-  pridejMnemoniky(sKlavesou, vyhrazene);
+  pridejMnemoniky(sKlavesou + tlacitkaBezKlavesy(stranka), vyhrazene + sVlastniKlavesou(stranka));
 }
 
 }  // namespace popisky
