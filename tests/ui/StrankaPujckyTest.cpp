@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include "DialogTestSupport.h"
@@ -15,6 +17,7 @@
 #include "loans/ui/StrankaPujcky.h"
 #include "users/ui/CiselnePole.h"
 #include "users/ui/NadpisDialogu.h"
+#include "users/ui/StrankaSloupce.h"
 
 namespace {
 
@@ -120,6 +123,35 @@ class StrankaPujckyTest : public QObject {
       QVERIFY(!s.popup17Pujcky->actions()[0]->isEnabled());
       QVERIFY(!s.btn17Upravit->isEnabled());
       s.popup17Pujcky->close();
+    });
+  }
+
+  // "Sloupce..." opens the columns dialog on the loan list's set; a width typed there is
+  // the header section's width when it closes.
+  void theColumnsButtonSetsTheLoanColumnsWidthsByKeys() {
+    Pujcky p;
+    p.otevri(QStringLiteral("Pujcky"), [&](TfrmUnidlg& d) {
+      StrankaPujcky& s = prehled(d);
+      const int sekci = s.header17Pujcky->count();
+      const int nazev = p.program.pujcky.Sloupce.NajdiJmeno("slNazev");
+      QVERIFY(nazev >= 0 && p.program.pujcky.Sloupce[nazev].MenitelnaSirka);
+      int sekceNazvu = 0;
+      for (int i = 0; i < nazev; ++i)
+        sekceNazvu += p.program.pujcky.Sloupce[i].Viditelny ? 1 : 0;
+      const int sirka = s.header17Pujcky->sectionSize(sekceNazvu) + 40;
+      p.vDialogu([&](TfrmUnidlg& e) {
+        auto& sloupce = *static_cast<StrankaSloupce*>(e.stranka());
+        QCOMPARE(sloupce.chlist34Sloupce->count(), p.program.pujcky.Sloupce.Pocet());
+        sloupce.chlist34Sloupce->setCurrentRow(nazev);
+        sloupce.spin34Sirka->setFocus();
+        QTest::keyClick(sloupce.spin34Sirka, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sloupce.spin34Sirka, QString::number(sirka));
+        e.btnUlozit->click();
+      });
+      s.btn17Sloupce->click();
+      QCOMPARE(s.header17Pujcky->count(), sekci);
+      QCOMPARE(s.header17Pujcky->sectionSize(sekceNazvu), sirka);
+      QVERIFY(p.program.pujcky.Zmeneno);
     });
   }
 

@@ -1,10 +1,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "DialogTestSupport.h"
 #include "core/Cp1250.h"
+#include "listview/VychoziSloupce.h"
 #include "users/ui/StrankaSloupce.h"
 
 namespace {
@@ -127,6 +129,41 @@ class StrankaSloupceTest : public QObject {
     for (const TNFiltr& f : db.Filtry)
       QVERIFY(f.Neplatny);
     QVERIFY(p.dialogy.zpravy.empty());
+  }
+
+  // The width box follows the chosen column, takes keys, is off for a fixed column, and
+  // saving stores the width; variant 1 does the same on the loan list's set.
+  void theWidthIsSetByKeysAndSaved() {
+    for (const int varianta : {0, StrankaSloupce::kPujcky}) {
+      DialogProstredi p;
+      TNSloupce& sada = varianta == 0 ? p.program.databaze.Sloupce[0] : p.program.pujcky.Sloupce;
+      if (varianta != 0) vychozi_sloupce::Pujcky(sada);
+      int menitelny = -1, pevny = -1;
+      for (int i = 0; i < sada.Pocet(); ++i)
+        (sada[i].MenitelnaSirka ? menitelny : pevny) = i;
+      QVERIFY(menitelny >= 0);
+      const int puvodni = sada[menitelny].Sirka;
+      p.otevri(
+          QStringLiteral("Sloupce"),
+          [&](TfrmUnidlg& d) {
+            StrankaSloupce& s = stranka(d);
+            QCOMPARE(s.chlist34Sloupce->count(), sada.Pocet());
+            s.chlist34Sloupce->setCurrentRow(menitelny);
+            QCOMPARE(s.spin34Sirka->value(), puvodni);
+            QVERIFY(s.spin34Sirka->isEnabled());
+            s.spin34Sirka->setFocus();
+            for (int k = 0; k < 5; ++k)
+              QTest::keyClick(s.spin34Sirka, Qt::Key_Up);
+            QCOMPARE(s.spin34Sirka->value(), puvodni + 5);
+            if (pevny >= 0) {
+              s.chlist34Sloupce->setCurrentRow(pevny);
+              QVERIFY(!s.spin34Sirka->isEnabled());
+            }
+            d.btnUlozit->click();
+          },
+          0, varianta);
+      QCOMPARE(sada[menitelny].Sirka, puvodni + 5);
+    }
   }
 
   void closingDiscardsTheChanges() {

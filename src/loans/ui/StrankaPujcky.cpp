@@ -13,6 +13,7 @@
 #include "listview/VychoziSloupce.h"
 #include "listview/ui/HlavickaSeznamu.h"
 #include "loans/Pujcovani.h"
+#include "users/ui/StrankaSloupce.h"
 #include "users/ui/TfrmUnidlg.h"
 
 namespace {
@@ -49,8 +50,11 @@ StrankaPujcky::StrankaPujcky(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   check17PoTerminu->setObjectName(QStringLiteral("check17PoTerminu"));
   check17PoTerminu->setToolTip(
       QStringLiteral("Zobrazí jen nevrácené půjčky, jejichž termín vrácení už uplynul"));
+  btn17Sloupce = plocheTlacitko("btn17Sloupce", QStringLiteral("Sloupce..."), lista);
+  btn17Sloupce->setToolTip(QStringLiteral("Zobrazené sloupce, jejich pořadí a šířka"));
   ll->addWidget(btn17Upravit);
   ll->addWidget(btn17Vymazat);
+  ll->addWidget(btn17Sloupce);
   ll->addStretch(1);
   ll->addWidget(check17PoTerminu);
   sloupec->addWidget(lista);
@@ -78,6 +82,7 @@ StrankaPujcky::StrankaPujcky(TfrmUnidlg& okno) : StrankaDialogu(okno) {
 
   connect(btn17Upravit, &QPushButton::clicked, this, &StrankaPujcky::UpravitPujcku);
   connect(btn17Vymazat, &QPushButton::clicked, this, &StrankaPujcky::VymazatPujcku);
+  connect(btn17Sloupce, &QPushButton::clicked, this, &StrankaPujcky::nastavitSloupce);
   connect(pmnuUpravit_, &QAction::triggered, this, &StrankaPujcky::UpravitPujcku);
   connect(pmnuVymazat_, &QAction::triggered, this, &StrankaPujcky::VymazatPujcku);
   connect(check17PoTerminu, &QCheckBox::toggled, this, [this](bool zapnuto) {
@@ -106,6 +111,7 @@ StrankaPujcky::StrankaPujcky(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   });
   connect(header17Pujcky, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {
     QMenu popup(this);
+    popup.addAction(QStringLiteral("Nastavení sloupců..."), this, &StrankaPujcky::nastavitSloupce);
     popup.addAction(QStringLiteral("Obnovit výchozí nastavení sloupců"), this,
                     &StrankaPujcky::obnovitSloupce);
     popup.exec(header17Pujcky->mapToGlobal(kde));
@@ -197,6 +203,11 @@ void StrankaPujcky::VymazatPujcku() {
 void StrankaPujcky::priKlikuHlavicky(int sekce) {
   if (!program_.pujcky.Sloupce.KlikNaHlavicku(sekce)) return;
   program_.pujcky.OznacZmenu(true);
+  ZobrazPujcky();
+}
+
+void StrankaPujcky::nastavitSloupce() {
+  okno_.UniDialog(QStringLiteral("Sloupce"), 0, StrankaSloupce::kPujcky);
   ZobrazPujcky();
 }
 

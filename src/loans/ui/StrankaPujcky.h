@@ -30,6 +30,7 @@ class StrankaPujcky : public StrankaDialogu {
 
   QPushButton* btn17Upravit;
   QPushButton* btn17Vymazat;
+  QPushButton* btn17Sloupce;
   QCheckBox* check17PoTerminu;
   HlavickaSeznamu* header17Pujcky;
   SeznamPujcek* list17Pujcky;
@@ -41,6 +42,8 @@ class StrankaPujcky : public StrankaDialogu {
   void nastavTlacitka();
   void zobrazStatus();
   void priKlikuHlavicky(int sekce);
+  // The columns dialog for the loan list's set (what it shows, the order, the widths).
+  void nastavitSloupce();
   void obnovitSloupce();
 
   QAction* pmnuUpravit_ = nullptr;

@@ -1,16 +1,19 @@
 #include "StrankaSloupce.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "TfrmUnidlg.h"
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "loans/TNMediaPujcky.h"
 
 namespace {
 
@@ -35,11 +38,20 @@ StrankaSloupce::StrankaSloupce(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   btn34Niz = tlacitko(this, "btn34Niz", QStringLiteral("Posunout o řádek níž"));
   mrizka->addWidget(btn34Vys, 1, 1);
   mrizka->addWidget(btn34Niz, 2, 1);
-  mrizka->addWidget(new QLabel(QStringLiteral("Popis:"), this), 3, 1);
+  // The width by keys, as dragging the header's border sets it.
+  auto* sirka = new QHBoxLayout;
+  sirka->addWidget(new QLabel(QStringLiteral("Šířka sloupce:"), this));
+  spin34Sirka = new QSpinBox(this);
+  spin34Sirka->setObjectName(QStringLiteral("spin34Sirka"));
+  spin34Sirka->setRange(TNSloupce::kMinSirka, kMaxSirka);
+  spin34Sirka->setSuffix(QStringLiteral(" px"));
+  sirka->addWidget(spin34Sirka, 1);
+  mrizka->addLayout(sirka, 3, 1);
+  mrizka->addWidget(new QLabel(QStringLiteral("Popis:"), this), 4, 1);
   memo34Popis = new QPlainTextEdit(this);
   memo34Popis->setObjectName(QStringLiteral("memo34Popis"));
   memo34Popis->setReadOnly(true);
-  mrizka->addWidget(memo34Popis, 4, 1, 2, 1);
+  mrizka->addWidget(memo34Popis, 5, 1, 1, 1);
   mrizka->setColumnStretch(0, 3);
   mrizka->setColumnStretch(1, 2);
 
@@ -47,11 +59,17 @@ StrankaSloupce::StrankaSloupce(TfrmUnidlg& okno) : StrankaDialogu(okno) {
           &StrankaSloupce::chlist34SloupceClickCheck);
   connect(chlist34Sloupce, &QListWidget::currentRowChanged, this,
           &StrankaSloupce::chlist34SloupceClick);
+  connect(spin34Sirka, &QSpinBox::valueChanged, this, [this](int v) {
+    TNSloupce& kopie = program_.databaze.SloupceKopie;
+    const int i = chlist34Sloupce->currentRow();
+    if (i >= 0 && i < kopie.Pocet() && kopie[i].MenitelnaSirka) kopie[i].Sirka = v;
+  });
   connect(btn34Vys, &QPushButton::clicked, this, &StrankaSloupce::btn34VysClick);
   connect(btn34Niz, &QPushButton::clicked, this, &StrankaSloupce::btn34NizClick);
 }
 
 TNSloupce& StrankaSloupce::aktivniSada() {
+  if (okno_.VariantaDialogu == kPujcky) return program_.pujcky.Sloupce;
   const int rezim = std::clamp<int>(program_.setup.Cislo("TypZobrazeniSloupcu"), 0, 3);
   return program_.databaze.Sloupce[static_cast<size_t>(rezim)];
 }
@@ -102,7 +120,12 @@ void StrankaSloupce::chlist34SloupceClick() {
   }
   const TNSloupce& kopie = program_.databaze.SloupceKopie;
   const int i = chlist34Sloupce->currentRow();
-  memo34Popis->setPlainText(i >= 0 && i < kopie.Pocet() ? qs(kopie[i].Popis) : QString());
+  const bool platny = i >= 0 && i < kopie.Pocet();
+  memo34Popis->setPlainText(platny ? qs(kopie[i].Popis) : QString());
+  const QSignalBlocker ticho(spin34Sirka);
+  spin34Sirka->setValue(platny ? kopie[i].Sirka : TNSloupce::kMinSirka);
+  // A column of a fixed width keeps it.
+  spin34Sirka->setEnabled(platny && kopie[i].MenitelnaSirka);
 }
 
 void StrankaSloupce::posun(int smer) {
@@ -132,6 +155,11 @@ bool StrankaSloupce::Uloz() {
   if (!aktivniSada().Kopiruj(db.SloupceKopie)) {
     program_.dialogy.Chyba(cz("Seznam sloupců se nepodařilo uložit!") + cz(kNedostatekPameti));
   }
-  db.OznacZmeny(true, true);
+  if (okno_.VariantaDialogu == kPujcky) {
+    program_.pujcky.OznacZmenu(true);
+    db.OznacZmeny(false, true);
+  } else {
+    db.OznacZmeny(true, true);
+  }
   return true;
 }
