@@ -136,6 +136,13 @@ class KlavesyTest : public QObject {
     QCOMPARE(prosty.text(), QStringLiteral("Jiný stav"));
   }
 
+  void theWindowOpensInTheRecordList() {
+    Okno o;
+    o.okno.activateWindow();
+    QTRY_VERIFY(o.okno.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(o.okno.Seznam()));
+  }
+
   void f10OpensTheMenu() {
     Okno o;
     o.okno.activateWindow();

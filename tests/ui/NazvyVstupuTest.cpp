@@ -291,6 +291,17 @@ class NazvyVstupuTest : public QObject {
           QCOMPARE(nadpis->text(QAccessible::Name), d.pNadpis->Nadpis());
           QVERIFY(!nadpis->text(QAccessible::Name).isEmpty());
           QCOMPARE(nadpis->text(QAccessible::Description), d.pNadpis->Podnadpis());
+          // Each sheet is a page tab named by its tab, so a reader says the sheet as the focus
+          // enters it; the stacks holding the page and the sheets are not announced.
+          auto* listy = d.findChild<QTabWidget*>(QStringLiteral("page15Zaznam"));
+          for (int i = 0; i < listy->count(); ++i) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(listy->widget(i));
+            QCOMPARE(list->role(), QAccessible::PageTab);
+            QCOMPARE(list->text(QAccessible::Name), listy->tabText(i).trimmed());
+          }
+          for (QStackedWidget* z : d.findChildren<QStackedWidget*>())
+            QVERIFY2(QAccessible::queryAccessibleInterface(z)->role() != QAccessible::LayeredPane,
+                     qPrintable(z->objectName()));
           QWidget* rok = d.findChild<QWidget*>(QStringLiteral("edit15PorizovaciCena"));
           QVERIFY(!rok->accessibleDescription().isEmpty());
           QCOMPARE(QAccessible::queryAccessibleInterface(rok)->text(QAccessible::Description),

@@ -183,10 +183,12 @@ def main():
                          if listy.getChildAtIndex(i).getState().contains(pyatspi.STATE_FOCUSED)),
                         None)
         def na_listu(f, list_):
-            """Whether the focused field f is a named field of a sheet (the upper band's
-            title and author are not)."""
-            jmeno = popisek(f) or ""
-            return jmeno.strip() and not jmeno.startswith(("Název", "Režie"))
+            """Whether the focused field f is named and lies on the sheet list_ (a page
+            tab of that name among its ancestors, which a reader says as the focus enters)."""
+            o = f
+            while o is not None and o.getRole() != pyatspi.ROLE_PAGE_TAB:
+                o = o.parent
+            return bool((popisek(f) or "").strip()) and o is not None and o.name == list_
 
         pred = vybrany()
         f = klavesa("ctrl+Tab", "Ctrl+Tab")

@@ -166,6 +166,8 @@ TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(
       [](const QString& druh) { return stranky_dialogu::Najdi(druh) != nullptr; });
   pripojUzivatele();
   vytvorPujcky();
+  // The window opens in the list of records, where a screen reader starts reading rows.
+  seznam_->setFocus();
 }
 
 void TfrmMain::zajistiHledani() {

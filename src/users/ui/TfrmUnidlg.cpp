@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "Centrovani.h"
 #include "Mnemoniky.h"
 #include "NadpisDialogu.h"
 #include "PopiskyPoli.h"
+#include "RolePristupnosti.h"
 #include "SpravceDialogu.h"
 #include "StrankaDialogu.h"
 #include "SvetlaPaleta.h"
@@ -75,6 +77,7 @@ TfrmUnidlg::TfrmUnidlg(SpravceDialogu& spravce, int slot, const QString& typ, in
   sloupec->addWidget(pNadpis);
   gUni = new QStackedWidget(this);
   gUni->setObjectName(QStringLiteral("gUni"));
+  pristupnost::NastavRoli(gUni, QAccessible::Client);  // it holds only the page
   sloupec->addWidget(gUni);
   pBottom = new QWidget(this);
   pBottom->setObjectName(QStringLiteral("pBottom"));
@@ -136,6 +139,8 @@ bool TfrmUnidlg::AktivujDialog() {
   popupText->Pripoj(stranka_);
   NastavTlacitka(true);
   popisky::PropojSPoli(stranka_, {btnUlozit->text(), btnZavrit->text()});
+  for (QTabWidget* listy : stranka_->findChildren<QTabWidget*>())
+    pristupnost::PojmenujListy(listy);
 
   int vyska = druh_->velikost.height();
   if (!pNadpis->isHidden()) vyska += NadpisDialogu::kVyska;
