@@ -30,7 +30,7 @@ test=(
   xvfb xauth
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db file
   dpkg-dev lintian devscripts systemd
-  at-spi2-core dbus python3-pyatspi xdotool openbox
+  at-spi2-core dbus python3-pyatspi xdotool openbox orca speech-dispatcher
 )
 package=(dpkg-dev file)
 xvfb=(xvfb xauth)
