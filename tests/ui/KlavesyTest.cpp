@@ -29,8 +29,10 @@ namespace {
 
 using Okno = OknoProgramu;
 
-// The widgets of the accessibility focus events, as a screen reader hears them.
+// The widgets of the accessibility focus events, as a screen reader hears them, and the
+// child each event names (-1: the widget itself).
 QList<QWidget*> fokusy;
+QList<int> fokusyDeti;
 
 // The clashes and the items without a mnemonic among a menu's items, its submenus too.
 void zkontrolujMenu(QMenu* menu, const QString& cesta, QStringList& chyby) {
@@ -57,7 +59,9 @@ class KlavesyTest : public QObject {
   void initTestCase() {
     QVERIFY(turnAccessibilityOn());
     QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
-      if (e->type() == QAccessible::Focus) fokusy << qobject_cast<QWidget*>(e->object());
+      if (e->type() != QAccessible::Focus) return;
+      fokusy << qobject_cast<QWidget*>(e->object());
+      fokusyDeti << e->child();
     });
   }
 
@@ -136,11 +140,23 @@ class KlavesyTest : public QObject {
     QCOMPARE(prosty.text(), QStringLiteral("Jiný stav"));
   }
 
-  void theWindowOpensInTheRecordList() {
+  // The window opens in the record list, and a reader hears its current row, not only
+  // the table.
+  void theWindowOpensInTheRecordListOnItsCurrentRow() {
+    fokusy.clear();
+    fokusyDeti.clear();
     Okno o;
     o.okno.activateWindow();
     QTRY_VERIFY(o.okno.isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(o.okno.Seznam()));
+    QWidget* seznam = o.okno.Seznam();
+    QTRY_COMPARE(QApplication::focusWidget(), seznam);
+    QCOMPARE(o.okno.Seznam()->AktualniRadek(), 0);
+    QTRY_VERIFY([&] {
+      for (int i = 0; i < fokusy.size(); ++i) {
+        if (fokusy[i] == seznam && fokusyDeti[i] >= 0) return true;
+      }
+      return false;
+    }());
   }
 
   void f10OpensTheMenu() {
