@@ -12,6 +12,7 @@
 #include "core/Cp1250.h"
 #include "loans/Pujcovani.h"
 #include "loans/ui/StrankaPujcka.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/CiselnePole.h"
 #include "users/ui/NadpisDialogu.h"
 
@@ -155,10 +156,10 @@ class StrankaPujckaTest : public QObject {
           s.date21MaVratitDne->setDate(QDate(2026, 3, 10));
           s.date21VracenoDne->setDate(QDate(2026, 3, 11));
           QCOMPARE(s.label21Moralka->text(), QStringLiteral("ŠPATNÁ, vráceno pozdě"));
-          QVERIFY(s.label21Moralka->styleSheet().contains(QStringLiteral("#800000")));
+          QVERIFY(s.label21Moralka->styleSheet().contains(barvy::Css(barvy::Programu().varovani)));
           s.date21VracenoDne->setDate(QDate(2026, 3, 10));
           QCOMPARE(s.label21Moralka->text(), QStringLiteral("DOBRÁ"));
-          QVERIFY(s.label21Moralka->styleSheet().contains(QStringLiteral("#008000")));
+          QVERIFY(s.label21Moralka->styleSheet().contains(barvy::Css(barvy::Programu().dobre)));
           s.date21VracenoDne->setDate(QDate(2026, 3, 12));
           d.btnUlozit->click();
         },

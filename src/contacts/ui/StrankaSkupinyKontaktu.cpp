@@ -14,21 +14,23 @@
 #include "contacts/UpravyKontaktu.h"
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/PrvkyStranky.h"
 #include "users/ui/TfrmUnidlg.h"
 
 namespace {
 
-// Each group name 6 px from the left and 1 px from the top; the selected row on the
-// window colour with black text.
+// Each group name 6 px from the left and 1 px from the top; the selected row in the
+// colours of a chosen row without the focus.
 class RadekSkupiny : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* g, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
     g->save();
     const bool vybrany = o.state & QStyle::State_Selected;
-    g->fillRect(o.rect, vybrany ? QColor(0xEF, 0xEB, 0xD7) : QColor(Qt::white));
-    g->setPen(Qt::black);
+    const barvy::Barvy& b = barvy::Programu();
+    g->fillRect(o.rect, vybrany ? b.vyberBezFokusu : b.seznam);
+    g->setPen(vybrany ? b.vyberBezFokusuText : b.seznamText);
     g->setFont(o.font);
     const QRect r = o.rect.adjusted(6, 1, -2, 0);
     g->drawText(r, Qt::AlignLeft | Qt::AlignTop,

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "users/ui/BarvyProgramu.h"
+
 class TitulekSeStinem : public QWidget {
  public:
   explicit TitulekSeStinem(QWidget* rodic) : QWidget(rodic) {
@@ -21,17 +23,18 @@ class TitulekSeStinem : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
+    const barvy::Barvy& b = barvy::Programu();
     QLinearGradient prechod(0, 0, width(), 0);
-    prechod.setColorAt(0, QColor(0x7F, 0x9D, 0xB9));
-    prechod.setColorAt(1, QColor(0xEF, 0xEB, 0xD7));
+    prechod.setColorAt(0, b.zahlaviOd);
+    prechod.setColorAt(1, b.zahlaviDo);
     g.fillRect(rect(), prechod);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(19);
     f.setBold(true);
     g.setFont(f);
-    g.setPen(Qt::black);
+    g.setPen(b.zahlaviStin);
     g.drawText(QPoint(9, 5 + g.fontMetrics().ascent()), text_);
-    g.setPen(Qt::white);
+    g.setPen(b.zahlaviText);
     g.drawText(QPoint(8, 4 + g.fontMetrics().ascent()), text_);
   }
 

@@ -14,6 +14,7 @@
 #include "editor/PodobnyZaznam.h"
 #include "editor/TextyZaznamu.h"
 #include "media/TNMediaList.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/Mnemoniky.h"
 #include "users/ui/OdkazPopisek.h"
 #include "users/ui/UpravyTextu.h"
@@ -54,7 +55,9 @@ HorniPasZaznamu::HorniPasZaznamu(KontextZaznamu& k, QWidget* rodic)
 
   label15Podobny = new QLabel(this);
   label15Podobny->setObjectName(QStringLiteral("label15Podobny"));
-  label15Podobny->setStyleSheet(QStringLiteral("color: #800000;"));
+  barvy::Styl(label15Podobny, [](const barvy::Barvy& b) {
+    return QStringLiteral("color: %1;").arg(barvy::Css(b.varovani));
+  });
   label15Podobny->setFixedHeight(15);
   g->addWidget(label15Podobny, 3, 1, 1, 2);
   g->setColumnStretch(1, 1);

@@ -7,8 +7,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
-const QColor KreslenySeznam::kVyber(49, 106, 197);
-const QColor KreslenySeznam::kBezFokusu(239, 235, 215);
+#include "users/ui/BarvyProgramu.h"
 
 // Draws one item: the background and the closing line here, the texts by the page.
 class KreslenaPolozka : public QStyledItemDelegate {
@@ -23,11 +22,11 @@ class KreslenaPolozka : public QStyledItemDelegate {
     const bool vybrany = o.state & QStyle::State_Selected;
     const bool fokus = s_.hasFocus();
     p->save();
-    p->fillRect(o.rect, vybrany ? (fokus ? KreslenySeznam::kVyber : KreslenySeznam::kBezFokusu)
-                                : QColor(Qt::white));
-    p->setPen(KreslenySeznam::kBezFokusu);
+    const barvy::Barvy& b = barvy::Programu();
+    p->fillRect(o.rect, !vybrany ? b.seznam : fokus ? b.vyber : b.vyberBezFokusu);
+    p->setPen(b.cara);
     p->drawLine(o.rect.left(), o.rect.bottom(), o.rect.right(), o.rect.bottom());
-    p->setPen(vybrany && fokus ? QColor(Qt::white) : QColor(Qt::black));
+    p->setPen(!vybrany ? b.seznamText : fokus ? b.vyberText : b.vyberBezFokusuText);
     p->setFont(s_.font());
     if (s_.kresleni_) s_.kresleni_(*p, o.rect, i.row());
     p->restore();
@@ -44,7 +43,9 @@ KreslenySeznam::KreslenySeznam(const char* jmeno, int vyskaPolozky, QWidget* rod
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setStyleSheet(QStringLiteral("QListWidget { background: white; }"));
+  barvy::Styl(this, [](const barvy::Barvy& b) {
+    return QStringLiteral("QListWidget { background: %1; }").arg(barvy::Css(b.seznam));
+  });
   connect(this, &QListWidget::currentRowChanged, this, [this](int radek) {
     if (!plni_) emit vybrano(radek);
   });

@@ -1,9 +1,8 @@
 // KreslenySeznam: the owner-drawn lists of the record dialog's sub-list editors (cast,
 // tracks, chapters). Every item has the same height; the page draws its texts through
-// a callback, this class the background: white with black text, the selected item
-// #316AC5 with white text while the list has the focus and #EFEBD7 with black text
-// while it has not, and a #EFEBD7 line closing each item. Any mouse button selects the
-// item under the pointer; painting never opens a dialog.
+// a callback, this class the background in the program's list colours (BarvyProgramu):
+// the list's, the chosen item's with the focus and without it, and a line closing each
+// item. Any mouse button selects the item under the pointer; painting never opens a dialog.
 #pragma once
 
 #include <QListWidget>
@@ -26,9 +25,6 @@ class KreslenySeznam : public QListWidget {
   // selects `vyber` (none when outside).
   void Napln(const QStringList& texty, int vyber);
   int VyskaPolozky() const { return vyska_; }
-
-  static const QColor kVyber;      // #316AC5
-  static const QColor kBezFokusu;  // #EFEBD7
 
  signals:
   // The user chose an item (-1: none).

@@ -12,22 +12,25 @@
 #include "editor/EditorZaznamu.h"
 #include "editor/TextyZaznamu.h"
 #include "media/TNMediaItem.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/TfrmUnidlg.h"
 
 using namespace ovladace;
 
 namespace {
 
-QLabel* banner(QWidget* rodic, const char* jmeno, const QColor& barva, int x, int y) {
+QLabel* banner(QWidget* rodic, const char* jmeno, QColor barvy::Barvy::*barva, int x, int y) {
   auto* l = new QLabel(rodic);
   l->setObjectName(QString::fromLatin1(jmeno));
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(30);
   f.setBold(true);
   l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, barva);
-  l->setPalette(p);
+  barvy::Sleduj(l, [l, barva](const barvy::Barvy& b) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, b.*barva);
+    l->setPalette(p);
+  });
   l->move(x, y);
   return l;
 }
@@ -41,8 +44,8 @@ LevySloupecZaznamu::LevySloupecZaznamu(KontextZaznamu& k, QWidget* rodic)
   l->setSpacing(3);
   auto* pruh = new QWidget(this);
   pruh->setFixedHeight(42);
-  label15TypStin = banner(pruh, "label15TypStin", QColor(0x9C, 0x98, 0x80), 4, 4);
-  label15Typ = banner(pruh, "label15Typ", QColor(0x1E, 0x2E, 0x5A), 2, 2);
+  label15TypStin = banner(pruh, "label15TypStin", &barvy::Barvy::typStin, 4, 4);
+  label15Typ = banner(pruh, "label15Typ", &barvy::Barvy::typ, 2, 2);
   l->addWidget(pruh);
 
   l->addWidget(Popisek(this, "Označení:"));

@@ -11,6 +11,7 @@
 
 #include "core/Cp1250.h"
 #include "core/TNDatumCas.h"
+#include "users/ui/BarvyProgramu.h"
 
 namespace ovladace {
 
@@ -88,7 +89,9 @@ QLabel* Nadpis(QWidget* rodic, const char* textUtf8) {
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
-  l->setStyleSheet(QStringLiteral("color: #1E2E5A;"));
+  barvy::Styl(l, [](const barvy::Barvy& b) {
+    return QStringLiteral("color: %1;").arg(barvy::Css(b.nadpis));
+  });
   return l;
 }
 

@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "media/TNCiselnik.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/TfrmUnidlg.h"
 
 using namespace ovladace;
@@ -21,7 +22,6 @@ using namespace ovladace;
 namespace {
 
 constexpr int kVyskaRadku = 17;
-const QColor kBarvaDialogu(239, 235, 215);
 
 // Rows of 17 pixels with the name 6 pixels from the left; the selection stays visible
 // in the dialog's colour while the list box does not have the focus.
@@ -35,14 +35,12 @@ class KresleniCiselniku : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
     const bool vybrany = o.state & QStyle::State_Selected;
     const bool fokus = o.state & QStyle::State_HasFocus || o.widget->hasFocus();
-    QColor pozadi = o.palette.color(QPalette::Base);
-    QColor text = o.palette.color(QPalette::Text);
-    if (vybrany && fokus) {
-      pozadi = o.palette.color(QPalette::Highlight);
-      text = o.palette.color(QPalette::HighlightedText);
-    } else if (vybrany) {
-      pozadi = kBarvaDialogu;
-      text = Qt::black;
+    const barvy::Barvy& b = barvy::Programu();
+    QColor pozadi = b.seznam;
+    QColor text = b.seznamText;
+    if (vybrany) {
+      pozadi = fokus ? b.vyber : b.vyberBezFokusu;
+      text = fokus ? b.vyberText : b.vyberBezFokusuText;
     }
     p->fillRect(o.rect, pozadi);
     p->setPen(text);

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "users/ui/BarvyProgramu.h"
+
 namespace {
 
 QString u(const char* t) {
@@ -42,7 +44,9 @@ StrankaMapovaniCsv::StrankaMapovaniCsv(QWidget* rodic, std::string data)
   nahled->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rozlozeni->addWidget(nahled, 1);
   chyba_ = new QLabel(this);
-  chyba_->setStyleSheet(QStringLiteral("color: #b00000"));
+  barvy::Styl(chyba_, [](const barvy::Barvy& b) {
+    return QStringLiteral("color: %1;").arg(barvy::Css(b.varovani));
+  });
   chyba_->setWordWrap(true);
   rozlozeni->addWidget(chyba_);
   auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -5,6 +5,8 @@
 namespace ikony {
 namespace {
 
+// A white letter on a square of its own colour: both palettes show the same pair, dark
+// enough for 4.5:1.
 QPixmap nakresli(QColor barva, QChar znak) {
   QPixmap p(16, 16);
   p.fill(Qt::transparent);
@@ -29,6 +31,7 @@ QPixmap& bezObalu() {
     QPainter g(&obr);
     g.setPen(QColor(0x7B, 0xA2, 0xE7));
     g.drawRect(0, 0, 134, 134);
+    g.setPen(QColor(0x3A, 0x5A, 0x9A));  // the text darker than the frame, to be read
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     g.setFont(f);
@@ -43,7 +46,7 @@ QPixmap& bezObalu() {
 const QPixmap& Typ(int typ) {
   static const QPixmap audio = nakresli(QColor(0x31, 0x6A, 0xC5), QLatin1Char('A'));
   static const QPixmap video = nakresli(QColor(0xC5, 0x3A, 0x31), QLatin1Char('V'));
-  static const QPixmap kniha = nakresli(QColor(0x2E, 0x8B, 0x57), QLatin1Char('K'));
+  static const QPixmap kniha = nakresli(QColor(0x26, 0x73, 0x49), QLatin1Char('K'));
   static const QPixmap zadna;
   switch (typ) {
     case 1:

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The content panel paints its gradient from #D7E2FD to #F1F3F5.
+// The content panel paints its gradient (#D7E2FD to #F1F3F5 in the light look).
 class Prechod : public QWidget {
  public:
   using QWidget::QWidget;
@@ -21,8 +21,8 @@ class Prechod : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter g(this);
     QLinearGradient grad(0, 0, 0, height());
-    grad.setColorAt(0, QColor(0xD7, 0xE2, 0xFD));
-    grad.setColorAt(1, QColor(0xF1, 0xF3, 0xF5));
+    grad.setColorAt(0, barvy::Programu().nahledOd);
+    grad.setColorAt(1, barvy::Programu().nahledDo);
     g.fillRect(rect(), grad);
   }
 };
@@ -66,7 +66,7 @@ NahledZaznamu::NahledZaznamu(ObrazkyObalu& obrazky, QWidget* parent)
   ikona_->setGeometry(148, 6, 16, 16);
   typ_ = popisek({}, 168, 4, 10, true);
   titulek_ = popisek({}, 148, 22, 12, true);
-  interpret_ = popisek({}, 148, 42, 11, true, QColor(0, 0, 0x80));
+  interpret_ = popisek({}, 148, 42, 11, true, &barvy::Barvy::interpret);
   const char* popisky[] = {
       "Původní název:", "Rok vydání:", "Jazyk:", "Země původu:", "Www stránky:"};
   QLabel** hodnoty[] = {&puvodni_, &rok_, &jazyk_, &zeme_, &www_};
@@ -75,7 +75,7 @@ NahledZaznamu::NahledZaznamu(ObrazkyObalu& obrazky, QWidget* parent)
     *hodnoty[i] = popisek({}, 252, 66 + 18 * i, 9, false);
   }
   www_->setTextFormat(Qt::RichText);  // the link; its text is escaped
-  www_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+  www_->setStyleSheet(QStringLiteral("text-decoration: underline;"));
   www_->setCursor(Qt::PointingHandCursor);
   connect(www_, &QLabel::linkActivated, this, [this] { emit otevritWww(adresaWww_); });
   popisek(QStringLiteral("Popis:"), 148, 158, 9, true);
@@ -104,16 +104,19 @@ QString NahledZaznamu::proCteni(const TNMediaItem* z) const {
 }
 
 QLabel* NahledZaznamu::popisek(const QString& text, int x, int y, int pt, bool tucne,
-                               QColor barva) {
+                               QColor barvy::Barvy::*barva) {
   auto* l = new QLabel(text, obsah_);
   l->setTextFormat(Qt::PlainText);
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(pt);
   f.setBold(tucne);
   l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, barva);
-  l->setPalette(p);
+  barvy::Sleduj(l, [l, barva](const barvy::Barvy& b) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, b.*barva);
+    p.setColor(QPalette::Link, b.odkaz);
+    l->setPalette(p);
+  });
   l->move(x, y);
   l->adjustSize();
   return l;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include "users/ui/BarvyProgramu.h"
+
 class ObrazkyObalu;
 class TNMediaItem;
 
@@ -29,7 +31,8 @@ class NahledZaznamu : public QScrollArea {
   void focusOutEvent(QFocusEvent* e) override;
 
  private:
-  QLabel* popisek(const QString& text, int x, int y, int pt, bool tucne, QColor barva = Qt::black);
+  QLabel* popisek(const QString& text, int x, int y, int pt, bool tucne,
+                  QColor barvy::Barvy::*barva = &barvy::Barvy::nahledText);
   void rozmisti();
   QString proCteni(const TNMediaItem* z) const;
 

@@ -10,12 +10,9 @@
 #include "core/TNString.h"
 #include "listview/TNSloupce.h"
 #include "listview/ui/PristupnostSeznamu.h"
+#include "users/ui/BarvyProgramu.h"
 
 namespace {
-
-const QColor kVybrano(0x31, 0x6A, 0xC5);
-const QColor kVybranoBezFokusu(0xEF, 0xEB, 0xD7);
-const QColor kCara(0xEF, 0xEB, 0xD7);
 
 // The part of a cell text that can show in a cell `sirka` pixels wide (no character
 // is narrower than two pixels). Left-aligned texts show their start, right-aligned
@@ -33,9 +30,11 @@ OwnerDrawnList::OwnerDrawnList(int rowHeight, QWidget* parent)
     : QAbstractScrollArea(parent), vyskaRadku_(std::max(rowHeight, 1)) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(true);
-  QPalette p = viewport()->palette();
-  p.setColor(QPalette::Window, Qt::white);
-  viewport()->setPalette(p);
+  barvy::Sleduj(this, [this](const barvy::Barvy& b) {
+    QPalette p = viewport()->palette();
+    p.setColor(QPalette::Window, b.seznam);
+    viewport()->setPalette(p);
+  });
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setSingleStep(1);
   pristupnost::InstalujSeznamy();
@@ -141,15 +140,17 @@ std::optional<int> OwnerDrawnList::navigationTarget(int key) const {
 }
 
 QColor OwnerDrawnList::rowBackground(bool chosen) const {
-  return !chosen ? QColor(Qt::white) : hasFocus() ? kVybrano : kVybranoBezFokusu;
+  const barvy::Barvy& b = barvy::Programu();
+  return !chosen ? b.seznam : hasFocus() ? b.vyber : b.vyberBezFokusu;
 }
 
 QColor OwnerDrawnList::rowPen(bool chosen) const {
-  return chosen && hasFocus() ? QColor(Qt::white) : QColor(Qt::black);
+  const barvy::Barvy& b = barvy::Programu();
+  return !chosen ? b.seznamText : hasFocus() ? b.vyberText : b.vyberBezFokusuText;
 }
 
 void OwnerDrawnList::drawRowLine(QPainter& g, const QRect& r) {
-  g.setPen(kCara);
+  g.setPen(barvy::Programu().cara);
   g.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
 }
 
@@ -166,7 +167,7 @@ void OwnerDrawnList::paintEvent(QPaintEvent* e) {
     } catch (...) {
       // A row that cannot be painted stays blank; the list goes on.
       g.setClipping(false);
-      g.fillRect(r, Qt::white);
+      g.fillRect(r, barvy::Programu().seznam);
     }
     g.restore();
   }

@@ -11,10 +11,10 @@
 #include "listview/ui/ObrazkyObalu.h"
 #include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
+#include "users/ui/BarvyProgramu.h"
 
 namespace {
 
-const QColor kTrideni(0xF5, 0xF5, 0xF5);
 constexpr const char* kVzorek = "AÁQqp[]{}()0123456789";
 
 }  // namespace
@@ -91,7 +91,7 @@ void SeznamZaznamu::kresliRadek(QPainter& g, int radek, const QRect& r) {
       if (!s.Viditelny) continue;
       const int sirka = std::max(s.Sirka, 0);
       const QRect bunka(static_cast<int>(x), r.top(), sirka, r.height());
-      if (!oznaceny && s.TriditPodle) g.fillRect(bunka, kTrideni);
+      if (!oznaceny && s.TriditPodle) g.fillRect(bunka, barvy::Programu().trideni);
       // Nothing of a cell reaches its neighbours or the row below.
       g.setClipRect(bunka.intersected(r));
       kresliBunku(g, s, bunka, index, h, pismo);

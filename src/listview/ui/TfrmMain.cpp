@@ -39,15 +39,13 @@
 #include "online/TOnline.h"
 #include "online/TZvuk.h"
 #include "online/ui/InformacniPruh.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/Mnemoniky.h"
 #include "users/ui/SpravceDialogu.h"
 #include "users/ui/StrankaDialogu.h"
-#include "users/ui/SvetlaPaleta.h"
 #include "users/ui/TextovaNabidka.h"
 
 namespace {
-
-const char* kPozadi = "#EFEBD7";
 
 // A sidebar section: a gradient header with a bold caption, then its content.
 QWidget* sekce(const QString& titulek, QLabel** nadpis = nullptr) {
@@ -58,10 +56,10 @@ QWidget* sekce(const QString& titulek, QLabel** nadpis = nullptr) {
   auto* h = new QLabel(titulek);
   h->setFixedHeight(24);
   h->setIndent(6);
-  h->setStyleSheet(
-      QStringLiteral("font-weight: bold; color: #1E2E5A; background: qlineargradient(x1:0, y1:0, "
-                     "x2:0, y2:1, stop:0 #F1F3F5, "
-                     "stop:1 #7BA2E7);"));
+  barvy::Styl(h, [](const barvy::Barvy& b) {
+    return QStringLiteral("font-weight: bold; color: %1; background: %2;")
+        .arg(barvy::Css(b.nadpis), barvy::Prechod(b.sekceOd, b.sekceDo));
+  });
   l->addWidget(h);
   w->setAccessibleName(titulek);
   if (nadpis != nullptr) *nadpis = h;
@@ -82,11 +80,12 @@ void TfrmMain::NastavPismoProgramu() {
 
 TfrmMain::TfrmMain(Program& program, QWidget* parent) : QMainWindow(parent), p_(program) {
   setObjectName(QStringLiteral("frmMain"));
-  svetla_paleta::Pouzij();
   resize(790, 560);
   setFont(pismo());
-  setStyleSheet(QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")
-                    .arg(QLatin1String(kPozadi)));
+  barvy::Styl(this, [](const barvy::Barvy& b) {
+    return QStringLiteral("QMainWindow, #pSidebar, #p2Plocha2 { background: %1; }")
+        .arg(barvy::Css(b.plocha));
+  });
   vytvorMenu();
   mnemoniky::PridejDoMenu(menuBar());
   // F10 opens the menu, as in other desktop programs.
@@ -209,9 +208,10 @@ void TfrmMain::vytvorStatus() {
   statusBar()->addWidget(statusText_, 1);
   statusBar()->addPermanentWidget(statusVerze_);
   statusBar()->addPermanentWidget(statusOnline_);
-  statusBar()->setStyleSheet(
-      QStringLiteral("QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
-                     "#EFEBD7, stop:1 #DED9BC); }"));
+  barvy::Styl(statusBar(), [](const barvy::Barvy& b) {
+    return QStringLiteral("QStatusBar { background: %1; } QStatusBar QLabel { color: %2; }")
+        .arg(barvy::Prechod(b.plocha, b.plochaDole), barvy::Css(b.text));
+  });
   statusBar()->setFixedHeight(27);
 }
 
@@ -231,13 +231,16 @@ QWidget* TfrmMain::vytvorSidebar() {
     auto* b = new QPushButton(QString::fromUtf8(tlacitka[i]));
     b->setFlat(true);
     b->setFixedHeight(24);
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { font-weight: bold; text-align: left; padding-left: 8px; "
-                       "background: qlineargradient(x1:0, "
-                       "y1:0, x2:0, y2:1, stop:0 white, stop:1 #E8E3B9); border: none; } "
-                       "QPushButton:hover { color: navy; } "
-                       "QPushButton:focus { border: 1px dotted #1E2E5A; } "
-                       "QPushButton:disabled { color: #C0C0C0; }"));
+    barvy::Styl(b, [](const barvy::Barvy& c) {
+      return QStringLiteral(
+                 "QPushButton { font-weight: bold; text-align: left; padding-left: 8px; "
+                 "color: %1; background: %2; border: none; } "
+                 "QPushButton:hover { color: %3; } "
+                 "QPushButton:focus { border: 1px dotted %4; } "
+                 "QPushButton:disabled { color: %5; }")
+          .arg(barvy::Css(c.tlacitkoText), barvy::Prechod(c.tlacitkoOd, c.tlacitkoDo),
+               barvy::Css(c.najetiText), barvy::Css(c.nadpis), barvy::Css(c.zakazano));
+    });
     menu->layout()->addWidget(b);
     navigace_[i] = b;
   }
@@ -339,17 +342,20 @@ QWidget* TfrmMain::vytvorPlochu() {
   nadpis_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   nadpis_->setFixedHeight(32);
   nadpis_->setIndent(8);
-  nadpis_->setStyleSheet(
-      QStringLiteral("font-family: Arial; font-size: 12pt; font-weight: bold; background: "
-                     "qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                     "stop:0 #EFEBD7, stop:1 #DED9BC);"));
+  barvy::Styl(nadpis_, [](const barvy::Barvy& b) {
+    return QStringLiteral(
+               "font-family: Arial; font-size: 12pt; font-weight: bold; color: %1; background: %2;")
+        .arg(barvy::Css(b.text), barvy::Prechod(b.plocha, b.plochaDole));
+  });
   l->addWidget(nadpis_);
 
   auto* seznamPanel = new QWidget;
   auto* sl = new QVBoxLayout(seznamPanel);
   sl->setContentsMargins(0, 0, 0, 0);
   sl->setSpacing(0);
-  seznamPanel->setStyleSheet(QStringLiteral("#list2Seznam { border: 1px solid #7BA2E7; }"));
+  barvy::Styl(seznamPanel, [](const barvy::Barvy& b) {
+    return QStringLiteral("#list2Seznam { border: 1px solid %1; }").arg(barvy::Css(b.ramecek));
+  });
   hlavicka_ = new HlavickaSeznamu;
   // Wide column sets scroll out of sight; they never widen the window.
   hlavicka_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -396,15 +402,17 @@ QWidget* TfrmMain::vytvorPlochu() {
   connect(zalozky_, &QTabBar::currentChanged, this, [this](int z) {
     if (!zmenaZalozkySvou_) ZobrazZalozku(z);
   });
-  doporucit_ =
-      new QLabel(QStringLiteral("<a href=\"#\" style=\"color: blue;\">Doporučit program "
-                                "známému</a>"));
+  doporucit_ = new QLabel;
   doporucit_->setObjectName(QStringLiteral("label2doporucit"));
   doporucit_->setMinimumWidth(154);  // the whole link, whatever the font
-  doporucit_->setStyleSheet(
-      QStringLiteral("color: blue; text-decoration: underline; background: qlineargradient(x1:0, "
-                     "y1:0, x2:1, y2:0, stop:0 #FFFDB9, "
-                     "stop:1 white);"));
+  barvy::Sleduj(doporucit_, [this](const barvy::Barvy& b) {
+    doporucit_->setText(
+        QStringLiteral("<a href=\"#\" style=\"color: %1;\">Doporučit program známému</a>")
+            .arg(barvy::Css(b.odkaz)));
+    doporucit_->setStyleSheet(
+        QStringLiteral("color: %1; text-decoration: underline; background: %2;")
+            .arg(barvy::Css(b.odkaz), barvy::Prechod(b.doporucitOd, b.doporucitDo, false)));
+  });
   dl->addWidget(zalozky_);
   dl->addStretch(1);
   dl->addWidget(doporucit_);

@@ -17,6 +17,7 @@
 #include "online/TZvuk.h"
 #include "online/ui/InformacniPruh.h"
 #include "online/ui/PrehravacZvuku.h"
+#include "users/ui/BarvyProgramu.h"
 
 void TfrmMain::vytvorOnline() {
   statusAkce_ = new QLabel(this);
@@ -27,7 +28,10 @@ void TfrmMain::vytvorOnline() {
   statusOnline_->setObjectName(QStringLiteral("labelStatusOnline"));
   statusUpdate_ = new QLabel(QStringLiteral("*"), this);
   statusUpdate_->setObjectName(QStringLiteral("labelStatusOnlineUpdate"));
-  statusUpdate_->setStyleSheet(QStringLiteral("QLabel { color: olive; font-weight: bold; }"));
+  barvy::Styl(statusUpdate_, [](const barvy::Barvy& b) {
+    return QStringLiteral("QLabel { color: %1; font-weight: bold; }")
+        .arg(barvy::Css(b.aktualizace));
+  });
   statusUpdate_->setToolTip(QStringLiteral("Stahuji data pro automatickou aktualizaci"));
   statusUpdate_->hide();
   statusBar()->addPermanentWidget(statusUpdate_);

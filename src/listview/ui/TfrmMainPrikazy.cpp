@@ -21,6 +21,7 @@
 #include "listview/VychoziSloupce.h"
 #include "listview/ui/SeznamZaznamu.h"
 #include "listview/ui/TfrmMain.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/Mnemoniky.h"
 #include "users/ui/UpravyTextu.h"
 
@@ -283,11 +284,14 @@ void TfrmMain::vytvorNastroje() {
   t->setObjectName(QStringLiteral("pFast"));
   t->setMovable(false);
   t->setFixedHeight(32);
-  t->setStyleSheet(
-      QStringLiteral("QToolBar { background-color: #E6E2CA; border: none; border-top: 2px solid "
-                     "#DDD9BC; spacing: 2px; } "
-                     "QToolButton { color: black; padding: 2px; } QToolButton:hover { "
-                     "background: #F5F2E2; }"));
+  barvy::Styl(t, [](const barvy::Barvy& b) {
+    return QStringLiteral(
+               "QToolBar { background-color: %1; border: none; border-top: 2px solid %2; "
+               "spacing: 2px; } QToolButton { color: %3; padding: 2px; } "
+               "QToolButton:hover { color: %4; background: %5; }")
+        .arg(barvy::Css(b.lista), barvy::Css(b.listaCara), barvy::Css(b.tlacitkoText),
+             barvy::Css(b.najetiText), barvy::Css(b.najeti));
+  });
   t->setIconSize(QSize(16, 16));
   t->setToolButtonStyle(Qt::ToolButtonIconOnly);
   // Icon buttons of 24 x 24; the three wide ones show their caption beside the icon

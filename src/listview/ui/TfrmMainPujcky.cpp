@@ -14,6 +14,7 @@
 #include "listview/ui/TfrmMain.h"
 #include "loans/PoTerminu.h"
 #include "online/ui/InformacniPruh.h"
+#include "users/ui/BarvyProgramu.h"
 
 void TfrmMain::vytvorPujcky() {
   connect(Akce("mnuDBPujcitVratit"), &QAction::triggered, this, &TfrmMain::pujcitVratit);
@@ -44,6 +45,7 @@ void TfrmMain::vytvorPujcky() {
   statusPoTerminu_->hide();
   connect(statusPoTerminu_, &QLabel::linkActivated, this, [this] { prehledPujcek(true); });
   statusBar()->insertPermanentWidget(1, statusPoTerminu_);  // first after the text
+  barvy::Sleduj(statusPoTerminu_, [this](const barvy::Barvy&) { ZobrazPoTerminu(); });
 
   connect(info_, &InformacniPruh::kliknuto, this, [this](const TNInformace& i) {
     switch (i.Typ) {
@@ -93,9 +95,10 @@ void TfrmMain::ZobrazPoTerminu() {
   const int n = PocetPoTerminu(p_.pujcky, QDate::currentDate());
   statusPoTerminu_->setVisible(n > 0);
   if (n == 0) return;
-  statusPoTerminu_->setText(QStringLiteral("<a href=\"#\" style=\"color: #800000; font-weight: "
-                                           "bold; text-decoration: none;\">%1</a>")
-                                .arg(TextPoTerminu(n).toHtmlEscaped()));
+  statusPoTerminu_->setText(
+      QStringLiteral("<a href=\"#\" style=\"color: %1; font-weight: "
+                     "bold; text-decoration: none;\">%2</a>")
+          .arg(barvy::Css(barvy::Programu().varovani), TextPoTerminu(n).toHtmlEscaped()));
 }
 
 void TfrmMain::zkontrolujNarozeniny() {

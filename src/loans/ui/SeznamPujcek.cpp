@@ -9,14 +9,7 @@
 #include "loans/PoTerminu.h"
 #include "loans/Pujcovani.h"
 #include "loans/TNMediaPujcky.h"
-
-namespace {
-
-const QColor kTrideni(0xF5, 0xF5, 0xF5);
-const QColor kPoTerminu(0x80, 0x00, 0x00);
-const QColor kPoTerminuVybrano(0xFF, 0xD0, 0xD0);
-
-}  // namespace
+#include "users/ui/BarvyProgramu.h"
 
 SeznamPujcek::SeznamPujcek(TNMediaPujcky& pujcky, QWidget* parent)
     : MultiSelectList(kVyskaRadku, parent), pujcky_(pujcky), dnes_(QDate::currentDate()) {
@@ -70,7 +63,7 @@ void SeznamPujcek::kresliRadek(QPainter& g, int radek, const QRect& r) {
       const QRect bunka(x, r.top(), std::max(s.Sirka, 0), r.height());
       x += std::max(s.Sirka, 0);
       if (bunka.width() == 0) continue;
-      if (!oznaceny && s.TriditPodle) g.fillRect(bunka, kTrideni);
+      if (!oznaceny && s.TriditPodle) g.fillRect(bunka, barvy::Programu().trideni);
       const ObsahBunky o = pujcovani::ObsahBunkyPujcky(p, s);
       g.setClipRect(bunka.intersected(r));
       if (o.druh == ObsahBunky::IkonaTypu) {
@@ -78,7 +71,9 @@ void SeznamPujcek::kresliRadek(QPainter& g, int radek, const QRect& r) {
         if (!ikona.isNull()) g.drawPixmap(bunka.left() + 2, r.top() + 3, ikona);
       } else {
         const bool termin = poTerminu && s.Jmeno.view() == "slMaVratitDne";
-        g.setPen(termin ? (oznaceny && fokus ? kPoTerminuVybrano : kPoTerminu) : pismo);
+        g.setPen(termin ? (oznaceny && fokus ? barvy::Programu().poTerminuVybrano
+                                             : barvy::Programu().poTerminu)
+                        : pismo);
         g.setFont(o.tucne || termin ? tucne : font());
         drawCellText(g, s, bunka, o.radek1, r.top());
         g.setFont(font());

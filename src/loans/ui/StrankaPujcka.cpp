@@ -19,6 +19,7 @@
 #include "core/TNCommon.h"
 #include "core/TNDatumCas.h"
 #include "loans/Pujcovani.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/CiselnePole.h"
 #include "users/ui/Mnemoniky.h"
 #include "users/ui/PrvkyStranky.h"
@@ -191,6 +192,10 @@ QWidget* StrankaPujcka::vytvorPujcku() {
   QFont tucne = label21Moralka->font();
   tucne.setBold(true);
   label21Moralka->setFont(tucne);
+  // Its colour says good or bad: shown again in the new palette's colours.
+  barvy::Sleduj(label21Moralka, [this](const barvy::Barvy&) {
+    if (isVisible()) ZobrazStav();
+  });
   drzMisto(label21MoralkaPopisek);
   drzMisto(label21Moralka);
   g->addWidget(label21MoralkaPopisek, 7, 0);
@@ -356,8 +361,9 @@ void StrankaPujcka::ZobrazStav() {
   const bool pozde = TNDatumCas::Porovnej(p.MaVratitDne, p.VracenoDne) < 0;
   label21Moralka->setText(pozde ? QStringLiteral("ŠPATNÁ, vráceno pozdě")
                                 : QStringLiteral("DOBRÁ"));
-  label21Moralka->setStyleSheet(pozde ? QStringLiteral("color: #800000;")
-                                      : QStringLiteral("color: #008000;"));
+  const barvy::Barvy& b = barvy::Programu();
+  label21Moralka->setStyleSheet(
+      QStringLiteral("color: %1;").arg(barvy::Css(pozde ? b.varovani : b.dobre)));
   for (QWidget* w : std::initializer_list<QWidget*>{label21MoralkaPopisek, label21Moralka,
                                                     label21VracenoDne, date21VracenoDne}) {
     w->setVisible(vraceno);
@@ -365,12 +371,14 @@ void StrankaPujcka::ZobrazStav() {
   }
   if (vraceno) {
     label21Pujceno->setText(QStringLiteral("VRÁCENO"));
-    label21Pujceno->setStyleSheet(QStringLiteral("background: #00FF00; font-weight: bold;"));
+    // Fixed pairs, the same under every palette.
+    label21Pujceno->setStyleSheet(
+        QStringLiteral("background: #00FF00; color: black; font-weight: bold;"));
     label21Pujceno->show();
   } else if (pujcenoZmeneno_ && TNDatumCas::Porovnej(p.MaVratitDne, p.PujcenoDne) >= 0) {
     label21Pujceno->setText(QStringLiteral("PŮJČENO"));
     label21Pujceno->setStyleSheet(
-        QStringLiteral("background: #FF0000; color: white; font-weight: bold;"));
+        QStringLiteral("background: #CC0000; color: white; font-weight: bold;"));
     label21Pujceno->show();
   } else {
     label21Pujceno->hide();

@@ -13,6 +13,7 @@
 #include "listview/VychoziSloupce.h"
 #include "listview/ui/HlavickaSeznamu.h"
 #include "loans/Pujcovani.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/StrankaSloupce.h"
 #include "users/ui/TfrmUnidlg.h"
 
@@ -23,10 +24,15 @@ QPushButton* plocheTlacitko(const char* jmeno, const QString& text, QWidget* rod
   b->setObjectName(QString::fromLatin1(jmeno));
   b->setFlat(true);
   b->setAutoDefault(false);
-  b->setStyleSheet(
-      QStringLiteral("QPushButton { font-weight: bold; padding: 3px 10px; border: none; } "
-                     "QPushButton:hover { color: navy; background: #F5F2E2; } "
-                     "QPushButton:disabled { color: #C0C0C0; }"));
+  barvy::Styl(b, [](const barvy::Barvy& c) {
+    return QStringLiteral(
+               "QPushButton { font-weight: bold; padding: 3px 10px; border: none; color: %1; } "
+               "QPushButton:hover { color: %2; background: %3; } "
+               "QPushButton:focus { border: 1px dotted %4; } "
+               "QPushButton:disabled { color: %5; }")
+        .arg(barvy::Css(c.tlacitkoText), barvy::Css(c.najetiText), barvy::Css(c.najeti),
+             barvy::Css(c.nadpis), barvy::Css(c.zakazano));
+  });
   return b;
 }
 
@@ -41,7 +47,10 @@ StrankaPujcky::StrankaPujcky(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   auto* lista = new QWidget(this);
   lista->setObjectName(QStringLiteral("p17Nastroje"));
   lista->setFixedHeight(30);
-  lista->setStyleSheet(QStringLiteral("#p17Nastroje { background: #E6E2CA; }"));
+  barvy::Styl(lista, [](const barvy::Barvy& b) {
+    return QStringLiteral("#p17Nastroje { background: %1; } QCheckBox { color: %2; }")
+        .arg(barvy::Css(b.lista), barvy::Css(b.text));
+  });
   auto* ll = new QHBoxLayout(lista);
   ll->setContentsMargins(4, 2, 8, 2);
   btn17Upravit = plocheTlacitko("btn17Upravit", QStringLiteral("Upravit půjčku"), lista);
@@ -71,9 +80,10 @@ StrankaPujcky::StrankaPujcky(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   label17Status->setObjectName(QStringLiteral("label17Status"));
   label17Status->setFixedHeight(22);
   label17Status->setIndent(6);
-  label17Status->setStyleSheet(
-      QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EFEBD7, "
-                     "stop:1 #DED9BC);"));
+  barvy::Styl(label17Status, [](const barvy::Barvy& b) {
+    return QStringLiteral("color: %1; background: %2;")
+        .arg(barvy::Css(b.text), barvy::Prechod(b.plocha, b.plochaDole));
+  });
   sloupec->addWidget(label17Status);
 
   popup17Pujcky = new QMenu(this);

@@ -31,8 +31,9 @@ StrankaDoporucitProgram::StrankaDoporucitProgram(TfrmUnidlg& okno) : StrankaDial
       this);
   info->setObjectName(QStringLiteral("panel13Info"));
   info->setWordWrap(true);
+  // A fixed pair, the same under every palette.
   info->setStyleSheet(QStringLiteral(
-      "QLabel { background: #F51B20; color: white; font-weight: bold; padding: 6px; }"));
+      "QLabel { background: #D01015; color: white; font-weight: bold; padding: 6px; }"));
   sloupec->addWidget(info);
   auto* mrizka = new QGridLayout;
   edit13VasEmail = prvky::Pole("edit13VasEmail", 255, this);

@@ -3,13 +3,11 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/PristupnostNadpisu.h"
 
 namespace {
 
-constexpr unsigned kBarvaZleva = 12164479;
-constexpr unsigned kBarvaVpravo = 14150639;
-constexpr unsigned kBarvaStinuPodnadpisu = 3881787;
 constexpr int kKroky = 50;
 
 QFont pismo(int pixely) {
@@ -33,11 +31,6 @@ NadpisDialogu::NadpisDialogu(QWidget* parent) : QWidget(parent) {
   pristupnost::InstalujNadpisy();
 }
 
-QColor NadpisDialogu::BarvaBgr(unsigned bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
-
 void NadpisDialogu::NastavTexty(const QString& nadpis, const QString& podnadpis) {
   nadpis_ = nadpis;
   podnadpis_ = podnadpis;
@@ -48,8 +41,9 @@ void NadpisDialogu::NastavTexty(const QString& nadpis, const QString& podnadpis)
 
 void NadpisDialogu::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QColor a = BarvaBgr(kBarvaZleva);
-  const QColor b = BarvaBgr(kBarvaVpravo);
+  const barvy::Barvy& barvy = barvy::Programu();
+  const QColor a = barvy.zahlaviOd;
+  const QColor b = barvy.zahlaviDo;
   for (int i = 0; i < kKroky; ++i) {
     const int x1 = width() * i / kKroky;
     const int x2 = width() * (i + 1) / kKroky;
@@ -58,9 +52,9 @@ void NadpisDialogu::paintEvent(QPaintEvent*) {
                QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())));
   }
   p.setFont(pismo(19));
-  text(p, 8, 8, Qt::black, nadpis_);
-  text(p, 7, 7, Qt::white, nadpis_);
+  text(p, 8, 8, barvy.zahlaviStin, nadpis_);
+  text(p, 7, 7, barvy.zahlaviText, nadpis_);
   p.setFont(pismo(12));
-  text(p, 15, 32, BarvaBgr(kBarvaStinuPodnadpisu), podnadpis_);
-  text(p, 14, 31, Qt::white, podnadpis_);
+  text(p, 15, 32, barvy.podnadpisStin, podnadpis_);
+  text(p, 14, 31, barvy.zahlaviText, podnadpis_);
 }

@@ -2,7 +2,6 @@
 // gradient with the title and the subtitle, each drawn twice to cast a shadow.
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 
 class NadpisDialogu : public QWidget {
@@ -15,9 +14,6 @@ class NadpisDialogu : public QWidget {
   void NastavTexty(const QString& nadpis, const QString& podnadpis);
   QString Nadpis() const { return nadpis_; }
   QString Podnadpis() const { return podnadpis_; }
-
-  // A colour given as a Windows BGR integer (0x00BBGGRR).
-  static QColor BarvaBgr(unsigned bgr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,26 +2,30 @@
 
 #include <QMouseEvent>
 
+#include "BarvyProgramu.h"
+
 OdkazPopisek::OdkazPopisek(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setCursor(Qt::PointingHandCursor);
-  LinkMouseLeave();
+  barvy::Sleduj(this, [this](const barvy::Barvy&) { styl(nad_); });
 }
 
-void OdkazPopisek::styl(const QColor& barva, bool podtrzeno) {
+void OdkazPopisek::styl(bool nad) {
+  nad_ = nad;
+  const barvy::Barvy& b = barvy::Programu();
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, barva);
+  pal.setColor(QPalette::WindowText, nad ? b.odkazNad : b.odkaz);
   setPalette(pal);
   QFont f = font();
-  f.setUnderline(podtrzeno);
+  f.setUnderline(!nad);
   setFont(f);
 }
 
 void OdkazPopisek::LinkMouseEnter() {
-  styl(Qt::red, false);
+  styl(true);
 }
 
 void OdkazPopisek::LinkMouseLeave() {
-  styl(Qt::blue, true);
+  styl(false);
 }
 
 void OdkazPopisek::enterEvent(QEnterEvent* event) {

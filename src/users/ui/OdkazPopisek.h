@@ -1,6 +1,6 @@
-// OdkazPopisek: a label that behaves as a web link: blue and underlined, red and not
-// underlined while the mouse is over it (LinkMouseEnter, LinkMouseLeave), with a
-// pointing hand. A click emits klik.
+// OdkazPopisek: a label that behaves as a web link: in the link colour and underlined,
+// red and not underlined while the mouse is over it (LinkMouseEnter, LinkMouseLeave),
+// with a pointing hand; both colours follow the palette (BarvyProgramu). A click emits klik.
 #pragma once
 
 #include <QLabel>
@@ -22,5 +22,7 @@ class OdkazPopisek : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void styl(const QColor& barva, bool podtrzeno);
+  void styl(bool nad);
+
+  bool nad_ = false;
 };

@@ -7,14 +7,17 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "BarvyProgramu.h"
+
 namespace prvky {
 
 QLabel* Nadpis(const QString& text, QWidget* rodic) {
   auto* l = new QLabel(text, rodic);
   l->setFixedHeight(20);
-  l->setStyleSheet(
-      QStringLiteral("font-weight: bold; color: #1E2E5A; background: qlineargradient(x1:0, y1:0, "
-                     "x2:1, y2:0, stop:0 #B9C8E8, stop:1 #EFEBD7);"));
+  barvy::Styl(l, [](const barvy::Barvy& b) {
+    return QStringLiteral("font-weight: bold; color: %1; background: %2;")
+        .arg(barvy::Css(b.nadpis), barvy::Prechod(b.pasOd, b.plocha, false));
+  });
   return l;
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "BarvyProgramu.h"
 #include "OdkazPopisek.h"
 #include "TfrmUnidlg.h"
 #include "app/Program.h"
@@ -11,15 +12,17 @@
 
 namespace {
 
-QLabel* velkyPopisek(QWidget* rodic, const QColor& barva, const QMargins& posun) {
+QLabel* velkyPopisek(QWidget* rodic, QColor barvy::Barvy::*barva, const QMargins& posun) {
   auto* l = new QLabel(rodic);
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(32);
   f.setBold(true);
   l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, barva);
-  l->setPalette(p);
+  barvy::Sleduj(l, [l, barva](const barvy::Barvy& b) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, b.*barva);
+    l->setPalette(p);
+  });
   l->setContentsMargins(posun);
   return l;
 }
@@ -30,8 +33,8 @@ StrankaOProgramu::StrankaOProgramu(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   auto* mrizka = new QGridLayout(this);
   mrizka->setContentsMargins(16, 16, 16, 12);
   // The shadow and the title share one cell, two pixels apart.
-  labelTitulekStin = velkyPopisek(this, QColor(150, 150, 150), {2, 2, 0, 0});
-  labelTitulek = velkyPopisek(this, QColor(20, 40, 90), {0, 0, 2, 2});
+  labelTitulekStin = velkyPopisek(this, &barvy::Barvy::typStin, {2, 2, 0, 0});
+  labelTitulek = velkyPopisek(this, &barvy::Barvy::nadpis, {0, 0, 2, 2});
   mrizka->addWidget(labelTitulekStin, 0, 0);
   mrizka->addWidget(labelTitulek, 0, 0);
   labelVerze = new QLabel(this);
@@ -39,10 +42,13 @@ StrankaOProgramu::StrankaOProgramu(TfrmUnidlg& okno) : StrankaDialogu(okno) {
   tucne.setBold(true);
   labelVerze->setFont(tucne);
   labelVerze->setAutoFillBackground(true);
-  QPalette p = labelVerze->palette();
-  p.setColor(QPalette::Window, QColor(20, 40, 90));
-  p.setColor(QPalette::WindowText, Qt::white);
-  labelVerze->setPalette(p);
+  barvy::Sleduj(labelVerze, [this](const barvy::Barvy& b) {
+    QPalette p = labelVerze->palette();
+    // The heading's colour as the background, the panel's as the text: a pair in both looks.
+    p.setColor(QPalette::Window, b.nadpis);
+    p.setColor(QPalette::WindowText, b.plocha);
+    labelVerze->setPalette(p);
+  });
   mrizka->addWidget(labelVerze, 1, 0, Qt::AlignLeft);
   auto* popis =
       new QLabel(QStringLiteral("Aplikace Vitrolan slouží k organizaci filmů, hudby, knih "

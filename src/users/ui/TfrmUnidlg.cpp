@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "BarvyProgramu.h"
 #include "Centrovani.h"
 #include "Mnemoniky.h"
 #include "NadpisDialogu.h"
@@ -18,7 +19,6 @@
 #include "RolePristupnosti.h"
 #include "SpravceDialogu.h"
 #include "StrankaDialogu.h"
-#include "SvetlaPaleta.h"
 #include "TextovaNabidka.h"
 #include "UpravyTextu.h"
 #include "app/Program.h"
@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr unsigned kBarvaOkna = 14150639;
 constexpr int kVyskaTlacitka = 25;
 
 // A nested dialog stays above the one that opened it, the first above the main window.
@@ -56,14 +55,15 @@ TfrmUnidlg::TfrmUnidlg(SpravceDialogu& spravce, int slot, const QString& typ, in
       SlotDialogu(slot),
       spravce_(spravce),
       druh_(NajdiDruh(typ)) {
-  svetla_paleta::Pouzij();
   setObjectName(QStringLiteral("frmUnidlg"));
   QFont pismo(QStringLiteral("Arial"));
   pismo.setPixelSize(11);
   setFont(pismo);
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, NadpisDialogu::BarvaBgr(kBarvaOkna));
-  setPalette(paleta);
+  barvy::Sleduj(this, [this](const barvy::Barvy& b) {
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, b.plocha);
+    setPalette(paleta);
+  });
   setAutoFillBackground(true);
 
   auto* sloupec = new QVBoxLayout(this);
