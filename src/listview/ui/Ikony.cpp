@@ -2,11 +2,12 @@
 
 #include <QPainter>
 
+#include "users/ui/BarvyProgramu.h"
+
 namespace ikony {
 namespace {
 
-// A white letter on a square of its own colour: both palettes show the same pair, dark
-// enough for 4.5:1.
+// A white letter on a square of its own colour: a fixed pair of the program's colours.
 QPixmap nakresli(QColor barva, QChar znak) {
   QPixmap p(16, 16);
   p.fill(Qt::transparent);
@@ -19,7 +20,7 @@ QPixmap nakresli(QColor barva, QChar znak) {
   f.setPixelSize(11);
   f.setBold(true);
   g.setFont(f);
-  g.setPen(Qt::white);
+  g.setPen(barvy::Programu().typPismo);
   g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(znak));
   return p;
 }
@@ -27,11 +28,12 @@ QPixmap nakresli(QColor barva, QChar znak) {
 QPixmap& bezObalu() {
   static QPixmap p = [] {
     QPixmap obr(135, 135);
-    obr.fill(QColor(0xF1, 0xF3, 0xF5));
+    const barvy::Barvy& b = barvy::Programu();
+    obr.fill(b.obalPozadi);
     QPainter g(&obr);
-    g.setPen(QColor(0x7B, 0xA2, 0xE7));
+    g.setPen(b.obalRamecek);
     g.drawRect(0, 0, 134, 134);
-    g.setPen(QColor(0x3A, 0x5A, 0x9A));  // the text darker than the frame, to be read
+    g.setPen(b.obalText);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     g.setFont(f);
@@ -44,9 +46,9 @@ QPixmap& bezObalu() {
 }  // namespace
 
 const QPixmap& Typ(int typ) {
-  static const QPixmap audio = nakresli(QColor(0x31, 0x6A, 0xC5), QLatin1Char('A'));
-  static const QPixmap video = nakresli(QColor(0xC5, 0x3A, 0x31), QLatin1Char('V'));
-  static const QPixmap kniha = nakresli(QColor(0x26, 0x73, 0x49), QLatin1Char('K'));
+  static const QPixmap audio = nakresli(barvy::Programu().typAudio, QLatin1Char('A'));
+  static const QPixmap video = nakresli(barvy::Programu().typVideo, QLatin1Char('V'));
+  static const QPixmap kniha = nakresli(barvy::Programu().typKniha, QLatin1Char('K'));
   static const QPixmap zadna;
   switch (typ) {
     case 1:

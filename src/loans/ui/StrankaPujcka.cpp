@@ -371,14 +371,13 @@ void StrankaPujcka::ZobrazStav() {
   }
   if (vraceno) {
     label21Pujceno->setText(QStringLiteral("VRÁCENO"));
-    // Fixed pairs, the same under every palette.
-    label21Pujceno->setStyleSheet(
-        QStringLiteral("background: #00FF00; color: black; font-weight: bold;"));
+    label21Pujceno->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold;")
+                                      .arg(barvy::Css(b.vracenoPozadi), barvy::Css(b.vracenoText)));
     label21Pujceno->show();
   } else if (pujcenoZmeneno_ && TNDatumCas::Porovnej(p.MaVratitDne, p.PujcenoDne) >= 0) {
     label21Pujceno->setText(QStringLiteral("PŮJČENO"));
-    label21Pujceno->setStyleSheet(
-        QStringLiteral("background: #CC0000; color: white; font-weight: bold;"));
+    label21Pujceno->setStyleSheet(QStringLiteral("background: %1; color: %2; font-weight: bold;")
+                                      .arg(barvy::Css(b.pujcenoPozadi), barvy::Css(b.pujcenoText)));
     label21Pujceno->show();
   } else {
     label21Pujceno->hide();

@@ -7,16 +7,18 @@
 #include <QToolButton>
 
 #include "core/Cp1250.h"
+#include "users/ui/BarvyProgramu.h"
 
 namespace {
 
 constexpr int kPocetKroku = 6;
 
 QString styl(bool nad) {
+  const barvy::Barvy& b = barvy::Programu();
   return QStringLiteral(
              "color: %1; font-weight: bold; text-decoration: %2; background: "
              "transparent;")
-      .arg(nad ? QStringLiteral("yellow") : QStringLiteral("white"),
+      .arg(barvy::Css(nad ? b.infoNad : b.infoText),
            nad ? QStringLiteral("underline") : QStringLiteral("none"));
 }
 
@@ -32,9 +34,9 @@ InformacniPruh::InformacniPruh(TNFrontaInformaci& fronta, QWidget* parent)
     : QWidget(parent), fronta_(fronta) {
   setObjectName(QStringLiteral("pInfo"));
   setAttribute(Qt::WA_StyledBackground);
+  const barvy::Barvy& b = barvy::Programu();
   setStyleSheet(
-      QStringLiteral("#pInfo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 "
-                     "#316AC5, stop:1 #004080); }"));
+      QStringLiteral("#pInfo { background: %1; }").arg(barvy::Prechod(b.infoOd, b.infoDo, false)));
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(6, 0, 4, 0);
   labelInfo = new QLabel(this);
@@ -47,7 +49,8 @@ InformacniPruh::InformacniPruh(TNFrontaInformaci& fronta, QWidget* parent)
   btnInfoZavrit->setText(QStringLiteral("X"));
   btnInfoZavrit->setToolTip(QStringLiteral("Zavřít informační pruh"));
   btnInfoZavrit->setAutoRaise(true);
-  btnInfoZavrit->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  btnInfoZavrit->setStyleSheet(
+      QStringLiteral("color: %1; font-weight: bold;").arg(barvy::Css(b.infoText)));
   l->addWidget(labelInfo, 1);
   l->addWidget(btnInfoZavrit);
   nastavVysku(this, btnInfoZavrit, 0);

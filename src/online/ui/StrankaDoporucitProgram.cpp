@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "core/Cp1250.h"
 #include "online/Doporuceni.h"
+#include "users/ui/BarvyProgramu.h"
 #include "users/ui/PrvkyStranky.h"
 
 namespace {
@@ -31,9 +32,10 @@ StrankaDoporucitProgram::StrankaDoporucitProgram(TfrmUnidlg& okno) : StrankaDial
       this);
   info->setObjectName(QStringLiteral("panel13Info"));
   info->setWordWrap(true);
-  // A fixed pair, the same under every palette.
-  info->setStyleSheet(QStringLiteral(
-      "QLabel { background: #D01015; color: white; font-weight: bold; padding: 6px; }"));
+  const barvy::Barvy& b = barvy::Programu();
+  info->setStyleSheet(
+      QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; padding: 6px; }")
+          .arg(barvy::Css(b.poznamkaPozadi), barvy::Css(b.poznamkaText)));
   sloupec->addWidget(info);
   auto* mrizka = new QGridLayout;
   edit13VasEmail = prvky::Pole("edit13VasEmail", 255, this);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,26 @@ Barvy tmave(const QPalette& p) {
   return b;
 }
 
+void pevne(Barvy& b) {
+  b.typAudio = QColor(0x31, 0x6A, 0xC5);
+  b.typVideo = QColor(0xC5, 0x3A, 0x31);
+  b.typKniha = QColor(0x26, 0x73, 0x49);
+  b.typPismo = Qt::white;
+  b.obalPozadi = QColor(0xF1, 0xF3, 0xF5);
+  b.obalRamecek = QColor(0x7B, 0xA2, 0xE7);
+  b.obalText = QColor(0x3A, 0x5A, 0x9A);
+  b.pujcenoPozadi = QColor(0xCC, 0x00, 0x00);
+  b.pujcenoText = Qt::white;
+  b.vracenoPozadi = QColor(0x00, 0xFF, 0x00);
+  b.vracenoText = Qt::black;
+  b.infoOd = QColor(0x31, 0x6A, 0xC5);
+  b.infoDo = QColor(0x00, 0x40, 0x80);
+  b.infoText = Qt::white;
+  b.infoNad = Qt::yellow;
+  b.poznamkaPozadi = QColor(0xD0, 0x10, 0x15);
+  b.poznamkaText = Qt::white;
+}
+
 // Every text against each background it is drawn on.
 void dorovnej(Barvy& b) {
   citelna(b.text, {b.plocha, b.plochaDole, b.lista});
@@ -189,7 +210,8 @@ class ZmenaPalety : public QObject {
   Q_OBJECT
  public:
   static ZmenaPalety& Jedina() {
-    static auto* z = new ZmenaPalety;
+    static QPointer<ZmenaPalety> z;
+    if (z.isNull()) z = new ZmenaPalety;
     return *z;
   }
 
@@ -221,6 +243,7 @@ bool JeTmava(const QPalette& paleta) {
 Barvy Z(const QPalette& paleta) {
   Barvy b = JeTmava(paleta) ? tmave(paleta) : svetle(paleta);
   dorovnej(b);
+  pevne(b);
   return b;
 }
 

@@ -41,6 +41,15 @@ struct Barvy {
   QColor doporucitOd, doporucitDo;
   // The record editor's large type caption and its shadow; the update note in the status.
   QColor typ, typStin, aktualizace;
+
+  // Pairs of their own, the same under every palette, each at 4.5:1 or more: the type
+  // letters on their squares, the empty cover, the loan's "PŮJČENO" and "VRÁCENO" marks,
+  // the information bar (its text, and under the mouse), the recommend page's note.
+  QColor typAudio, typVideo, typKniha, typPismo;
+  QColor obalPozadi, obalRamecek, obalText;
+  QColor pujcenoPozadi, pujcenoText, vracenoPozadi, vracenoText;
+  QColor infoOd, infoDo, infoText, infoNad;
+  QColor poznamkaPozadi, poznamkaText;
 };
 
 // The colours for a palette.
