@@ -15,6 +15,7 @@
 #include "listview/ui/IkonyPrikazu.h"
 #include "listview/ui/TfrmMain.h"
 #include "users/ui/GuiDialogy.h"
+#include "users/ui/ObrysZaskrtavatek.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("cz.halvorsk.vitrolan"));
   QApplication::setWindowIcon(ikony_prikazu::IkonaProgramu());
   TfrmMain::NastavPismoProgramu();
+  ObrysZaskrtavatek::Pouzij();
 
   JedinaInstance instance(titul);
   // The running instance comes forward (and opens the file) instead.

@@ -5,13 +5,18 @@
 // measured cell by cell.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "GeneratorDatabaze.h"
@@ -24,6 +29,7 @@
 #include "media/TNMediaList.h"
 #include "ui/DialogTestSupport.h"
 #include "users/ui/NadpisDialogu.h"
+#include "users/ui/ObrysZaskrtavatek.h"
 
 namespace {
 
@@ -354,6 +360,49 @@ class KontrastTest : public QObject {
     QApplication::processEvents();
     const QStringList v = vady(&okno, QStringLiteral("main window"));
     QVERIFY(bezVad(v));
+  }
+
+  // Check boxes, radio buttons and a list's check boxes keep a visible frame under a dark
+  // palette (3:1 against the field around them, as for any control's outline).
+  void darkPaletteKeepsCheckBoxesVisible() {
+    QApplication::setPalette(tmavaPaleta());
+    ObrysZaskrtavatek styl(QStringLiteral("fusion"));
+    QWidget okno;
+    okno.setStyle(&styl);
+    auto* l = new QVBoxLayout(&okno);
+    auto* box = new QCheckBox(QStringLiteral("Upozorňovat na narozeniny"));
+    auto* volba = new QRadioButton(QStringLiteral("Kopie"));
+    auto* seznam = new QListWidget;
+    auto* polozka = new QListWidgetItem(QStringLiteral("Rodina"), seznam);
+    polozka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    polozka->setCheckState(Qt::Unchecked);
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(volba),
+                       static_cast<QWidget*>(seznam)}) {
+      w->setStyle(&styl);
+      l->addWidget(w);
+    }
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const auto ramecek = [&](QWidget* w, QRect r) {
+      const QImage i = obraz(&okno, w).copy(r);
+      const QRgb pole = i.pixel(r.width() / 2, r.height() / 2);
+      double k = 1;
+      for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+          k = std::max(k, kontrast(pole, i.pixel(x, y)));
+      return k;
+    };
+    QStyleOptionButton o;
+    o.initFrom(box);
+    const QRect znacka = styl.subElementRect(QStyle::SE_CheckBoxIndicator, &o, box);
+    o.initFrom(volba);
+    const QRect kolecko = styl.subElementRect(QStyle::SE_RadioButtonIndicator, &o, volba);
+    const QRect radek = seznam->visualItemRect(polozka);
+    const QRect vSeznamu(seznam->viewport()->mapTo(seznam, radek.topLeft()),
+                         QSize(radek.height(), radek.height()));
+    QVERIFY2(ramecek(box, znacka) >= 3, "check box");
+    QVERIFY2(ramecek(volba, kolecko) >= 3, "radio button");
+    QVERIFY2(ramecek(seznam, vSeznamu) >= 3, "list check box");
   }
 
   // The type letters A, V, K on their squares, the same in both palettes.
