@@ -2,7 +2,10 @@
 // refusal of a missing, revoked or foreign token, accounts that never see each other,
 // conflicts, tombstones, paging, repeated pushes, request keys, covers and malformed
 // bodies.
+#include <netinet/in.h>
 #include <sodium.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "SyncServer.h"
 
@@ -18,6 +21,24 @@ std::string sha256(const std::string& bytes) {
 
 std::string chyba(const Reply& r) {
   return r.json()["chyba"].toString().toStdString();
+}
+
+// Sends the bytes on a connection of their own and reads until the server closes it.
+std::string rawRequest(int port, const std::string& bytes) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string out;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size())) {
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+      out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return out;
 }
 
 QJsonObject result(const Reply& r, int i) {
@@ -232,4 +253,29 @@ TEST_P(SyncRoutes, MalformedBodiesAreRefusedWithWhatIsWrong) {
   EXPECT_EQ(chyba(get("/sync/v1/zmeny?limit=1001", jana_)),
             "Položka limit nemá platnou číselnou hodnotu.");
   EXPECT_EQ(query("SELECT count(*) FROM dokumenty"), std::vector<std::string>{"0"});
+}
+
+TEST_P(SyncRoutes, LargeDocumentsEndAPageAndLargeBodiesAreRefused) {
+  // Six documents of nearly 4 MB: a page ends with the first that starts past 16 MiB.
+  const std::string big(4000000, 'x');
+  for (int half = 0; half < 2; ++half) {
+    std::vector<std::string> three;
+    for (int i = 0; i < 3; ++i)
+      three.push_back(change(globalId(half * 3 + i), 0, "{\"t\":\"" + big + "\"}"));
+    ASSERT_EQ(push(jana_, three).status, 200);
+  }
+  const QJsonObject first = pull(jana_).json();
+  EXPECT_EQ(first["zmeny"].toArray().size(), 5);
+  EXPECT_TRUE(first["vice"].toBool());
+  const QJsonObject second = pull(jana_, 5).json();
+  EXPECT_EQ(second["zmeny"].toArray().size(), 1);
+  EXPECT_FALSE(second["vice"].toBool());
+
+  // Refused on its head alone, before the body is read.
+  const std::string answer =
+      rawRequest(server_.port, "PUT /sync/v1/obaly/" + std::string(64, 'a') +
+                                   " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + jana_ +
+                                   "\r\nContent-Length: 16777217\r\n\r\n");
+  EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 413");
+  EXPECT_NE(answer.find(R"({"chyba":"Požadavek je příliš velký."})"), std::string::npos);
 }
