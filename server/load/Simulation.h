@@ -29,6 +29,8 @@ struct LoadSettings {
   int idleConnections = 0;  // beside the load: connections that send nothing
   bool sync = false;        // the sync of accounts' collections instead (SyncLoad.h)
   int accounts = 1000;
+  bool bulk = false;  // the first sync of one large collection (SyncLoad.h)
+  int records = 100000;
 };
 
 // One record as the simulation knows it.

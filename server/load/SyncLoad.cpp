@@ -63,12 +63,8 @@ std::string dataOf(int n) {
 class SyncWorker {
  public:
   SyncWorker(const LoadSettings& s, unsigned seed, std::vector<Account*> accounts,
-             std::atomic<int64_t>& budget, Clock::time_point end)
-      : accounts_(std::move(accounts)),
-        budget_(budget),
-        end_(end),
-        rng_(seed),
-        client_(s.host, s.port) {
+             std::atomic<int64_t>& budget)
+      : accounts_(std::move(accounts)), budget_(budget), rng_(seed), client_(s.host, s.port) {
     client_.set_keep_alive(true);
     client_.set_read_timeout(60);
     // A body goes in a write after the head: without this, the second write waits
@@ -89,7 +85,8 @@ class SyncWorker {
     }
   }
 
-  void run() {
+  void run(Clock::time_point end) {
+    end_ = end;
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<size_t> pick(0, accounts_.size() - 1);
     while (budget_.fetch_sub(1) > 0 && Clock::now() < end_) {
@@ -186,6 +183,64 @@ class SyncWorker {
     if (!put) return;
     const auto back = call(Op::Cover, [&] { return client_.Get(path, auth(a)); });
     if (back && *back != bytes) problem("a cover came back changed: " + a.name);
+  }
+
+  // `n` new records in one push; false when it failed.
+  bool pushNew(Account& a, int n) {
+    std::string body = "{\"zmeny\":[";
+    for (int i = 0; i < n; ++i) {
+      char id[33];
+      std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(rng_()),
+                    static_cast<unsigned long long>(rng_()));
+      body += std::string(i ? "," : "") + "{\"druh\":\"zaznam\",\"id\":\"" + id +
+              "\",\"zaklad\":0,\"smazano\":false,\"data\":" + dataOf(1) + "}";
+      a.docs[id] = Known{1, 1};
+    }
+    return sendPush(a, body + "]}");
+  }
+
+  // `n` edits of known records in one push.
+  bool pushEdits(Account& a, int n) {
+    std::string body = "{\"zmeny\":[";
+    auto it = a.docs.begin();
+    for (int i = 0; i < n && it != a.docs.end(); ++i, ++it) {
+      body += std::string(i ? "," : "") + "{\"druh\":\"zaznam\",\"id\":\"" + it->first +
+              "\",\"zaklad\":" + std::to_string(it->second.verze) +
+              ",\"smazano\":false,\"data\":" + dataOf(it->second.n + 1) + "}";
+      it->second = Known{it->second.verze + 1, it->second.n + 1};
+    }
+    return sendPush(a, body + "]}");
+  }
+
+  bool sendPush(Account& a, const std::string& body) {
+    const auto answer = call(Op::Push, [&] {
+      return client_.Post("/sync/v1/zmeny", auth(a), body, "application/json");
+    });
+    if (answer && answer->find("konflikt") != std::string::npos) problem("a conflict in bulk");
+    return answer.has_value();
+  }
+
+  // Pulls from the account's sequence on, 1000 at a time; the documents received.
+  int64_t pullAll(Account& a) {
+    int64_t received = 0;
+    for (int pages = 0; pages < 100000; ++pages) {
+      const auto body = call(Op::Pull, [&] {
+        return client_.Get("/sync/v1/zmeny?od=" + std::to_string(a.seq) + "&limit=1000", auth(a));
+      });
+      if (!body) return received;
+      size_t at = 0;
+      const int64_t aktualni = numberAfter(*body, "\"aktualni\":", at);
+      int64_t last = -1;
+      for (size_t d = 0; (d = body->find("{\"druh\":", d)) != std::string::npos; ++d) {
+        size_t p = d;
+        last = numberAfter(*body, "\"seq\":", p);
+        ++received;
+      }
+      const bool more = body->find("\"vice\":true") != std::string::npos;
+      a.seq = more ? last : aktualni;
+      if (!more) return received;
+    }
+    return received;
   }
 
   // Each account's whole collection against what the server accepted.
@@ -295,14 +350,12 @@ int runSyncLoad(const LoadSettings& s, int count) {
   const int connections = std::min(s.connections, count);
   std::atomic<int64_t> budget = s.maxRequests;
   std::vector<std::unique_ptr<SyncWorker>> workers;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double>(s.maxSeconds));
   for (int w = 0; w < connections; ++w) {
     std::vector<Account*> mine;
     for (int i = w; i < count; i += connections)
       mine.push_back(&accounts[static_cast<size_t>(i)]);
     workers.push_back(std::make_unique<SyncWorker>(s, s.seed * 7919u + static_cast<unsigned>(w),
-                                                   std::move(mine), budget, end));
+                                                   std::move(mine), budget));
   }
   auto all = [&](auto step) {
     const Clock::time_point start = Clock::now();
@@ -314,7 +367,10 @@ int runSyncLoad(const LoadSettings& s, int count) {
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
   const double signIn = all([](SyncWorker& w) { w.signIn(); });
-  const double seconds = all([](SyncWorker& w) { w.run(); });
+  // The load's time starts after the sign-in, which takes long on purpose.
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(s.maxSeconds));
+  const double seconds = all([end](SyncWorker& w) { w.run(end); });
   Verification v;
   const double checking = all([&v](SyncWorker& w) {
     Verification own;
@@ -356,4 +412,47 @@ int runSyncLoad(const LoadSettings& s, int count) {
   for (auto& w : workers)
     problems = problems || !w->problems.empty();
   return failed == 0 && v.ok() && !problems ? 0 : 1;
+}
+
+int runBulkSync(const LoadSettings& s, int records) {
+  if (sodium_init() < 0) return 1;
+  std::atomic<int64_t> budget = 0;
+  Account a;
+  a.name = "zatez1";
+  std::vector<Account*> one = {&a};
+  SyncWorker signer(s, s.seed, one, budget);
+  signer.signIn();
+  if (a.token.empty()) {
+    std::printf("problem: the account zatez1 (password zatez) cannot sign in\n");
+    return 1;
+  }
+  const auto seconds = [](Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+  };
+  // The first sync of a computer holding all the records: pushes of 1000 new ones.
+  Clock::time_point start = Clock::now();
+  int failed = 0;
+  for (int done = 0; done < records; done += 1000)
+    failed += signer.pushNew(a, std::min(1000, records - done)) ? 0 : 1;
+  const double pushed = seconds(start);
+  // The first sync of another computer: the whole collection pulled.
+  a.seq = 0;
+  start = Clock::now();
+  const int64_t pulled = signer.pullAll(a);
+  const double pulling = seconds(start);
+  // An incremental sync: 10 edits pushed, then pulled by the other computer.
+  const int64_t before = a.seq;
+  start = Clock::now();
+  failed += signer.pushEdits(a, 10) ? 0 : 1;
+  a.seq = before;
+  const int64_t again = signer.pullAll(a);
+  const double incremental = seconds(start);
+  std::printf(
+      "%d records (about 1 KB each): pushed in %.2f s (%d pushes of 1000), pulled "
+      "(%lld documents) in %.2f s; 10 edits pushed and pulled (%lld) in %.3f s\n",
+      records, pushed, (records + 999) / 1000, static_cast<long long>(pulled), pulling,
+      static_cast<long long>(again), incremental);
+  for (const std::string& p : signer.problems)
+    std::printf("problem: %s\n", p.c_str());
+  return failed == 0 && signer.problems.empty() && pulled == records && again == 10 ? 0 : 1;
 }

@@ -11,3 +11,7 @@
 
 // Runs the load, prints its figures and the check; the exit status (0: all well).
 int runSyncLoad(const LoadSettings& s, int accounts);
+
+// One account ("zatez1"): `records` new records pushed as a first sync does, pulled
+// whole by a second computer, then an incremental sync of 10 edits; prints the times.
+int runBulkSync(const LoadSettings& s, int records);

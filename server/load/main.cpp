@@ -18,7 +18,8 @@
 // figures printed are then those of the normal traffic beside them. The server's
 // health check is asked twice a second for its memory, its SQLite log and its open
 // connections, whose first, largest and last values are printed at the end.
-// --mix sync runs the sync of --accounts computers instead (SyncLoad.h).
+// --mix sync runs the sync of --accounts computers instead, --mix bulk the first and an
+// incremental sync of one collection of --records records (SyncLoad.h).
 #include <httplib.h>
 #include <sys/resource.h>
 
@@ -59,11 +60,15 @@ bool parse(int argc, char** argv, LoadSettings& s) {
         s.slowClients = std::stoi(value);
       else if (opt == "--idle")
         s.idleConnections = std::stoi(value);
-      else if (opt == "--mix" && (value == "mixed" || value == "login" || value == "sync")) {
+      else if (opt == "--mix" &&
+               (value == "mixed" || value == "login" || value == "sync" || value == "bulk")) {
         s.loginsOnly = value == "login";
         s.sync = value == "sync";
+        s.bulk = value == "bulk";
       } else if (opt == "--accounts")
         s.accounts = std::stoi(value);
+      else if (opt == "--records")
+        s.records = std::stoi(value);
       else
         return false;
     } catch (const std::exception&) {
@@ -76,7 +81,8 @@ bool parse(int argc, char** argv, LoadSettings& s) {
          s.connections <= 1024 && s.maxRequests > 0 && s.maxRequests <= 100000000 &&
          s.maxSeconds > 0 && s.maxSeconds <= 3600 && s.installationsPerConnection > 0 &&
          s.slowClients >= 0 && s.slowClients <= 1000 && s.idleConnections >= 0 &&
-         s.idleConnections <= 20000 && s.accounts > 0 && s.accounts <= 100000;
+         s.idleConnections <= 20000 && s.accounts > 0 && s.accounts <= 100000 && s.records > 0 &&
+         s.records <= 1000000;
 }
 
 // Samples of the server's health details while the load runs.
@@ -147,11 +153,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: vitrolan-load --port N [--connections 16] [--requests 200000] "
                  "[--seconds 20] [--mix mixed|login] [--installations 20] [--seed N] [--slow N] "
-                 "[--idle N] [--mix sync --accounts N]\n"
+                 "[--idle N] [--mix sync --accounts N] [--mix bulk --records N]\n"
                  "(loopback only: --host 127.0.0.1, ::1 or localhost)\n");
     return 2;
   }
   raiseFileLimit();
+  if (s.bulk) return runBulkSync(s, s.records);
   if (s.sync) {
     HealthWatch health(s);
     const int status = runSyncLoad(s, s.accounts);
