@@ -3,6 +3,7 @@
 // the device token it is given.
 #include <httplib.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "Json.h"
@@ -91,6 +92,11 @@ void signIn(Store& store, const httplib::Request& req, httplib::Response& res) {
   const std::string name = stringMember(*body, "ucet", 100, error);
   const std::string password = stringMember(*body, "heslo", 1000, error);
   const std::string device = stringMember(*body, "zarizeni", 100, error);
+  // The operator's device list prints the name as it stands.
+  const bool control = std::any_of(device.begin(), device.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (error.empty() && control) error = invalid("zarizeni");
   if (!error.empty()) return refuseSync(res, error);
   int64_t account = 0;
   std::string hash;
