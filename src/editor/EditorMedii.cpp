@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/PocetTvaru.h"
 #include "media/TabulkyKodu.h"
 
 namespace delka {
@@ -26,8 +27,7 @@ TNString Text(int64_t sekund) {
 }
 
 TNString PocetStop(int n) {
-  const char* slovo = n == 1 ? " stopa" : (n >= 2 && n <= 4 ? " stopy" : " stop");
-  return TNString(std::to_string(n)) + cz(slovo);
+  return cz(PocetTvaru(n, "stopa", "stopy", "stop"));
 }
 
 }  // namespace delka

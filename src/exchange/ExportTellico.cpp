@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/Cp1250.h"
+#include "core/PocetTvaru.h"
 #include "exchange/PoleTellico.h"
 #include "exchange/PoleZaznamu.h"
 #include "exchange/ZapisZipu.h"
@@ -349,8 +350,9 @@ std::string ZpravaTellico(const std::vector<SouborTellico>& soubory, int typ) {
   for (const SouborTellico& s : soubory) {
     druhy.insert(s.typ);
     out += "Soubor " + QFileInfo(s.cesta).fileName().toStdString() + ": " +
-           PocetZaznamu(s.souhrn.zaznamu) + ", obaly " + std::to_string(s.souhrn.obalu) +
-           ", výpůjčky " + std::to_string(s.souhrn.pujcek) + ".\n";
+           PocetZaznamu(s.souhrn.zaznamu) + ", " +
+           PocetTvaru(s.souhrn.obalu, "obal", "obaly", "obalů") + ", " +
+           PocetTvaru(s.souhrn.pujcek, "výpůjčka", "výpůjčky", "výpůjček") + ".\n";
     for (const auto& [nazev, pocet] : s.souhrn.ztraty) {
       auto it = std::find_if(ztraty.begin(), ztraty.end(),
                              [&](const auto& z) { return z.first == nazev; });

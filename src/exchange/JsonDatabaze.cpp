@@ -16,6 +16,7 @@
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "core/PocetTvaru.h"
 #include "exchange/JsonKontakty.h"
 #include "exchange/JsonPole.h"
 #include "exchange/JsonZaznamu.h"
@@ -354,13 +355,11 @@ std::string vyctiNazvy(const std::vector<std::string>& nazvy) {
 }
 
 std::string pocetKontaktu(int n) {
-  const char* tvar = n == 1 ? "kontakt" : n >= 2 && n <= 4 ? "kontakty" : "kontaktů";
-  return std::to_string(n) + " " + tvar;
+  return PocetTvaru(n, "kontakt", "kontakty", "kontaktů");
 }
 
 std::string pocetObrazku(int n) {
-  const char* tvar = n == 1 ? "obrázek" : n >= 2 && n <= 4 ? "obrázky" : "obrázků";
-  return std::to_string(n) + " " + tvar;
+  return PocetTvaru(n, "obrázek", "obrázky", "obrázků");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/Cp1250.h"
 #include "core/Dialogy.h"
 #include "core/FileIO.h"
+#include "core/PocetTvaru.h"
 #include "exchange/PoleZaznamu.h"
 #include "loans/Pujcovani.h"
 #include "loans/TNMediaPujcky.h"
@@ -133,9 +134,13 @@ std::pair<std::string, std::string> pocty(const PripravenyImport& imp, const TNK
   const std::string kinds = "Druhy záznamů: audio " + std::to_string(druhy[1]) + ", video " +
                             std::to_string(druhy[2]) + ", kniha " + std::to_string(druhy[3]) + ".";
   std::vector<std::string> dalsi;
-  if (obalu) dalsi.push_back("obaly " + std::to_string(obalu));
-  if (!imp.pujcky.empty()) dalsi.push_back("výpůjčky " + std::to_string(imp.pujcky.size()));
-  if (!novi.empty()) dalsi.push_back("nové kontakty " + std::to_string(novi.size()));
+  if (obalu) dalsi.push_back(PocetTvaru(obalu, "obal", "obaly", "obalů"));
+  if (!imp.pujcky.empty())
+    dalsi.push_back(
+        PocetTvaru(static_cast<long long>(imp.pujcky.size()), "výpůjčka", "výpůjčky", "výpůjček"));
+  if (!novi.empty())
+    dalsi.push_back(PocetTvaru(static_cast<long long>(novi.size()), "nový kontakt", "nové kontakty",
+                               "nových kontaktů"));
   std::string rest;
   for (size_t i = 0; i < dalsi.size(); ++i)
     rest += (i ? ", " : "Dále: ") + dalsi[i] + (i + 1 == dalsi.size() ? "." : "");

@@ -80,7 +80,7 @@ struct RadekNahledu {
 // an empty one left out.
 struct SouhrnImportu {
   std::string druhy;      // "Druhy záznamů: audio 1, video 2, kniha 0."
-  std::string dalsi;      // "Dále: obaly 3, výpůjčky 2, nové kontakty 1."
+  std::string dalsi;      // "Dále: 3 obaly, 2 výpůjčky, 1 nový kontakt."
   std::string vynechana;  // the fields of the source left out
   std::vector<std::string> upozorneni;
   std::vector<RadekNahledu> prvni;  // the first records

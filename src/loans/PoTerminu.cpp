@@ -1,5 +1,6 @@
 #include "PoTerminu.h"
 
+#include "core/PocetTvaru.h"
 #include "loans/TNMediaPujcky.h"
 
 bool JePoTerminu(const TNMediaPujcka& pujcka, const QDate& dnes) {
@@ -17,8 +18,7 @@ int PocetPoTerminu(const TNMediaPujcky& pujcky, const QDate& dnes) {
 }
 
 QString PocetVypujcek(int pocet) {
-  const char* tvar = pocet == 1 ? "výpůjčka" : pocet >= 2 && pocet <= 4 ? "výpůjčky" : "výpůjček";
-  return QString::number(pocet) + QLatin1Char(' ') + QString::fromUtf8(tvar);
+  return QString::fromStdString(PocetTvaru(pocet, "výpůjčka", "výpůjčky", "výpůjček"));
 }
 
 QString TextPoTerminu(int pocet) {

@@ -1,6 +1,7 @@
 #include "media/PocetZaznamu.h"
 
+#include "core/PocetTvaru.h"
+
 std::string PocetZaznamu(int n) {
-  const char* tvar = n == 1 ? "záznam" : n >= 2 && n <= 4 ? "záznamy" : "záznamů";
-  return std::to_string(n) + " " + tvar;
+  return PocetTvaru(n, "záznam", "záznamy", "záznamů");
 }

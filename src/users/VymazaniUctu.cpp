@@ -12,6 +12,7 @@
 #include "TNUzivatele.h"
 #include "core/Cp1250.h"
 #include "core/Identita.h"
+#include "core/PocetTvaru.h"
 #include "core/UmisteniSouboru.h"
 
 namespace {
@@ -68,8 +69,7 @@ int poradi(const VymazaniUctu::Polozka& p) {
 }
 
 QString pocetSouboru(int n) {
-  const char* tvar = n == 1 ? " soubor" : n >= 2 && n <= 4 ? " soubory" : " souborů";
-  return QString::number(n) + QString::fromUtf8(tvar);
+  return QString::fromStdString(PocetTvaru(n, "soubor", "soubory", "souborů"));
 }
 
 QString radekPolozky(const VymazaniUctu::Polozka& p) {

@@ -275,8 +275,8 @@ TEST_F(ExportTellico, SummaryNamesEachFileAndWhatTellicoCannotHold) {
   EXPECT_EQ(soubory[1].cesta, file("sbirka-kniha.tc"));
   ASSERT_EQ(vymena::UlozTellico(db, soubory), vymena::Vysledek::Hotovo);
   EXPECT_EQ(vymena::ZpravaTellico(soubory, 0),
-            "Soubor sbirka-audio.tc: 2 záznamy, obaly 0, výpůjčky 0.\n"
-            "Soubor sbirka-kniha.tc: 1 záznam, obaly 0, výpůjčky 0.\n"
+            "Soubor sbirka-audio.tc: 2 záznamy, 0 obalů, 0 výpůjček.\n"
+            "Soubor sbirka-kniha.tc: 1 záznam, 0 obalů, 0 výpůjček.\n"
             "Druh video nemá žádné záznamy, jeho soubor nebyl zapsán.\n"
             "\n"
             "Tellico nemá místo pro tyto údaje, v exportu chybějí:\n"

@@ -420,7 +420,7 @@ TEST_F(ImportCsv, SummaryBeforeAddingAndItsAnswer) {
   TNKontakty kontakty(kontext);
   const vymena::SouhrnImportu s = vymena::SouhrnPredPridanim(imp, &kontakty);
   EXPECT_EQ(s.druhy, "Druhy záznamů: audio 0, video 1, kniha 1.");
-  EXPECT_EQ(s.dalsi, "Dále: obaly 1, výpůjčky 1, nové kontakty 1.");
+  EXPECT_EQ(s.dalsi, "Dále: 1 obal, 1 výpůjčka, 1 nový kontakt.");
   EXPECT_EQ(s.vynechana,
             "Tyto položky souboru nemají v záznamech místo a nebudou převzaty: rating, seen.");
   EXPECT_EQ(s.upozorneni, imp.upozorneni);

@@ -8,6 +8,7 @@
 #include "ZipFixtury.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "core/PocetTvaru.h"
 #include "media/SkladObalu.h"
 #include "support/DatabazeFixture.h"
 
@@ -129,8 +130,8 @@ TEST_F(Tellico, OnePictureNamedByManyEntriesTakesBoundedMemory) {
     for (int i = 0; i < 10; ++i)
       otazka += nevejde + "\n";
     otazka += "… a další (celkem " + std::to_string(holych) +
-              ").\n\nDruhy záznamů: audio 0, video 0, kniha 300.\nDále: obaly " +
-              std::to_string(300 - holych) +
+              ").\n\nDruhy záznamů: audio 0, video 0, kniha 300.\nDále: " +
+              PocetTvaru(300 - holych, "obal", "obaly", "obalů") +
               ".\nPrvní záznamy: F; F; F; F; F; …\n\nPřidat 300 záznamů do databáze?";
     dialogy.odpovedi.push_back(Odpoved::Ne);
     vymena::PripravenyImport kopie = imp;

@@ -158,8 +158,8 @@ class OknaVymenyTest : public QObject {
     QCOMPARE(o.dialogy.zpravy[0].titulek.utf8(), std::string("Export"));
     QCOMPARE(o.dialogy.zpravy[0].ikona, Ikona::Informace);
     QCOMPARE(o.dialogy.posledni(),
-             std::string("Soubor sbirka-audio.tc: 1 záznam, obaly 0, výpůjčky 0.\n"
-                         "Soubor sbirka-video.tc: 1 záznam, obaly 0, výpůjčky 0.\n"
+             std::string("Soubor sbirka-audio.tc: 1 záznam, 0 obalů, 0 výpůjček.\n"
+                         "Soubor sbirka-video.tc: 1 záznam, 0 obalů, 0 výpůjček.\n"
                          "Druh kniha nemá žádné záznamy, jeho soubor nebyl zapsán.\n"
                          "\n"
                          "Tellico nemá místo pro tyto údaje, v exportu chybějí:\n"
@@ -297,7 +297,7 @@ class OknaVymenyTest : public QObject {
     const int pred = o.db.Pocet();
     QAction* import = o.okno.Akce(QStringLiteral("mnuImport"));
     const QStringList texty = {QStringLiteral("Druhy záznamů: audio 0, video 0, kniha 2."),
-                               QStringLiteral("Dále: obaly 1."),
+                               QStringLiteral("Dále: 1 obal."),
                                QStringLiteral("Přidat 2 záznamy do databáze?"),
                                QStringLiteral("Babička"),
                                QString(),

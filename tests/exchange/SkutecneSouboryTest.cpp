@@ -125,7 +125,7 @@ TEST_F(SkutecneSoubory, TellicoVideosWithCastAndLoans) {
   // The summary before adding: kinds, loans, the borrower not yet in the address book.
   TNKontakty kontakty(kontext);
   EXPECT_EQ(vymena::ShrnutiImportu(imp, &kontakty),
-            "Druhy záznamů: audio 0, video 82, kniha 0.\nDále: výpůjčky 2, nové kontakty 1.\n"
+            "Druhy záznamů: audio 0, video 82, kniha 0.\nDále: 2 výpůjčky, 1 nový kontakt.\n"
             "První záznamy: Kate & Leopold (2001); Spider-Man (2002); 8 Femmes (2002); The Man "
             "from Snowy River (1982); Killing Zoe (1994); …\n\n");
   vymena::PripravenyImport kopie = imp;

@@ -39,7 +39,7 @@ class ImportDoKontaktu(unittest.TestCase):
         self.assertEqual((rc, err), (0, ""))
         self.assertEqual(out.splitlines(), [
             "Druhy záznamů: audio 0, video 2, kniha 0.",
-            "Dále: výpůjčky 1, nové kontakty 1.",
+            "Dále: 1 výpůjčka, 1 nový kontakt.",
             "Některé části souboru nelze převzít:",
             "  Řádek 10, záznam „Pelíšky“: obal filmy_pictures/pelisky.jpg soubor neobsahuje "
             "a vedle souboru není.",
@@ -53,7 +53,7 @@ class ImportDoKontaktu(unittest.TestCase):
         # The same borrower again is the contact already there.
         rc, out, err = self.importuj(os.path.join(DATA, "filmy.gcs"), self.cesta("b.dtb"))
         self.assertEqual((rc, err), (0, ""))
-        self.assertIn("Dále: výpůjčky 1.\n", out)
+        self.assertIn("Dále: 1 výpůjčka.\n", out)
         self.assertTrue(out.endswith("Přidáno: 2 záznamy.\n"), out)
         self.assertEqual(self.jmena(self.kontakty), ["Jana Nováková"])
 
@@ -63,7 +63,7 @@ class ImportDoKontaktu(unittest.TestCase):
         self.assertEqual((rc, err), (0, ""))
         self.assertEqual(out.splitlines()[:4], [
             "Druhy záznamů: audio 0, video 0, kniha 2.",
-            "Dále: výpůjčky 3, nové kontakty 1.",
+            "Dále: 3 výpůjčky, 1 nový kontakt.",
             "První záznamy:",
             "  Saturnin, Zdeněk Jirotka, kniha",
         ])
@@ -79,7 +79,7 @@ class ImportDoKontaktu(unittest.TestCase):
         rc, out, err = self.importuj(os.path.join(DATA, "filmy.gcs"), db, "--jen-souhrn")
         self.assertEqual((rc, err), (0, ""))
         self.assertTrue(out.startswith("Druhy záznamů: audio 0, video 2, kniha 0.\n"
-                                       "Dále: výpůjčky 1, nové kontakty 1.\n"), out)
+                                       "Dále: 1 výpůjčka, 1 nový kontakt.\n"), out)
         self.assertNotIn("Přidáno", out)
         self.assertFalse(os.path.exists(db))
         self.assertFalse(os.path.exists(self.kontakty))
@@ -98,7 +98,7 @@ class ImportDoKontaktu(unittest.TestCase):
             f.write(f"[General]\nContactsFile={jinde}\nMediaListFile=\nSavingType=0\n")
         rc, out, err = self.importuj(os.path.join(DATA, "filmy.gcs"), self.cesta("b.dtb"))
         self.assertEqual((rc, err), (0, ""))
-        self.assertIn("Dále: výpůjčky 1.\n", out)
+        self.assertIn("Dále: 1 výpůjčka.\n", out)
         self.assertFalse(os.path.exists(self.kontakty))
 
     def test_damaged_contacts_file_refuses_the_import(self):
@@ -115,7 +115,7 @@ class ImportDoKontaktu(unittest.TestCase):
                                      self.cesta("a.dtb"))
         self.assertEqual((rc, err), (0, ""))
         self.assertTrue(out.startswith("Druhy záznamů: audio 0, video 0, kniha 4.\n"
-                                       "Dále: výpůjčky 1, nové kontakty 1.\n"), out)
+                                       "Dále: 1 výpůjčka, 1 nový kontakt.\n"), out)
         self.assertEqual(self.jmena(self.kontakty), ["Ashley Stephenson"])
         rc, out, err = self.importuj(os.path.join(PEERS, "movies-many.tc"), self.cesta("b.dtb"),
                                      "--jen-souhrn")
