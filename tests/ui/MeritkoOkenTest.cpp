@@ -1,5 +1,6 @@
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 
 #include "listview/ui/TfrmMain.h"
@@ -60,6 +61,26 @@ class MeritkoOkenTest : public QObject {
     QVERIFY2(editor.width() <= misto.width() && editor.height() <= misto.height(),
              qPrintable(popis(editor) + QStringLiteral(" > ") + popis(misto)));
     okno.close();
+  }
+
+  // The tabs under the list take the height their style asks for: a style with tall tabs
+  // does not cut them.
+  void bottomTabsAreNotCut() {
+    qApp->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 9px; }"));
+    DialogProstredi p;
+    TfrmMain okno(p.program);
+    okno.Spust();
+    p.program.setup.NastavCislo("NezobrazovatViteZe", 1, typ::Bool);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    const auto* zalozky = okno.findChild<QTabBar*>(QStringLiteral("tabset2Zalozky"));
+    QVERIFY(zalozky);
+    QVERIFY2(
+        zalozky->height() >= zalozky->sizeHint().height(),
+        qPrintable(
+            QStringLiteral("%1 < %2").arg(zalozky->height()).arg(zalozky->sizeHint().height())));
+    okno.close();
+    qApp->setStyleSheet(QString());
   }
 
   // Run at the screen's own scale too (the suite runs it again at 2): the tallest dialog

@@ -387,7 +387,10 @@ QWidget* TfrmMain::vytvorPlochu() {
   l->addWidget(detailSplitter_, 1);
 
   auto* dole = new QWidget;
-  dole->setFixedHeight(21);
+  // As tall as its tabs ask, never less than the classic 21 px: styles with larger tabs
+  // (and large fonts) would have them cut.
+  dole->setMinimumHeight(21);
+  dole->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* dl = new QHBoxLayout(dole);
   dl->setContentsMargins(0, 0, 0, 0);
   zalozky_ = new QTabBar;
