@@ -46,6 +46,14 @@ struct Extent {
   bool closeAfter = false;  // its body is not all here (refused) or chunked
 };
 
+// The body the first request in `in` may have: sync requests carry documents and covers.
+size_t maxBodyOf(const std::string& in, const HttpLimits& limits) {
+  const size_t target = in.find(' ');
+  return target != std::string::npos && in.compare(target + 1, 6, "/sync/") == 0
+             ? limits.maxSyncBody
+             : limits.maxBody;
+}
+
 Extent firstRequest(const std::string& in, const HttpLimits& limits) {
   Extent e;
   const size_t end = in.find("\r\n\r\n");
@@ -54,6 +62,7 @@ Extent firstRequest(const std::string& in, const HttpLimits& limits) {
     return e;
   }
   const size_t head = end + 4;
+  const size_t maxBody = maxBodyOf(in, limits);
   size_t length = 0;
   bool chunked = false;
   for (size_t at = in.find('\n') + 1; at < end;) {
@@ -65,7 +74,7 @@ Extent firstRequest(const std::string& in, const HttpLimits& limits) {
     if (name == "content-length") {
       length = std::strtoull(value.c_str(), nullptr, 10);
       // Too large, or not a number: httplib answers it, and the rest is not read.
-      if (length > limits.maxBody || value.find_first_of("0123456789") == std::string::npos)
+      if (length > maxBody || value.find_first_of("0123456789") == std::string::npos)
         e.closeAfter = true;
     }
     if (name == "transfer-encoding" && value.find("chunked") != std::string::npos) chunked = true;
@@ -78,7 +87,7 @@ Extent firstRequest(const std::string& in, const HttpLimits& limits) {
     const size_t last = in.find("\n0\r\n\r\n", head - 1);
     if (last != std::string::npos)
       e.bytes = last + 6;
-    else if (in.size() - head > limits.maxBody)
+    else if (in.size() - head > maxBody)
       e.bytes = in.size();
   } else if (in.size() >= head + length) {
     e.bytes = head + length;
@@ -357,8 +366,9 @@ void HttpServer::refuse(int fd, const char* reason, const std::string& address) 
 
 void HttpServer::readFrom(Connection& c) {
   char buf[16384];
-  const size_t most = limits_.maxHead + limits_.maxBody + sizeof buf;
-  while (c.in.size() < most) {
+  for (;;) {
+    // Asked again as the request arrives: its line tells how large its body may be.
+    if (c.in.size() >= limits_.maxHead + maxBodyOf(c.in, limits_) + sizeof buf) break;
     const ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
     if (n > 0) {
       if (c.in.empty()) c.since = Clock::now();  // a request begins

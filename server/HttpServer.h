@@ -38,6 +38,7 @@ struct HttpLimits {
   size_t keepAliveMax = 1000;               // requests on one connection
   size_t maxHead = (1u << 20) + 64 * 1024;  // request line and headers
   size_t maxBody = 64 * 1024;               // a larger one is refused unread
+  size_t maxSyncBody = 16u << 20;           // the same for a path below /sync/
 };
 
 class HttpServer : public httplib::Server {

@@ -26,6 +26,19 @@ thread_local std::optional<Clock::time_point> requestStart;
 
 constexpr size_t kMaxBody = 64 * 1024;  // the scripts take GET requests without a body
 
+// The refusal in the form of the route asked: JSON for sync, items for the scripts.
+void refuseAs(const httplib::Request& req, httplib::Response& res, const std::string& message,
+              int status) {
+  if (isSyncPath(req.path))
+    refuseSync(res, message, status);
+  else
+    refuse(res, message, status);
+}
+
+uint64_t contentLength(const httplib::Request& req) {
+  return std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10);
+}
+
 // The client's address: the one the reverse proxy puts in its header (the last of a
 // list, the one the proxy itself saw), else the peer of the connection.
 std::string clientAddress(const httplib::Request& req, const std::string& header) {
@@ -54,7 +67,8 @@ uint64_t residentBytes() {
 void setUpOperation(httplib::Server& server, Store& store, const Options& o, RateLimiter& limiter,
                     const HttpServer* front) {
   // Connections, workers and their timeouts are HttpServer's; a body is still read here.
-  server.set_payload_max_length(kMaxBody);
+  // Only sync requests carry large bodies (documents, covers).
+  server.set_payload_max_length(kMaxSyncBody);
 
   // The first line is what a health check looks at; the rest is for the operator.
   server.Get("/health", [&store, front](const httplib::Request&, httplib::Response& res) {
@@ -76,15 +90,19 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
   server.set_pre_routing_handler(
       [&limiter, header](const httplib::Request& req, httplib::Response& res) {
         requestStart = Clock::now();
+        if (!isSyncPath(req.path) && contentLength(req) > kMaxBody) {
+          refuse(res, "Požadavek je příliš velký.", 413);
+          return httplib::Server::HandlerResponse::Handled;
+        }
         if (req.path == "/health" || limiter.allow(clientAddress(req, header)))
           return httplib::Server::HandlerResponse::Unhandled;
-        refuse(res, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", 429);
+        refuseAs(req, res, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", 429);
         res.set_header("Retry-After", "1");
         return httplib::Server::HandlerResponse::Handled;
       });
 
   server.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& res, std::exception_ptr e) {
+      [](const httplib::Request& req, httplib::Response& res, std::exception_ptr e) {
         std::string what = "unknown";
         try {
           if (e) std::rethrow_exception(e);
@@ -93,17 +111,17 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
         } catch (...) {
         }
         serverlog::error("script failed", {{"error", what}});
-        refuse(res, "Na serveru nastala chyba.", 500);
+        refuseAs(req, res, "Na serveru nastala chyba.", 500);
       });
 
-  server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+  server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     if (!res.body.empty()) return;  // a script's own refusal
-    refuse(res,
-           res.status == 404   ? "Neznámý skript."
-           : res.status == 413 ? "Požadavek je příliš velký."
-           : res.status == 414 ? "Požadavek je příliš dlouhý."
-                               : "Chybný požadavek.",
-           res.status);
+    refuseAs(req, res,
+             res.status == 404   ? "Neznámý skript."
+             : res.status == 413 ? "Požadavek je příliš velký."
+             : res.status == 414 ? "Požadavek je příliš dlouhý."
+                                 : "Chybný požadavek.",
+             res.status);
   });
 
   // The path only: the query holds e-mail addresses and messages. Every N-th request

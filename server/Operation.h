@@ -5,6 +5,8 @@
 // a crash when a script fails.
 #pragma once
 
+#include <cstddef>
+
 namespace httplib {
 class Server;
 }
@@ -12,6 +14,9 @@ class HttpServer;
 class RateLimiter;
 class Store;
 struct Options;
+
+// A sync request's body at most (documents, covers); other requests take 64 KiB.
+inline constexpr size_t kMaxSyncBody = 16u << 20;
 
 // `front`, when given, adds its connections and workers to the health check's details.
 void setUpOperation(httplib::Server& server, Store& store, const Options& options,

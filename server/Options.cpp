@@ -24,7 +24,11 @@ const char* usage() {
          "         [--max-connections N] [--connections-per-address N]\n"
          "         [--request-timeout SECONDS] [--log-level debug|info|warn|error]\n"
          "         [--log-requests all|off|N]\n"
-         "       vitrolan-server backup --data DIR FILE\n";
+         "       vitrolan-server backup --data DIR FILE\n"
+         "       vitrolan-server user add|remove NAME [--data DIR] [--database URL]\n"
+         "       vitrolan-server user list [--data DIR] [--database URL]\n"
+         "       vitrolan-server device list NAME [--data DIR] [--database URL]\n"
+         "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o) {

@@ -13,6 +13,7 @@
 #include "Log.h"
 #include "Migrations.h"
 #include "StoreSql.h"
+#include "SyncSql.h"
 
 namespace {
 
@@ -61,7 +62,26 @@ std::vector<Named> namedStatements() {
                             {"miss", sql::pg::kMiss},
                             {"key_claim", sql::pg::kKeyClaim},
                             {"key_done", sql::pg::kKeyDone},
-                            {"key_set", sql::pg::kKeySet}};
+                            {"key_set", sql::pg::kKeySet},
+                            {"account_add", sql::pg::kAccountAdd},
+                            {"accounts", sql::pg::kAccounts},
+                            {"account_remove", sql::pg::kAccountRemove},
+                            {"account_by_name", sql::pg::kAccountByName},
+                            {"devices", sql::pg::kDevices},
+                            {"device_revoke", sql::pg::kDeviceRevoke},
+                            {"device_add", sql::pg::kDeviceAdd},
+                            {"device_by_token", sql::pg::kDeviceByToken},
+                            {"device_used", sql::pg::kDeviceUsed},
+                            {"seq_lock", sql::pg::kSeqLock},
+                            {"seq", sql::pg::kSeq},
+                            {"seq_set", sql::pg::kSeqSet},
+                            {"document", sql::pg::kDocument},
+                            {"document_save", sql::pg::kDocumentSave},
+                            {"changes", sql::pg::kChanges},
+                            {"answer_kept", sql::pg::kAnswerKept},
+                            {"answer_keep", sql::pg::kAnswerKeep},
+                            {"cover_add", sql::pg::kCoverAdd},
+                            {"cover", sql::pg::kCover}};
   return out;
 }
 
@@ -135,6 +155,22 @@ class PgConnection {
       values.push_back(p.c_str());
     return Result(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()),
                                  values.data(), nullptr, nullptr, 0));
+  }
+
+  // A prepared statement with parameters that may be NULL (nothing) or bytes (the
+  // `binary` one, sent as they are), and its result in binary form when asked.
+  Result runWith(const std::string& name, const std::vector<std::optional<std::string>>& params,
+                 int binary = -1, bool binaryResult = false) {
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    for (size_t i = 0; i < params.size(); ++i) {
+      values.push_back(params[i] ? params[i]->c_str() : nullptr);
+      lengths.push_back(params[i] ? static_cast<int>(params[i]->size()) : 0);
+      formats.push_back(static_cast<int>(i) == binary ? 1 : 0);
+    }
+    return Result(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()),
+                                 values.data(), lengths.data(), formats.data(),
+                                 binaryResult ? 1 : 0));
   }
 
   // A statement run once, not prepared.
@@ -211,10 +247,10 @@ class PostgresStore final : public Store {
       }
       idle_.push_back(std::move(c));
     }
-    if (!idle_.front()
-             ->runOnce(sql::pg::kKeysOld, {std::to_string(now() - sql::kKeptKeySeconds)})
-             .ok())
-      serverlog::warn("old request keys not dropped", {{"error", idle_.front()->message()}});
+    for (const char* old : {sql::pg::kKeysOld, sql::pg::kAnswersOld}) {
+      if (!idle_.front()->runOnce(old, {std::to_string(now() - sql::kKeptKeySeconds)}).ok())
+        serverlog::warn("old request keys not dropped", {{"error", idle_.front()->message()}});
+    }
     return true;
   }
 
@@ -293,7 +329,192 @@ class PostgresStore final : public Store {
 
   Fields details() override { return {{"store", "postgresql"}}; }
 
+  SyncEdit addAccount(const std::string& name, const std::string& passwordHash) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->run("account_add", {name, passwordHash, std::to_string(now())});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    return r.rows() == 1 ? SyncEdit::Done : SyncEdit::Exists;
+  }
+
+  std::optional<std::vector<SyncAccount>> accounts() override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    const Result r = c->run("accounts", {});
+    if (!r.ok()) return failed(*c, std::optional<std::vector<SyncAccount>>());
+    std::vector<SyncAccount> out;
+    for (int i = 0; i < r.rows(); ++i)
+      out.push_back({r.integer(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 4),
+                     r.integer(i, 5), r.integer(i, 3)});
+    return out;
+  }
+
+  SyncEdit removeAccount(const std::string& name) override {
+    return changeOne("account_remove", {name});
+  }
+
+  SyncEdit devices(const std::string& account, std::vector<SyncDevice>& out) override {
+    int64_t id = 0;
+    std::string hash;
+    const SyncEdit found = accountByName(account, id, hash);
+    if (found != SyncEdit::Done) return found;
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->run("devices", {std::to_string(id)});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    for (int i = 0; i < r.rows(); ++i)
+      out.push_back(
+          {r.integer(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 3), r.text(i, 4) == "t"});
+    return SyncEdit::Done;
+  }
+
+  SyncEdit revokeDevice(const std::string& account, int64_t device) override {
+    return changeOne("device_revoke", {std::to_string(now()), std::to_string(device), account});
+  }
+
+  SyncEdit accountByName(const std::string& name, int64_t& account, std::string& hash) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->run("account_by_name", {name});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    if (r.rows() != 1) return SyncEdit::Unknown;
+    account = r.integer(0, 0);
+    hash = r.text(0, 1);
+    return SyncEdit::Done;
+  }
+
+  int64_t addDevice(int64_t account, const std::string& tokenHash,
+                    const std::string& name) override {
+    Borrowed c(*this);
+    if (!c) return -1;
+    const Result r =
+        c->run("device_add", {std::to_string(account), tokenHash, name, std::to_string(now())});
+    if (!r.ok() || r.rows() != 1) return failed(*c, -1);
+    return r.integer(0, 0);
+  }
+
+  int64_t deviceAccount(const std::string& tokenHash) override {
+    Borrowed c(*this);
+    if (!c) return -1;
+    const Result r = c->run("device_by_token", {tokenHash});
+    if (!r.ok()) return failed(*c, -1);
+    if (r.rows() != 1) return 0;
+    // Once a minute is enough to tell when a device was last used.
+    if (now() - r.integer(0, 2) >= 60) {
+      c->relaxed([&] { return c->run("device_used", {r.text(0, 1), std::to_string(now())}).ok(); });
+    }
+    return r.integer(0, 0);
+  }
+
+  std::optional<SyncPull> pull(int64_t account, int64_t after, int limit) override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    // One snapshot for the sequence number and the documents.
+    SyncPull out;
+    const std::string id = std::to_string(account);
+    if (c->exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").ok()) {
+      const Result seq = c->run("seq", {id});
+      const Result r = c->run("changes", {id, std::to_string(after), std::to_string(limit),
+                                          std::to_string(syncdata::kMaxPageBytes)});
+      if (seq.ok() && seq.rows() == 1 && r.ok() && c->exec("COMMIT").ok()) {
+        out.aktualni = seq.integer(0, 0);
+        for (int i = 0; i < r.rows(); ++i) {
+          SyncDocument d{r.text(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 3),
+                         r.text(i, 4) == "t"};
+          if (!r.isNull(i, 5)) d.data = r.text(i, 5);
+          out.documents.push_back(std::move(d));
+        }
+        out.vice = !out.documents.empty() && out.documents.back().seq < out.aktualni;
+        return out;
+      }
+    }
+    failed(*c, 0);
+    c->exec("ROLLBACK");
+    return std::nullopt;
+  }
+
+  std::optional<std::string> push(int64_t account, const std::string& key,
+                                  const std::vector<SyncChange>& changes,
+                                  const SyncRender& render) override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    std::optional<std::string> answer = pushOn(*c, account, key, changes, render);
+    if (answer && c->exec("COMMIT").ok()) return answer;
+    failed(*c, 0);
+    c->exec("ROLLBACK");
+    return std::nullopt;
+  }
+
+  int putCover(int64_t account, const std::string& sha256, const std::string& bytes) override {
+    Borrowed c(*this);
+    if (!c) return -1;
+    const Result r =
+        c->runWith("cover_add", {std::to_string(account), sha256, bytes, std::to_string(now())}, 2);
+    if (!r.ok()) return failed(*c, -1);
+    return r.rows() == 1 ? 201 : 200;
+  }
+
+  SyncEdit cover(int64_t account, const std::string& sha256, std::string& bytes) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->runWith("cover", {std::to_string(account), sha256}, -1, true);
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    if (r.rows() != 1) return SyncEdit::Unknown;
+    bytes = r.text(0, 0);
+    return SyncEdit::Done;
+  }
+
  private:
+  // A write that changes one row when its target exists (the statement returns it).
+  SyncEdit changeOne(const char* name, const std::vector<std::string>& params) {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->run(name, params);
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    return r.rows() > 0 ? SyncEdit::Done : SyncEdit::Unknown;
+  }
+
+  // The push inside a transaction it begins; the caller commits or rolls back.
+  static std::optional<std::string> pushOn(PgConnection& c, int64_t account, const std::string& key,
+                                           const std::vector<SyncChange>& changes,
+                                           const SyncRender& render) {
+    const std::string id = std::to_string(account);
+    if (!c.exec("BEGIN").ok()) return std::nullopt;
+    const Result locked = c.run("seq_lock", {id});
+    if (!locked.ok() || locked.rows() != 1) return std::nullopt;
+    if (!key.empty()) {
+      const Result kept = c.run("answer_kept", {id, key});
+      if (!kept.ok()) return std::nullopt;
+      if (kept.rows() == 1) return kept.text(0, 0);
+    }
+    int64_t seq = locked.integer(0, 0);
+    syncdata::PushSteps steps;
+    steps.current = [&](const SyncChange& ch) -> std::optional<std::optional<SyncDocument>> {
+      const Result r = c.run("document", {id, ch.druh, ch.id});
+      if (!r.ok()) return std::nullopt;
+      if (r.rows() != 1) return std::optional<SyncDocument>();
+      SyncDocument d{ch.druh, ch.id, r.integer(0, 0), r.integer(0, 1), r.text(0, 2) == "t"};
+      if (!r.isNull(0, 3)) d.data = r.text(0, 3);
+      return std::optional<SyncDocument>(std::move(d));
+    };
+    steps.save = [&](const SyncDocument& d) {
+      std::optional<std::string> data;
+      if (d.data != "null") data = d.data;
+      return c
+          .runWith("document_save",
+                   {id, d.druh, d.id, std::to_string(d.verze), std::to_string(d.seq),
+                    d.smazano ? "t" : "f", data, std::to_string(now())})
+          .ok();
+    };
+    SyncPush result;
+    if (!syncdata::applyPush(changes, seq, steps, result) ||
+        !c.run("seq_set", {id, std::to_string(seq)}).ok())
+      return std::nullopt;
+    std::string answer = render(result);
+    if (!key.empty() && !c.runWith("answer_keep", {id, key, answer, std::to_string(now())}).ok())
+      return std::nullopt;
+    return answer;
+  }
   static std::optional<Found> findOn(PgConnection& c, int type, SearchBy by,
                                      const std::string& folded, int64_t offset) {
     for (const sql::Match m : {sql::Match::Equal, sql::partMatch(folded)}) {

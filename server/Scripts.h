@@ -18,6 +18,8 @@ class Store;
 
 inline constexpr std::string_view kAppPath = "/produkty/software/vitrolan/app/";
 inline constexpr std::string_view kProxyTestPath = "/system/funkce/test-proxy.php";
+// The sync routes (docs/sync-protocol.md) answer in JSON, not in items.
+inline constexpr std::string_view kSyncPath = "/sync/v1/";
 
 struct ServerContext {
   Store& store;
@@ -27,6 +29,11 @@ struct ServerContext {
 
 void addServiceScripts(httplib::Server& server, ServerContext& ctx);
 void addRecordScripts(httplib::Server& server, ServerContext& ctx);
+void addSyncRoutes(httplib::Server& server, ServerContext& ctx);
+
+bool isSyncPath(const std::string& path);
+// HTTP `status` with the JSON answer {"chyba": message} of the sync routes.
+void refuseSync(httplib::Response& res, const std::string& message, int status = 400);
 
 // HTTP `status` with an "ErrorCode" item holding the UTF-8 message.
 void refuse(httplib::Response& res, const std::string& message, int status = 400);

@@ -23,6 +23,7 @@
 #include "Log.h"
 #include "Migrations.h"
 #include "StoreSql.h"
+#include "SyncSql.h"
 
 namespace {
 
@@ -94,6 +95,15 @@ class Statement {
       sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
   }
+  Statement& bindBlob(int i, const std::string& v) {
+    if (st_ != nullptr)
+      sqlite3_bind_blob(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& bindNull(int i) {
+    if (st_ != nullptr) sqlite3_bind_null(st_, i);
+    return *this;
+  }
   // A row came; `failed` tells the end of the rows from an error.
   bool step() {
     if (st_ == nullptr) {
@@ -108,6 +118,11 @@ class Statement {
   bool failed() const { return failed_; }
   bool isNull(int col) { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
   int64_t integer(int col) { return sqlite3_column_int64(st_, col); }
+  std::string blob(int col) {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
+    return p == nullptr ? std::string()
+                        : std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col)));
+  }
   std::string text(int col) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
     return p == nullptr ? std::string()
@@ -142,9 +157,9 @@ class SqliteStore final : public Store {
     if (checkpointThread_.joinable()) checkpointThread_.join();
   }
 
-  bool open(const std::filesystem::path& file, std::string& error) {
+  bool open(const std::filesystem::path& file, bool beside, std::string& error) {
     file_ = file;
-    if (!lock(file, error)) return false;
+    if (!beside && !lock(file, error)) return false;
     writer_ = std::make_unique<Connection>();
     if (!writer_->open(file, error)) return false;
     // WAL lets reads run beside the writer; FULL flushes every commit to disk.
@@ -162,9 +177,12 @@ class SqliteStore final : public Store {
       Statement old(*writer_, sql::sqlite::kKeysOld);
       if (!old.bind(1, now() - sql::kKeptKeySeconds).run())
         serverlog::warn("old request keys not dropped", {{"error", writer_->message()}});
+      Statement answers(*writer_, sql::sqlite::kAnswersOld);
+      if (!answers.bind(1, now() - sql::kKeptKeySeconds).run())
+        serverlog::warn("old request keys not dropped", {{"error", writer_->message()}});
     }
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < 2 * cores; ++i) {
+    for (unsigned i = 0; i < (beside ? 1 : 2 * cores); ++i) {
       auto reader = std::make_unique<Connection>();
       if (!reader->open(file, error) || !reader->exec("PRAGMA query_only = 1")) return false;
       idleReaders_.push_back(std::move(reader));
@@ -310,6 +328,219 @@ class SqliteStore final : public Store {
     return st.step();
   }
 
+  SyncEdit addAccount(const std::string& name, const std::string& passwordHash) override {
+    bool added = false;
+    const bool ok = write([&](Connection& c) {
+      Statement st(c, sql::sqlite::kAccountAdd);
+      if (!st.bind(1, name).bind(2, passwordHash).bind(3, now()).run()) return false;
+      added = sqlite3_changes(c.db()) == 1;
+      return true;
+    });
+    return !ok ? SyncEdit::Failed : added ? SyncEdit::Done : SyncEdit::Exists;
+  }
+
+  std::optional<std::vector<SyncAccount>> accounts() override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kAccounts);
+    std::vector<SyncAccount> out;
+    while (st.step())
+      out.push_back(
+          {st.integer(0), st.text(1), st.integer(2), st.integer(4), st.integer(5), st.integer(3)});
+    if (st.failed()) return std::nullopt;
+    return out;
+  }
+
+  SyncEdit removeAccount(const std::string& name) override {
+    return changeOne([&](Connection& c) {
+      Statement st(c, sql::sqlite::kAccountRemove);
+      return st.bind(1, name).run();
+    });
+  }
+
+  SyncEdit devices(const std::string& account, std::vector<SyncDevice>& out) override {
+    int64_t id = 0;
+    std::string hash;
+    const SyncEdit found = accountByName(account, id, hash);
+    if (found != SyncEdit::Done) return found;
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kDevices);
+    st.bind(1, id);
+    while (st.step())
+      out.push_back({st.integer(0), st.text(1), st.integer(2), st.integer(3), st.integer(4) != 0});
+    return st.failed() ? SyncEdit::Failed : SyncEdit::Done;
+  }
+
+  SyncEdit revokeDevice(const std::string& account, int64_t device) override {
+    return changeOne([&](Connection& c) {
+      Statement st(c, sql::sqlite::kDeviceRevoke);
+      return st.bind(1, now()).bind(2, device).bind(3, account).run();
+    });
+  }
+
+  SyncEdit accountByName(const std::string& name, int64_t& account, std::string& hash) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kAccountByName);
+    if (!st.bind(1, name).step()) return st.failed() ? SyncEdit::Failed : SyncEdit::Unknown;
+    account = st.integer(0);
+    hash = st.text(1);
+    return SyncEdit::Done;
+  }
+
+  int64_t addDevice(int64_t account, const std::string& tokenHash,
+                    const std::string& name) override {
+    int64_t id = -1;
+    const bool ok = write([&](Connection& c) {
+      Statement st(c, sql::sqlite::kDeviceAdd);
+      if (!st.bind(1, account).bind(2, tokenHash).bind(3, name).bind(4, now()).run()) return false;
+      id = sqlite3_last_insert_rowid(c.db());
+      return true;
+    });
+    return ok ? id : -1;
+  }
+
+  int64_t deviceAccount(const std::string& tokenHash) override {
+    int64_t account = 0, device = 0, used = 0;
+    {
+      Reader reader(*this);
+      Statement st(reader.connection(), sql::sqlite::kDeviceByToken);
+      if (!st.bind(1, tokenHash).step()) return st.failed() ? -1 : 0;
+      account = st.integer(0);
+      device = st.integer(1);
+      used = st.integer(2);
+    }
+    // Once a minute is enough to tell when a device was last used.
+    if (now() - used >= 60) {
+      writeLater([device](Connection& c) {
+        Statement st(c, sql::sqlite::kDeviceUsed);
+        return st.bind(1, now()).bind(2, device).run();
+      });
+    }
+    return account;
+  }
+
+  std::optional<SyncPull> pull(int64_t account, int64_t after, int limit) override {
+    Reader reader(*this);
+    Connection& c = reader.connection();
+    // One snapshot for the sequence number and the documents.
+    if (!c.exec("BEGIN")) return std::nullopt;
+    SyncPull out;
+    bool ok = false;
+    {
+      Statement seq(c, sql::sqlite::kSeq);
+      if (seq.bind(1, account).step()) {
+        out.aktualni = seq.integer(0);
+        Statement st(c, sql::sqlite::kChanges);
+        st.bind(1, account).bind(2, after).bind(3, limit);
+        size_t bytes = 0;
+        while (bytes < syncdata::kMaxPageBytes && st.step()) {
+          SyncDocument d{st.text(0), st.text(1), st.integer(2), st.integer(3), st.integer(4) != 0};
+          if (!st.isNull(5)) d.data = st.text(5);
+          bytes += d.data.size();
+          out.documents.push_back(std::move(d));
+        }
+        ok = !st.failed();
+      }
+    }
+    c.exec("COMMIT");
+    if (!ok) return std::nullopt;
+    out.vice = !out.documents.empty() && out.documents.back().seq < out.aktualni;
+    return out;
+  }
+
+  std::optional<std::string> push(int64_t account, const std::string& key,
+                                  const std::vector<SyncChange>& changes,
+                                  const SyncRender& render) override {
+    std::string answer;
+    // Pushes run on the one writer: they never overlap, so the sequence needs no lock.
+    const bool ok = write([&](Connection& c) {
+      if (!key.empty()) {
+        Statement kept(c, sql::sqlite::kAnswerKept);
+        if (kept.bind(1, account).bind(2, key).step()) {
+          answer = kept.text(0);
+          return true;
+        }
+        if (kept.failed()) return false;
+      }
+      int64_t seq = 0;
+      {
+        Statement st(c, sql::sqlite::kSeq);
+        if (!st.bind(1, account).step()) return false;
+        seq = st.integer(0);
+      }
+      SyncPush result;
+      if (!syncdata::applyPush(changes, seq, pushSteps(c, account), result)) return false;
+      Statement set(c, sql::sqlite::kSeqSet);
+      if (!set.bind(1, seq).bind(2, account).run()) return false;
+      answer = render(result);
+      if (key.empty()) return true;
+      Statement keep(c, sql::sqlite::kAnswerKeep);
+      return keep.bind(1, account).bind(2, key).bind(3, answer).bind(4, now()).run();
+    });
+    if (!ok) return std::nullopt;
+    return answer;
+  }
+
+  int putCover(int64_t account, const std::string& sha256, const std::string& bytes) override {
+    bool added = false;
+    const bool ok = write([&](Connection& c) {
+      Statement st(c, sql::sqlite::kCoverAdd);
+      if (!st.bind(1, account).bind(2, sha256).bindBlob(3, bytes).bind(4, now()).run())
+        return false;
+      added = sqlite3_changes(c.db()) == 1;
+      return true;
+    });
+    return !ok ? -1 : added ? 201 : 200;
+  }
+
+  SyncEdit cover(int64_t account, const std::string& sha256, std::string& bytes) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kCover);
+    if (!st.bind(1, account).bind(2, sha256).step())
+      return st.failed() ? SyncEdit::Failed : SyncEdit::Unknown;
+    bytes = st.blob(0);
+    return SyncEdit::Done;
+  }
+
+ private:
+  // A write that changes one row when its target exists.
+  template <class Change>
+  SyncEdit changeOne(Change change) {
+    bool changed = false;
+    const bool ok = write([&](Connection& c) {
+      if (!change(c)) return false;
+      changed = sqlite3_changes(c.db()) > 0;
+      return true;
+    });
+    return !ok ? SyncEdit::Failed : changed ? SyncEdit::Done : SyncEdit::Unknown;
+  }
+
+  static syncdata::PushSteps pushSteps(Connection& c, int64_t account) {
+    syncdata::PushSteps steps;
+    steps.current = [&c,
+                     account](const SyncChange& ch) -> std::optional<std::optional<SyncDocument>> {
+      Statement st(c, sql::sqlite::kDocument);
+      if (!st.bind(1, account).bind(2, ch.druh).bind(3, ch.id).step()) {
+        if (st.failed()) return std::nullopt;
+        return std::optional<SyncDocument>();
+      }
+      SyncDocument d{ch.druh, ch.id, st.integer(0), st.integer(1), st.integer(2) != 0};
+      if (!st.isNull(3)) d.data = st.text(3);
+      return std::optional<SyncDocument>(std::move(d));
+    };
+    steps.save = [&c, account](const SyncDocument& d) {
+      Statement st(c, sql::sqlite::kDocumentSave);
+      st.bind(1, account).bind(2, d.druh).bind(3, d.id).bind(4, d.verze).bind(5, d.seq);
+      st.bind(6, d.smazano ? 1 : 0);
+      if (d.data == "null")
+        st.bindNull(7);
+      else
+        st.bind(7, d.data);
+      return st.bind(8, now()).run();
+    };
+    return steps;
+  }
+
+ public:
   Fields details() override {
     auto bytes = [](const std::filesystem::path& p) {
       std::error_code ec;
@@ -598,8 +829,9 @@ class SqliteStore final : public Store {
 
 }  // namespace
 
-std::unique_ptr<Store> openSqliteStore(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<Store> openSqliteStore(const std::filesystem::path& file, bool beside,
+                                       std::string& error) {
   auto store = std::make_unique<SqliteStore>();
-  if (!store->open(file, error)) return nullptr;
+  if (!store->open(file, beside, error)) return nullptr;
   return store;
 }

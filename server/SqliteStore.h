@@ -3,4 +3,6 @@
 
 #include "Store.h"
 
-std::unique_ptr<Store> openSqliteStore(const std::filesystem::path& file, std::string& error);
+// `beside`: for the operator's commands beside a serving server (no lock, one reader).
+std::unique_ptr<Store> openSqliteStore(const std::filesystem::path& file, bool beside,
+                                       std::string& error);

@@ -8,7 +8,7 @@ bool isPostgresAddress(const std::string& database) {
 }
 
 std::unique_ptr<Store> openStore(const StoreOptions& o, std::string& error) {
-  if (o.database.empty()) return openSqliteStore(o.sqliteFile, error);
+  if (o.database.empty()) return openSqliteStore(o.sqliteFile, o.beside, error);
   if (isPostgresAddress(o.database)) return openPostgresStore(o.database, o.connections, error);
   error = "unknown database address (postgresql://... expected)";
   return nullptr;

@@ -1,5 +1,6 @@
 // Store: where the server keeps installations, uploaded records with their fields,
-// recommendations received and auto-fill requests that found nothing. Two kinds stand
+// recommendations received, auto-fill requests that found nothing, and the synced
+// collections of accounts (SyncData.h). Two kinds stand
 // behind it: an embedded SQLite file (one server process) and PostgreSQL (any number of
 // server processes on one database). Texts are UTF-8. Every value reaches SQL as a
 // bound parameter. All operations may be called from many threads at once; a write
@@ -13,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "SyncData.h"
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -71,6 +74,37 @@ class Store {
   // What an operator watches, as names and values for the health check (the SQLite
   // log's size, for one).
   virtual Fields details() { return {}; }
+
+  // Sync accounts, for the operator. The password is stored as the hash given.
+  virtual SyncEdit addAccount(const std::string& name, const std::string& passwordHash) = 0;
+  virtual std::optional<std::vector<SyncAccount>> accounts() = 0;
+  // The account goes with its devices, documents, covers and kept answers.
+  virtual SyncEdit removeAccount(const std::string& name) = 0;
+  virtual SyncEdit devices(const std::string& account, std::vector<SyncDevice>& out) = 0;
+  // A revoked device's token is refused from then on; revoking it again changes nothing.
+  virtual SyncEdit revokeDevice(const std::string& account, int64_t device) = 0;
+
+  // Sign-in: the account's id and password hash (Unknown for no such account).
+  virtual SyncEdit accountByName(const std::string& name, int64_t& account, std::string& hash) = 0;
+  // A new device with the SHA-256 (hex) of its token; its id, or -1 when the database failed.
+  virtual int64_t addDevice(int64_t account, const std::string& tokenHash,
+                            const std::string& name) = 0;
+  // The account of a device token's hash; 0 for an unknown or revoked one, -1 when the
+  // database failed. Notes when the device was last used.
+  virtual int64_t deviceAccount(const std::string& tokenHash) = 0;
+
+  // The documents changed after sequence number `after`, ascending, at most `limit` of
+  // them and at most syncdata::kMaxPageBytes of data (but at least one).
+  virtual std::optional<SyncPull> pull(int64_t account, int64_t after, int limit) = 0;
+  // Applies the changes in one transaction (syncdata::applyPush) and returns the answer
+  // `render` makes of the outcome. A request key this account used before gets that
+  // request's answer and changes nothing. Nothing when the database failed.
+  virtual std::optional<std::string> push(int64_t account, const std::string& key,
+                                          const std::vector<SyncChange>& changes,
+                                          const SyncRender& render) = 0;
+  // 201 for a cover new to the account, 200 for one it has, -1 when the database failed.
+  virtual int putCover(int64_t account, const std::string& sha256, const std::string& bytes) = 0;
+  virtual SyncEdit cover(int64_t account, const std::string& sha256, std::string& bytes) = 0;
 };
 
 struct StoreOptions {
@@ -79,6 +113,8 @@ struct StoreOptions {
   std::filesystem::path sqliteFile;
   // Connections to PostgreSQL (each request holds one while it works).
   int connections = 16;
+  // The operator's commands run beside a serving server: SQLite then takes no lock.
+  bool beside = false;
 };
 
 // Opens the store, creating or upgrading its tables; nothing with `error` set when it

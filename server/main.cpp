@@ -27,6 +27,7 @@
 #include "Scripts.h"
 #include "SigningKey.h"
 #include "Store.h"
+#include "SyncAccounts.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
+  if (argc >= 2 && (std::string(argv[1]) == "user" || std::string(argv[1]) == "device")) {
+    ::umask(077);
+    return syncaccounts::runCommand(argc, argv, std::cin, std::cout, std::cerr);
+  }
   if (argc >= 2 && std::string(argv[1]) == "backup") {
     if (argc != 5 || std::string(argv[2]) != "--data") {
       std::cerr << usage();
@@ -128,6 +133,7 @@ int main(int argc, char** argv) {
   setUpOperation(server, *store, o, limiter, &server);
   addServiceScripts(server, ctx);
   addRecordScripts(server, ctx);
+  addSyncRoutes(server, ctx);
   const int port = server.listenOn(o.listen, o.port, error);
   if (port <= 0) return fail(error);
   if (!isLoopback(o.listen))
