@@ -6,6 +6,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <optional>
+#include <string>
+#include <vector>
 
 class TNMediaList;
 
@@ -20,4 +23,19 @@ class PrevodZaznamu {
   // The key of the change time in a document (its values sort as texts) and of the title.
   virtual QString KlicZmeny() const = 0;
   virtual QString KlicNazvu() const = 0;
+
+  // Covers travel apart, by the hex SHA-256 of their bytes: the hashes a document names,
+  // the bytes of one that this side has, and bytes fetched from the server.
+  virtual std::vector<QString> Obaly(const QJsonObject& dokument) const {
+    (void)dokument;
+    return {};
+  }
+  virtual std::optional<std::string> BajtyObalu(const QString& hash) const {
+    (void)hash;
+    return std::nullopt;
+  }
+  virtual void PridejObal(const QString& hash, std::string bajty) {
+    (void)hash;
+    (void)bajty;
+  }
 };

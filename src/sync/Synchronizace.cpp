@@ -136,6 +136,36 @@ bool Synchronizace::Stahni() {
     if (strana.empty()) break;
     if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo %1 změn").arg(stazene_.size()));
   }
+  for (const auto& z : stazene_) {
+    if (!stahniObaly(z.data)) return false;
+  }
+  return true;
+}
+
+bool Synchronizace::stahniObaly(const QJsonObject& dokument) {
+  for (const QString& hash : prevod_.Obaly(dokument)) {
+    if (prevod_.BajtyObalu(hash)) continue;
+    std::string bajty;
+    if (!klient_.StahniObal(hash, bajty)) return selhalo();
+    prevod_.PridejObal(hash, std::move(bajty));
+  }
+  return true;
+}
+
+// Covers go before the records that name them, so no pulled record lacks its cover.
+bool Synchronizace::nahrajObaly(const std::vector<Odchozi>& fronta) {
+  std::set<QString> hotove;
+  for (const Odchozi& o : fronta) {
+    if (o.smazano) continue;
+    for (const QString& hash : prevod_.Obaly(o.dokument)) {
+      if (!hotove.insert(hash).second) continue;
+      const std::optional<std::string> bajty = prevod_.BajtyObalu(hash);
+      bool ma = false;
+      if (!bajty) continue;
+      if (!klient_.MaObal(hash, ma)) return selhalo();
+      if (!ma && !klient_.NahrajObal(hash, *bajty)) return selhalo();
+    }
+  }
   return true;
 }
 
@@ -264,6 +294,7 @@ bool Synchronizace::Odesli() {
   odeslano_ = 0;
   std::vector<Odchozi> fronta = std::move(odchozi_);
   odchozi_.clear();
+  if (!nahrajObaly(fronta)) return false;
   for (int kolo = 0; !fronta.empty() && kolo < kOpakovaniRozporu; ++kolo) {
     std::vector<Odchozi> znovu;
     for (size_t od = 0; od < fronta.size(); od += kDavka) {
@@ -284,6 +315,7 @@ bool Synchronizace::Odesli() {
           continue;
         }
         const auto& a = v.aktualni;
+        if (!stahniObaly(a.data)) return false;
         if (a.smazano && o.smazano) {
           o.zaklad = 0;
           hotove_.push_back(o);

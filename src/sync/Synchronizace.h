@@ -33,7 +33,7 @@ class PrevodZaznamu;
 
 class Synchronizace {
  public:
-  Synchronizace(StavSynchronizace& stav, KlientSynchronizace& klient, const PrevodZaznamu& prevod)
+  Synchronizace(StavSynchronizace& stav, KlientSynchronizace& klient, PrevodZaznamu& prevod)
       : stav_(stav), klient_(klient), prevod_(prevod) {}
 
   // Progress for the status bar: a short text, called from the step that runs.
@@ -77,6 +77,8 @@ class Synchronizace {
   };
 
   bool selhalo();
+  bool stahniObaly(const QJsonObject& dokument);
+  bool nahrajObaly(const std::vector<Odchozi>& fronta);
   int najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const;
   int vytvor(TNMediaList& db, const QJsonObject& dokument);
   QJsonObject mistni(TNMediaList& db, int i, const QJsonObject& zaklad);
@@ -90,7 +92,7 @@ class Synchronizace {
 
   StavSynchronizace& stav_;
   KlientSynchronizace& klient_;
-  const PrevodZaznamu& prevod_;
+  PrevodZaznamu& prevod_;
   QString chyba_;
   bool bezSpojeni_ = false;
   QStringList oznameni_;

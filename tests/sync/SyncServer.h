@@ -8,17 +8,19 @@
 #include <QProcess>
 #include <memory>
 
-#include "PrevodProTesty.h"
+#include "core/Cp1250.h"
 #include "core/Kontext.h"
 #include "core/OchranaDat.h"
 #include "core/Slozky.h"
 #include "core/TNCommon.h"
 #include "core/TNSetup.h"
 #include "loans/TNMediaPujcky.h"
+#include "media/TNMediaList.h"
 #include "online/TestServers.h"
 #include "online/WebKlient.h"
 #include "server/TestDatabases.h"
 #include "support/FakeDialogy.h"
+#include "sync/PrevodJson.h"
 #include "sync/Synchronizace.h"
 
 class SyncServer {
@@ -95,6 +97,12 @@ struct Pocitac {
     db[i].*pole = cz(hodnota);
     db[i].Zmeneno.NastavDatumCas(QDateTime::currentDateTime().addSecs(za));
   }
+  void pridejObal(int i, const char* bajty) {
+    const int k = db[i].Obaly.Pridej();
+    db[i].Obaly[k].Nahled = TNString(std::string_view(bajty));
+    db[i].Obaly[k].Nazev = cz("přední");
+    db[i].Zmeneno.NastavDatumCas(QDateTime::currentDateTime().addSecs(1));
+  }
   void odstran(int i) {
     db[i].Oznaceno = true;
     db.OdstranOznacene();
@@ -122,7 +130,7 @@ struct Pocitac {
   TNMediaList db{kontext, pujcky};
   OchranaDat ochrana;
   WebKlient web{dialogy};
-  PrevodProTesty prevod;
+  PrevodJson prevod;
   QStringList oznameni;
   QString chyba;
 };

@@ -35,10 +35,14 @@ TEST_P(SynchronizaceTest, TwoComputersShareTheCollectionWithAConflict) {
   doma->pridej("Kytice");
   doma->pridej("Babička");
   doma->pridej("Máj");
+  doma->pridejObal(doma->najdi("Kytice"), "\xff\xd8 obal Kytice");
   ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
   ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
   EXPECT_EQ(notebook->vypis(), doma->vypis());
   ASSERT_EQ(notebook->db.Pocet(), 3);
+  const TNMediaItem& obal = notebook->db[notebook->najdi("Kytice")];
+  ASSERT_EQ(obal.Obaly.Pocet(), 1);
+  EXPECT_EQ(obal.Obaly[0].Nahled, TNString(std::string_view("\xff\xd8 obal Kytice")));
 
   // Offline on both: different fields of one record, the same field of another, and a
   // new record on each.
@@ -62,7 +66,7 @@ TEST_P(SynchronizaceTest, TwoComputersShareTheCollectionWithAConflict) {
   EXPECT_EQ(qs(doma->db[doma->najdi("Máj")].Poznamka), QString::fromUtf8("notebook"));
   const auto rozpory = notebook->rozpory();
   ASSERT_EQ(rozpory.size(), 1u);
-  EXPECT_EQ(rozpory[0].pole, "poznamka");
+  EXPECT_EQ(rozpory[0].pole, "Poznamka");
   EXPECT_EQ(rozpory[0].pouzita.toString(), "notebook");
   EXPECT_EQ(rozpory[0].odlozena.toString(), "doma");
   EXPECT_EQ(rozpory[0].nazev, QString::fromUtf8("Máj"));
