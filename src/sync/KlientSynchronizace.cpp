@@ -3,11 +3,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "online/WebKlient.h"
 
 namespace {
 
+constexpr int kPokusuPoOmezeni = 12;
 const QString kBezSpojeni = QStringLiteral("Server synchronizace neodpovídá.");
 const QString kNeprihlaseno = QStringLiteral("Zařízení není přihlášeno.");
 const QString kSpatnaOdpoved = QStringLiteral("Server synchronizace odpověděl chybně.");
@@ -57,8 +61,14 @@ bool KlientSynchronizace::posli(const std::string& metoda, const QString& cesta,
   p.hlavicky = hlavicky;
   if (!telo.empty() && metoda == "POST") p.hlavicky.push_back("Content-Type: application/json");
   if (!token_.isEmpty()) p.hlavicky.push_back("Authorization: Bearer " + token_.toStdString());
-  const TNWeb::Vysledek v =
-      web_.Posli(TNString(adresa.toUtf8().toStdString()), p, odpoved, stavHttp);
+  TNWeb::Vysledek v = TNWeb::Vysledek::BezSpojeni;
+  // Too many requests: the server's limiter lets the next ones in after a pause.
+  for (int pokus = 0, pauza = 100; pokus < kPokusuPoOmezeni;
+       ++pokus, pauza = std::min(pauza * 2, 2000)) {
+    v = web_.Posli(TNString(adresa.toUtf8().toStdString()), p, odpoved, stavHttp);
+    if (v != TNWeb::Vysledek::Hotovo || stavHttp != 429) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pauza));
+  }
   if (v != TNWeb::Vysledek::Hotovo) {
     chyba(Stav::BezSpojeni, kBezSpojeni);
     return false;
@@ -78,7 +88,8 @@ bool KlientSynchronizace::jsonOdpoved(const std::string& odpoved, int32_t stavHt
   o = d.object();
   if (stavHttp != 200) {
     chyba(stavHttp >= 500 ? Stav::BezSpojeni : Stav::Chyba,
-          o.value("chyba").toString(kSpatnaOdpoved));
+          o.value("chyba").toString(kSpatnaOdpoved.chopped(1) +
+                                    QStringLiteral(" (HTTP %1).").arg(stavHttp)));
     return false;
   }
   if (e.error != QJsonParseError::NoError || !d.isObject()) {
@@ -131,7 +142,7 @@ bool KlientSynchronizace::Zmeny(int64_t od, int limit, std::vector<Zmena>& zmeny
 }
 
 bool KlientSynchronizace::Odesli(const std::vector<Zmena>& zmeny, const QString& klic,
-                                 std::vector<Vysledek>& vysledky) {
+                                 std::vector<Vysledek>& vysledky, int64_t* aktualni) {
   vysledky.clear();
   QJsonArray pole;
   for (const Zmena& z : zmeny) {
@@ -170,6 +181,7 @@ bool KlientSynchronizace::Odesli(const std::vector<Zmena>& zmeny, const QString&
     chyba(Stav::Chyba, kSpatnaOdpoved);
     return false;
   }
+  if (aktualni != nullptr) *aktualni = o.value("aktualni").toInteger();
   return true;
 }
 

@@ -45,8 +45,8 @@ class KlientSynchronizace {
   bool Zmeny(int64_t od, int limit, std::vector<Zmena>& zmeny, int64_t& aktualni, bool& vice);
   // Pushes changes (verze = the version each is based on) under one request key, so a
   // repeated request is answered as the first one was.
-  bool Odesli(const std::vector<Zmena>& zmeny, const QString& klic,
-              std::vector<Vysledek>& vysledky);
+  bool Odesli(const std::vector<Zmena>& zmeny, const QString& klic, std::vector<Vysledek>& vysledky,
+              int64_t* aktualni = nullptr);
   // Covers by the hex SHA-256 of their bytes.
   bool MaObal(const QString& hash, bool& ma);
   bool NahrajObal(const QString& hash, const std::string& bajty);

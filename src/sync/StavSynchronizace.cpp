@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +67,13 @@ StavSynchronizace::~StavSynchronizace() {
   if (db_ != nullptr) sqlite3_close(db_);
 }
 
+void StavSynchronizace::Zavri() {
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+  dokumenty_.clear();
+  podleMistnich_.clear();
+}
+
 bool StavSynchronizace::Existuje(const QString& databaze) {
   return QFileInfo(SouborStavu(databaze)).isFile();
 }
@@ -83,6 +91,8 @@ bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
   if (sqlite3_open_v2(soubor.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
     return selhani("open");
   sqlite3_busy_timeout(db_, 5000);
+  // The file holds the device's sealed token and the collection: its owner's only.
+  QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   // The rollback journal keeps the file whole when the program ends in a transaction.
   if (!proved("PRAGMA journal_mode=DELETE;") || !proved("PRAGMA synchronous=FULL;") ||
       !proved(kSchema))

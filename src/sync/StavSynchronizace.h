@@ -52,6 +52,7 @@ class StavSynchronizace {
   // Opens (with vytvorit also creates) the file; false with Chyba() when it cannot be.
   bool Otevri(const QString& soubor, bool vytvorit);
   bool JeOtevreno() const { return db_ != nullptr; }
+  void Zavri();
   const QString& Chyba() const { return chyba_; }
 
   bool Zacni();

@@ -157,7 +157,9 @@ bool Synchronizace::nahrajObaly(const std::vector<Odchozi>& fronta) {
   std::set<QString> hotove;
   for (const Odchozi& o : fronta) {
     if (o.smazano) continue;
+    const std::vector<QString> naServeru = prevod_.Obaly(o.zakladniDokument);
     for (const QString& hash : prevod_.Obaly(o.dokument)) {
+      if (std::find(naServeru.begin(), naServeru.end(), hash) != naServeru.end()) continue;
       if (!hotove.insert(hash).second) continue;
       const std::optional<std::string> bajty = prevod_.BajtyObalu(hash);
       bool ma = false;
@@ -291,6 +293,7 @@ bool Synchronizace::Sluc(TNMediaList& db) {
 
 bool Synchronizace::Odesli() {
   hotove_.clear();
+  vlastniSeq_.clear();
   odeslano_ = 0;
   std::vector<Odchozi> fronta = std::move(odchozi_);
   odchozi_.clear();
@@ -305,6 +308,7 @@ bool Synchronizace::Odesli() {
             {kZaznam, fronta[j].id, fronta[j].zaklad, 0, fronta[j].smazano, fronta[j].dokument});
       std::vector<KlientSynchronizace::Vysledek> vysledky;
       if (!klient_.Odesli(zmeny, NoveGlobalniId(), vysledky)) return selhalo();
+      preskocVlastni(vysledky);
       for (size_t j = od; j < do_; ++j) {
         Odchozi& o = fronta[j];
         const auto& v = vysledky[j - od];
@@ -354,6 +358,18 @@ bool Synchronizace::Odesli() {
     return false;
   }
   return true;
+}
+
+// When every sequence number after the pulled ones is one of this run's own changes,
+// the next pull need not fetch them back.
+void Synchronizace::preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky) {
+  for (const auto& v : vysledky) {
+    if (v.prijato && v.seq > aktualni_) vlastniSeq_.insert(v.seq);
+  }
+  while (!vlastniSeq_.empty() && *vlastniSeq_.begin() <= aktualni_ + 1) {
+    aktualni_ = std::max(aktualni_, *vlastniSeq_.begin());
+    vlastniSeq_.erase(vlastniSeq_.begin());
+  }
 }
 
 bool Synchronizace::Dokonci(TNMediaList& db) {

@@ -89,6 +89,7 @@ class Synchronizace {
   void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
                          const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek);
   bool novejsi(const QJsonObject& a, const QJsonObject& b) const;
+  void preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky);
 
   StavSynchronizace& stav_;
   KlientSynchronizace& klient_;
@@ -106,5 +107,6 @@ class Synchronizace {
   std::set<QString> odebrat_;
   std::vector<int32_t> vymazatZOdstranenych_;
   std::vector<StavSynchronizace::Rozpor> rozpory_;
+  std::set<int64_t> vlastniSeq_;
   int odeslano_ = 0;
 };
