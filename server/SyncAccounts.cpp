@@ -8,6 +8,7 @@
 #include <semaphore>
 #include <vector>
 
+#include "Log.h"
 #include "Store.h"
 
 namespace syncaccounts {
@@ -209,7 +210,12 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
     err << "libsodium cannot start\n";
     return 1;
   }
+  // The operator reads the command's own lines; the store's notices are not for them.
+  serverlog::setLevel(serverlog::Level::Error);
   std::string error;
+  std::error_code ec;
+  if (cmd.store.database.empty())
+    std::filesystem::create_directories(cmd.store.sqliteFile.parent_path(), ec);
   const std::unique_ptr<Store> store = openStore(cmd.store, error);
   if (!store) {
     err << error << "\n";

@@ -27,6 +27,10 @@ struct LoadSettings {
   unsigned seed = 1;
   int slowClients = 0;      // beside the load: requests sent a byte a second
   int idleConnections = 0;  // beside the load: connections that send nothing
+  bool sync = false;        // the sync of accounts' collections instead (SyncLoad.h)
+  int accounts = 1000;
+  bool bulk = false;  // the first sync of one large collection (SyncLoad.h)
+  int records = 100000;
 };
 
 // One record as the simulation knows it.

@@ -2,7 +2,7 @@
 //
 //   vitrolan-load --port N [--connections 16] [--requests 200000] [--seconds 20]
 //                 [--mix mixed|login] [--installations 20] [--seed N]
-//                 [--slow N] [--idle N]
+//                 [--slow N] [--idle N] [--accounts 1000]
 //
 // Many simulated installations, each connection its own set, send what the program
 // sends: in the mixed load 20 % logins, 25 % news, 30 % auto-fill queries (half of them
@@ -18,6 +18,8 @@
 // figures printed are then those of the normal traffic beside them. The server's
 // health check is asked twice a second for its memory, its SQLite log and its open
 // connections, whose first, largest and last values are printed at the end.
+// --mix sync runs the sync of --accounts computers instead, --mix bulk the first and an
+// incremental sync of one collection of --records records (SyncLoad.h).
 #include <httplib.h>
 #include <sys/resource.h>
 
@@ -31,6 +33,7 @@
 
 #include "Misbehaving.h"
 #include "Simulation.h"
+#include "SyncLoad.h"
 
 namespace {
 
@@ -57,8 +60,15 @@ bool parse(int argc, char** argv, LoadSettings& s) {
         s.slowClients = std::stoi(value);
       else if (opt == "--idle")
         s.idleConnections = std::stoi(value);
-      else if (opt == "--mix" && (value == "mixed" || value == "login"))
+      else if (opt == "--mix" &&
+               (value == "mixed" || value == "login" || value == "sync" || value == "bulk")) {
         s.loginsOnly = value == "login";
+        s.sync = value == "sync";
+        s.bulk = value == "bulk";
+      } else if (opt == "--accounts")
+        s.accounts = std::stoi(value);
+      else if (opt == "--records")
+        s.records = std::stoi(value);
       else
         return false;
     } catch (const std::exception&) {
@@ -71,7 +81,8 @@ bool parse(int argc, char** argv, LoadSettings& s) {
          s.connections <= 1024 && s.maxRequests > 0 && s.maxRequests <= 100000000 &&
          s.maxSeconds > 0 && s.maxSeconds <= 3600 && s.installationsPerConnection > 0 &&
          s.slowClients >= 0 && s.slowClients <= 1000 && s.idleConnections >= 0 &&
-         s.idleConnections <= 20000;
+         s.idleConnections <= 20000 && s.accounts > 0 && s.accounts <= 100000 && s.records > 0 &&
+         s.records <= 1000000;
 }
 
 // Samples of the server's health details while the load runs.
@@ -142,11 +153,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: vitrolan-load --port N [--connections 16] [--requests 200000] "
                  "[--seconds 20] [--mix mixed|login] [--installations 20] [--seed N] [--slow N] "
-                 "[--idle N]\n"
+                 "[--idle N] [--mix sync --accounts N] [--mix bulk --records N]\n"
                  "(loopback only: --host 127.0.0.1, ::1 or localhost)\n");
     return 2;
   }
   raiseFileLimit();
+  if (s.bulk) return runBulkSync(s, s.records);
+  if (s.sync) {
+    HealthWatch health(s);
+    const int status = runSyncLoad(s, s.accounts);
+    health.stop();
+    health.print();
+    return status;
+  }
   HealthWatch health(s);
   std::optional<Misbehaving> misbehaving;
   if (s.slowClients > 0 || s.idleConnections > 0) {

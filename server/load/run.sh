@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The server's load test on this machine: starts vitrolan-server on SQLite and then on
 # PostgreSQL, runs vitrolan-load against each (logins alone, the mixed load, then the
-# mixed load beside slow clients and idle connections) and stops everything again.
+# mixed load beside slow clients and idle connections, then the sync of --accounts
+# computers) and stops everything again.
 # Loopback only; bounded by request count and time.
 #
 #   run.sh [--bin DIR] [--connections N] [--seconds S] [--requests N] [--threads N]
 #          [--db-connections N] [--slow N] [--idle N] [--postgres URI_FILE]
-#          [--sqlite-only] [--smoke]
+#          [--accounts N] [--sqlite-only] [--smoke]
 #
 # Without --postgres it starts a throwaway PostgreSQL cluster that flushes every commit
 # to disk, as a real one does (scripts/pg-cluster.sh --durable). --smoke is a run of
@@ -21,6 +22,7 @@ threads=16
 db_connections=16
 slow=40
 idle=2000
+accounts=1000
 sqlite_only=0
 cluster_file=""
 while [ $# -gt 0 ]; do
@@ -34,8 +36,9 @@ while [ $# -gt 0 ]; do
     --slow) slow="$2"; shift 2 ;;
     --idle) idle="$2"; shift 2 ;;
     --postgres) cluster_file="$2"; shift 2 ;;
+    --accounts) accounts="$2"; shift 2 ;;
     --sqlite-only) sqlite_only=1; shift ;;
-    --smoke) connections=4; seconds=2; requests=1500; threads=4; db_connections=4; slow=4; idle=100; shift ;;
+    --smoke) connections=4; seconds=2; requests=1500; threads=4; db_connections=4; slow=4; idle=100; accounts=20; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -90,9 +93,22 @@ phases() {
   phase login
   phase mixed
   phase mixed --slow "$slow" --idle "$idle"
+  phase sync --accounts "$accounts"
+}
+
+# The sync phase's accounts zatez1..N (password "zatez"), made as an operator does, four
+# at a time; the first alone, as it makes the tables.
+make_accounts() {
+  local name="$1"
+  shift
+  echo "-- $accounts accounts"
+  echo zatez | "$bin/vitrolan-server" user add zatez1 --data "$work/$name" "$@" >/dev/null
+  seq 2 "$accounts" | xargs -P 4 -I{} sh -c 'n="$1"; shift; echo zatez | "$0" user add "zatez$n" "$@" >/dev/null' \
+    "$bin/vitrolan-server" {} --data "$work/$name" "$@"
 }
 
 echo "== SQLite"
+make_accounts sqlite
 start_server sqlite
 phases
 stop_server
@@ -106,6 +122,7 @@ else
 fi
 database="vtln_load_$$"
 psql "$uri" -qc "CREATE DATABASE $database ENCODING 'UTF8' TEMPLATE template0" >/dev/null
+make_accounts postgresql --database "${uri%/*}/$database"
 start_server postgresql --database "${uri%/*}/$database" --db-connections "$db_connections"
 phases
 stop_server

@@ -48,6 +48,12 @@ class ServerProcess {
     }
     port = 0;
   }
+  // SIGKILL, as a crash or a power cut ends it: nothing is finished.
+  void kill() {
+    process_.kill();
+    process_.waitForFinished(5000);
+    port = 0;
+  }
   int exitCode() const { return process_.exitCode(); }
   // SIGTERM without waiting; then running() and waitForExit() tell how the stop goes.
   void signalStop() { process_.terminate(); }

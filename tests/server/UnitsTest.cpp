@@ -1,8 +1,9 @@
-// The server's small parts on their own: the rate limit, the log's values and the
-// command line.
+// The server's small parts on their own: the rate limit, the log's values, the
+// command line and the JSON reader of the sync routes.
 #include <gtest/gtest.h>
 
 #include "FieldsJson.h"
+#include "Json.h"
 #include "Log.h"
 #include "Options.h"
 #include "RateLimiter.h"
@@ -137,4 +138,38 @@ TEST(FieldsJson, RoundTripAndWhatAnOperatorMayWrite) {
   };
   for (const auto& [text, expected] : cases)
     EXPECT_EQ(fieldsFromJson(text), expected) << text;
+}
+
+TEST(JsonValue, ReadsWhatIsJsonAndWritesItBackCompact) {
+  struct Case {
+    const char* text;
+    const char* compact;  // nullptr: not JSON
+  };
+  const Case cases[] = {
+      {R"( { "b" : [1, -2.5e+3, true, null], "a" : "P\u00edsn\u011b" } )",
+       R"({"b":[1,-2.5e+3,true,null],"a":"Písně"})"},
+      {R"({"emoji":"\ud83d\ude00","slash":"a\/b","nl":"a\nb"})",
+       "{\"emoji\":\"\xF0\x9F\x98\x80\",\"slash\":\"a/b\",\"nl\":\"a\\nb\"}"},
+      {"\"Pel\xC3\xAD\xC5\xA1ky\"", "\"Pel\xC3\xAD\xC5\xA1ky\""},
+      {"{\"a\":1,}", nullptr},
+      {"[01]", nullptr},
+      {"1.", nullptr},
+      {"\"\\u0000\"", nullptr},       // the databases refuse a zero character
+      {"\"\\ud83d\"", nullptr},       // half a surrogate pair
+      {"\"\xC3\x28\"", nullptr},      // not UTF-8
+      {"\"\xE0\x80\xAF\"", nullptr},  // an overlong form
+      {"\"a\tb\"", nullptr},          // a raw control character
+      {"{} {}", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<JsonValue> v = JsonValue::parse(c.text);
+    EXPECT_EQ(v.has_value(), c.compact != nullptr) << c.text;
+    if (v && c.compact) {
+      EXPECT_EQ(v->compact(), c.compact) << c.text;
+    }
+  }
+  // Nesting is bounded, so no body can run the stack out.
+  EXPECT_TRUE(JsonValue::parse(std::string(60, '[') + std::string(60, ']')));
+  EXPECT_FALSE(JsonValue::parse(std::string(100000, '[') + std::string(100000, ']')));
 }
