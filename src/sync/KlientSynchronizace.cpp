@@ -31,6 +31,10 @@ KlientSynchronizace::Zmena zmenaZJson(const QJsonObject& o) {
   return z;
 }
 
+QString spatnaOdpoved(int32_t stavHttp) {
+  return QStringLiteral("Server synchronizace odpověděl chybně (HTTP %1).").arg(stavHttp);
+}
+
 bool jeHash(const QString& s) {
   if (s.size() != 64) return false;
   for (QChar c : s) {
@@ -88,12 +92,11 @@ bool KlientSynchronizace::jsonOdpoved(const std::string& odpoved, int32_t stavHt
   o = d.object();
   if (stavHttp != 200) {
     chyba(stavHttp >= 500 ? Stav::BezSpojeni : Stav::Chyba,
-          o.value("chyba").toString(kSpatnaOdpoved.chopped(1) +
-                                    QStringLiteral(" (HTTP %1).").arg(stavHttp)));
+          o.value("chyba").toString(spatnaOdpoved(stavHttp)));
     return false;
   }
   if (e.error != QJsonParseError::NoError || !d.isObject()) {
-    chyba(Stav::Chyba, kSpatnaOdpoved);
+    chyba(Stav::Chyba, spatnaOdpoved(stavHttp));
     return false;
   }
   return true;
@@ -191,7 +194,7 @@ bool KlientSynchronizace::MaObal(const QString& hash, bool& ma) {
   if (!jeHash(hash) || !posli("HEAD", "obaly/" + hash, {}, odpoved, stavHttp)) return false;
   ma = stavHttp == 200;
   if (stavHttp != 200 && stavHttp != 404) {
-    chyba(Stav::Chyba, kSpatnaOdpoved);
+    chyba(stavHttp == 429 ? Stav::BezSpojeni : Stav::Chyba, spatnaOdpoved(stavHttp));
     return false;
   }
   return true;
@@ -204,7 +207,7 @@ bool KlientSynchronizace::NahrajObal(const QString& hash, const std::string& baj
                               {"Content-Type: application/octet-stream"}))
     return false;
   if (stavHttp != 200 && stavHttp != 201) {
-    chyba(Stav::Chyba, kSpatnaOdpoved);
+    chyba(stavHttp == 429 ? Stav::BezSpojeni : Stav::Chyba, spatnaOdpoved(stavHttp));
     return false;
   }
   return true;
@@ -215,7 +218,7 @@ bool KlientSynchronizace::StahniObal(const QString& hash, std::string& bajty) {
   if (!jeHash(hash) || !posli("GET", "obaly/" + hash, {}, bajty, stavHttp)) return false;
   if (stavHttp != 200) {
     bajty.clear();
-    chyba(Stav::Chyba, kSpatnaOdpoved);
+    chyba(stavHttp == 429 ? Stav::BezSpojeni : Stav::Chyba, spatnaOdpoved(stavHttp));
     return false;
   }
   return true;

@@ -262,9 +262,18 @@ std::vector<StavSynchronizace::Rozpor> StavSynchronizace::Rozpory() const {
 }
 
 bool StavSynchronizace::PridejRozpor(Rozpor r) {
-  // A newer conflict of the same field replaces the older one.
-  Prikaz stary(db_, "DELETE FROM rozpory WHERE druh = ? AND globalni = ? AND pole = ?");
-  if (!stary.text(1, r.druh).text(2, r.globalni).text(3, r.pole).proved()) return false;
+  // The same conflict found again (a run repeated after a failure) is kept once; any
+  // other stays, as each holds a value that is nowhere else.
+  Prikaz stejny(db_,
+                "DELETE FROM rozpory WHERE druh = ? AND globalni = ? AND pole = ? AND pouzita = ?"
+                " AND odlozena = ?");
+  if (!stejny.text(1, r.druh)
+           .text(2, r.globalni)
+           .text(3, r.pole)
+           .text(4, jsonText(r.pouzita))
+           .text(5, jsonText(r.odlozena))
+           .proved())
+    return false;
   Prikaz p(db_,
            "INSERT INTO rozpory (druh, globalni, nazev, pole, pouzita, odlozena)"
            " VALUES (?, ?, ?, ?, ?, ?)");

@@ -91,6 +91,14 @@ void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
   zaklady_[id] = d;
 }
 
+// A record made by the run is mapped at once: should the run fail later while the
+// database keeps the record, the next run must know it rather than push it as new.
+void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
+                                   const QJsonObject& zaklad) {
+  novyZaklad(id, z.ID, verze, zaklad, Otisk(z));
+  stav_.UlozDokument(zaklady_[id]);
+}
+
 void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& dokument,
                                       const QJsonObject& zaklad, const QJsonObject& moje,
                                       const QJsonObject& jejich, QJsonObject& vysledek) {
@@ -107,6 +115,9 @@ void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& doku
     x.pole = r.pole;
     x.pouzita = r.pouzita;
     x.odlozena = r.odlozena;
+    // Stored at once: a run that fails later must not lose the value that lost here,
+    // while the record may already hold the winner. A repeat replaces it.
+    stav_.PridejRozpor(x);
     rozpory_.push_back(std::move(x));
   }
 }
@@ -220,13 +231,15 @@ void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmen
   }
   // New to this computer, or gone from it without a deletion (an older copy of the file).
   const int novy = vytvor(db, z.data);
-  if (novy >= 0) novyZaklad(z.id, db[novy].ID, z.verze, z.data, Otisk(db[novy]));
+  if (novy >= 0) mapujVytvoreny(z.id, db[novy], z.verze, z.data);
 }
 
 void Synchronizace::slucMistni(TNMediaList& db) {
   const std::vector<int32_t> journal = stav_.Odstranene();
   std::set<int32_t> namapovane;
-  for (const auto& [id, d] : stav_.Dokumenty(kZaznam)) {
+  // A copy: recreating a record remaps it while the loop runs.
+  const std::map<QString, StavSynchronizace::Dokument> dokumenty = stav_.Dokumenty(kZaznam);
+  for (const auto& [id, d] : dokumenty) {
     if (zpracovane_.count(id) != 0) continue;
     const int i = najdi(db, d);
     if (i >= 0) {
@@ -244,7 +257,7 @@ void Synchronizace::slucMistni(TNMediaList& db) {
     } else {
       // Mapped but gone without a deletion: the file is older than the state.
       const int novy = vytvor(db, d.zaklad);
-      if (novy >= 0) novyZaklad(id, db[novy].ID, d.verze, d.zaklad, Otisk(db[novy]));
+      if (novy >= 0) mapujVytvoreny(id, db[novy], d.verze, d.zaklad);
     }
   }
   for (const auto& [id, d] : zaklady_)
@@ -408,8 +421,6 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
     ok = ok && stav_.OdeberDokument(kZaznam, id) && stav_.OdeberRozporyDokumentu(kZaznam, id);
   for (int32_t m : vymazatZOdstranenych_)
     ok = ok && stav_.VymazOdstranene(m);
-  for (const auto& r : rozpory_)
-    ok = ok && stav_.PridejRozpor(r);
   ok = ok && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
   if (!ok) {
     stav_.Zrus();

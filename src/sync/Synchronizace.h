@@ -86,6 +86,8 @@ class Synchronizace {
   void slucMistni(TNMediaList& db);
   void novyZaklad(const QString& id, int32_t mistni, int64_t verze, const QJsonObject& zaklad,
                   const QString& otisk);
+  void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
+                      const QJsonObject& zaklad);
   void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
                          const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek);
   bool novejsi(const QJsonObject& a, const QJsonObject& b) const;

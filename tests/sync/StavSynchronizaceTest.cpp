@@ -114,19 +114,22 @@ TEST_F(StavTest, RemappingMovesTheLocalId) {
   EXPECT_TRUE(s.Dokumenty("zaznam").empty());
 }
 
-TEST_F(StavTest, NewerConflictOfAFieldReplacesTheOlder) {
+TEST_F(StavTest, AConflictFoundAgainIsKeptOnceAndOthersStay) {
   StavSynchronizace s;
   ASSERT_TRUE(s.Otevri(soubor(), true));
   StavSynchronizace::Rozpor r{0, "zaznam", "aa", "Kytice", "nazev", "A", "B"};
   ASSERT_TRUE(s.PridejRozpor(r));
-  r.odlozena = "C";
+  ASSERT_TRUE(s.PridejRozpor(r));
+  r.odlozena = "C";  // another value lost in the same field: both stay
   ASSERT_TRUE(s.PridejRozpor(r));
   r.pole = "rok";
   ASSERT_TRUE(s.PridejRozpor(r));
   auto v = s.Rozpory();
-  ASSERT_EQ(v.size(), 2u);
-  EXPECT_EQ(v[0].odlozena, QJsonValue("C"));
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0].odlozena, QJsonValue("B"));
+  EXPECT_EQ(v[1].odlozena, QJsonValue("C"));
   ASSERT_TRUE(s.OdeberRozpor(v[0].id));
+  EXPECT_EQ(s.Rozpory().size(), 2u);
   ASSERT_TRUE(s.OdeberRozporyDokumentu("zaznam", "aa"));
   EXPECT_TRUE(s.Rozpory().empty());
 }

@@ -66,7 +66,7 @@ struct Pocitac {
     KlientSynchronizace klient(web, server);
     QString token = stav.Token(ochrana);
     if (token.isEmpty()) {
-      token = klient.Prihlas("eva", "heslo-evy", "pocitac");
+      token = klient.Prihlas(ucet, "heslo-evy", "pocitac");
       if (token.isEmpty() || !stav.NastavToken(ochrana, token)) return false;
     }
     klient.NastavToken(token);
@@ -122,6 +122,7 @@ struct Pocitac {
   }
 
   QString soubor;
+  QString ucet = "eva";
   FakeDialogy dialogy;
   TNSetup setup;
   Slozky slozky{TNCommon::instance(), dialogy};
