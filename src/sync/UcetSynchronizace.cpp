@@ -1,8 +1,11 @@
 #include "UcetSynchronizace.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QSysInfo>
 
 #include "KlientSynchronizace.h"
+#include "PrevodZaznamu.h"
 #include "StavSynchronizace.h"
 #include "core/Dialogy.h"
 #include "media/TNMediaList.h"
@@ -49,6 +52,42 @@ void ZaznamenejOdstranene(const QString& databaze, const std::vector<int32_t>& i
   if (databaze.isEmpty() || !StavSynchronizace::Existuje(databaze)) return;
   StavSynchronizace stav;
   if (stav.Otevri(StavSynchronizace::SouborStavu(databaze), false)) stav.PridejOdstranene(ids);
+}
+
+namespace {
+
+// Sets the value at a path of names joined by '.'; an undefined value removes the key.
+void nastavCestu(QJsonObject& o, QStringList cesta, const QJsonValue& hodnota) {
+  const QString klic = cesta.takeFirst();
+  if (cesta.isEmpty()) {
+    if (hodnota.isUndefined())
+      o.remove(klic);
+    else
+      o.insert(klic, hodnota);
+    return;
+  }
+  QJsonObject vnoreny = o.value(klic).toObject();
+  nastavCestu(vnoreny, cesta, hodnota);
+  o.insert(klic, vnoreny);
+}
+
+}  // namespace
+
+bool PouzijHodnotu(TNMediaList& db, StavSynchronizace& stav, PrevodZaznamu& prevod,
+                   const StavSynchronizace::Rozpor& rozpor, bool odlozenou) {
+  if (odlozenou) {
+    const StavSynchronizace::Dokument* d = stav.Najdi(rozpor.druh, rozpor.globalni);
+    const int i = d != nullptr ? db.NajdiZaznam(d->mistni) : -1;
+    if (i < 0) return false;
+    QJsonObject dokument = prevod.DoJson(db, i);
+    nastavCestu(dokument, rozpor.pole.split('.'), rozpor.odlozena);
+    // The choice is the newest change of the record, so it wins the next merge.
+    dokument.insert(prevod.KlicZmeny(),
+                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!prevod.ZJson(db, dokument, i)) return false;
+    db.OznacZmeny(true, true);
+  }
+  return stav.OdeberRozpor(rozpor.id);
 }
 
 QString NazevZarizeni() {

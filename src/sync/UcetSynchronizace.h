@@ -8,11 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "StavSynchronizace.h"
+
 class Dialogy;
 class OchranaDat;
-class StavSynchronizace;
 class TNMediaList;
 class WebKlient;
+class PrevodZaznamu;
 
 namespace ucet_synchronizace {
 
@@ -31,6 +33,12 @@ std::optional<bool> ZeptejSeNaSlouceni(Dialogy& dialogy);
 // The hook of TNMediaList::PriOdstraneni: the removed records go into the deletion
 // journal of the database's sync state, when it has one.
 void ZaznamenejOdstranene(const QString& databaze, const std::vector<int32_t>& ids);
+
+// Resolves a conflict by one of its two values: the used one stays (the conflict just
+// goes), the other one goes into the record as a change of this computer, sent with
+// the next sync. False when the record is no longer here.
+bool PouzijHodnotu(TNMediaList& db, StavSynchronizace& stav, PrevodZaznamu& prevod,
+                   const StavSynchronizace::Rozpor& rozpor, bool odlozenou);
 
 // The computer's name the server lists the device under.
 QString NazevZarizeni();
