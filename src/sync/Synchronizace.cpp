@@ -53,6 +53,17 @@ bool Synchronizace::novejsi(const QJsonObject& a, const QJsonObject& b) const {
   return a.value(prevod_.KlicZmeny()).toString() > b.value(prevod_.KlicZmeny()).toString();
 }
 
+namespace {
+
+// The file's own save time and id counter, as this computer's clock wrote them.
+QString otiskSouboru(const TNMediaList& db) {
+  const TNDatumCas& u = db.Ulozeno;
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", u.Rok, u.Mesic, u.Den, u.Hodina,
+                           u.Minuta, u.Sekunda);
+}
+
+}  // namespace
+
 int Synchronizace::najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const {
   const int i = db.NajdiZaznam(d.mistni);
   return i >= 0 && Otisk(db[i]) == d.otisk ? i : -1;
@@ -60,7 +71,7 @@ int Synchronizace::najdi(const TNMediaList& db, const StavSynchronizace::Dokumen
 
 QJsonObject Synchronizace::mistni(TNMediaList& db, int i, const QJsonObject& zaklad) {
   const QJsonObject moje = prevod_.DoJson(db, i);
-  if (zaklad.isEmpty() || !novejsi(zaklad, moje)) return moje;
+  if (!starsiKopie_ || zaklad.isEmpty() || !novejsi(zaklad, moje)) return moje;
   // Changed before the last sync: the file is an older copy (a restored backup), and
   // the synced state goes back into it instead of going out over newer changes.
   prevod_.ZJson(db, zaklad, i);
@@ -288,6 +299,11 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   vymazatZOdstranenych_.clear();
   rozpory_.clear();
   oznameni_.clear();
+  // A file saved before the last sync, or with fewer ids handed out, is an older copy
+  // (a restored backup): its records older than their synced copies take those.
+  const QString ulozeno = stav_.Hodnota("ulozeno");
+  starsiKopie_ = !ulozeno.isEmpty() &&
+                 (otiskSouboru(db) < ulozeno || db.DalsiID < stav_.Hodnota("dalsi_id").toInt());
   {
     std::lock_guard lock(db.Zamek);
     for (int i = 0; i < db.Pocet(); ++i)
@@ -421,6 +437,8 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
     ok = ok && stav_.OdeberDokument(kZaznam, id) && stav_.OdeberRozporyDokumentu(kZaznam, id);
   for (int32_t m : vymazatZOdstranenych_)
     ok = ok && stav_.VymazOdstranene(m);
+  ok = ok && stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
+       stav_.NastavHodnotu("dalsi_id", QString::number(db.DalsiID));
   ok = ok && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
   if (!ok) {
     stav_.Zrus();

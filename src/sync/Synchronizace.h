@@ -111,4 +111,5 @@ class Synchronizace {
   std::vector<StavSynchronizace::Rozpor> rozpory_;
   std::set<int64_t> vlastniSeq_;
   int odeslano_ = 0;
+  bool starsiKopie_ = false;
 };

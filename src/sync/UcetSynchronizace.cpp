@@ -81,9 +81,14 @@ bool PouzijHodnotu(TNMediaList& db, StavSynchronizace& stav, PrevodZaznamu& prev
     if (i < 0) return false;
     QJsonObject dokument = prevod.DoJson(db, i);
     nastavCestu(dokument, rozpor.pole.split('.'), rozpor.odlozena);
-    // The choice is the newest change of the record, so it wins the next merge.
-    dokument.insert(prevod.KlicZmeny(),
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    // The choice is the newest change of the record, so it wins the next merge, also
+    // when another computer's clock ran ahead.
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    QDateTime cas = QDateTime::currentDateTime();
+    const QDateTime predtim =
+        QDateTime::fromString(dokument.value(prevod.KlicZmeny()).toString(), format);
+    if (predtim.isValid() && predtim >= cas) cas = predtim.addSecs(1);
+    dokument.insert(prevod.KlicZmeny(), cas.toString(format));
     if (!prevod.ZJson(db, dokument, i)) return false;
     db.OznacZmeny(true, true);
   }

@@ -6,6 +6,7 @@
 
 #include "SyncServer.h"
 #include "support/TestFiles.h"
+#include "sync/UcetSynchronizace.h"
 
 namespace {
 
@@ -131,6 +132,48 @@ TEST_P(SynchronizaceTest, WithoutTheServerChangesWaitForTheNextRun) {
   auto notebook = pocitac("notebook");
   ASSERT_TRUE(doma->sync(server.address()));
   ASSERT_TRUE(notebook->sync(server.address()));
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, AnEditGoesOutEvenWhenAnotherComputersClockRanAhead) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  notebook->zmen(0, &TNMediaItem::Poznamka, "notebook", 3600);  // its clock an hour ahead
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  doma->zmen(0, &TNMediaItem::Poznamka, "doma", 0);  // later, by a clock behind
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  EXPECT_EQ(qs(notebook->db[0].Poznamka), "doma");
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, TheOtherValueOfAConflictChosenGoesToAllComputers) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  doma->zmen(0, &TNMediaItem::Poznamka, "doma", 10);
+  notebook->zmen(0, &TNMediaItem::Poznamka, "notebook", 20);
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  auto rozpory = notebook->rozpory();
+  ASSERT_EQ(rozpory.size(), 1u);
+  {
+    StavSynchronizace stav;
+    ASSERT_TRUE(stav.Otevri(StavSynchronizace::SouborStavu(notebook->soubor), false));
+    ASSERT_TRUE(
+        ucet_synchronizace::PouzijHodnotu(notebook->db, stav, notebook->prevod, rozpory[0], true));
+  }
+  EXPECT_TRUE(notebook->rozpory().empty());
+  EXPECT_EQ(qs(notebook->db[0].Poznamka), "doma");
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  EXPECT_EQ(qs(doma->db[0].Poznamka), "doma");
   EXPECT_EQ(notebook->vypis(), doma->vypis());
 }
 
