@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/OchranaDat.h"
+#include "sync/UcetSynchronizace.h"
 
 namespace {
 
@@ -132,4 +133,17 @@ TEST_F(StavTest, AConflictFoundAgainIsKeptOnceAndOthersStay) {
   EXPECT_EQ(s.Rozpory().size(), 2u);
   ASSERT_TRUE(s.OdeberRozporyDokumentu("zaznam", "aa"));
   EXPECT_TRUE(s.Rozpory().empty());
+}
+
+TEST_F(StavTest, RemovalsGoToTheJournalOnlyOfASyncedDatabase) {
+  ucet_synchronizace::ZaznamenejOdstranene(dtb(), {4});
+  EXPECT_FALSE(StavSynchronizace::Existuje(dtb()));  // an unsynced database stays so
+  {
+    StavSynchronizace s;
+    ASSERT_TRUE(s.Otevri(soubor(), true));
+  }
+  ucet_synchronizace::ZaznamenejOdstranene(dtb(), {4, 6});
+  StavSynchronizace s;
+  ASSERT_TRUE(s.Otevri(soubor(), false));
+  EXPECT_EQ(s.Odstranene(), (std::vector<int32_t>{4, 6}));
 }

@@ -26,7 +26,7 @@ OknoKonfliktu::OknoKonfliktu(QWidget* rodic, Kontext& kontext, TNMediaList& db, 
   setWindowTitle(QStringLiteral("Konflikty synchronizace"));
   tabulka = new QTableWidget(0, 4, this);
   tabulka->setHorizontalHeaderLabels({QStringLiteral("Záznam"), QStringLiteral("Pole"),
-                                      QStringLiteral("Použitá hodnota"),
+                                      QStringLiteral("Hodnota v záznamu"),
                                       QStringLiteral("Druhá hodnota")});
   tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
