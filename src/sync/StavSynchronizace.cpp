@@ -15,7 +15,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS nastaveni (klic TEXT PRIMARY KEY, hodnota TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS dokumenty (druh TEXT NOT NULL, globalni TEXT NOT NULL,"
     " mistni INTEGER NOT NULL, verze INTEGER NOT NULL, zaklad TEXT NOT NULL,"
-    " otisk TEXT NOT NULL, PRIMARY KEY (druh, globalni));"
+    " otisk TEXT NOT NULL, obsah TEXT NOT NULL DEFAULT '', PRIMARY KEY (druh, globalni));"
     "CREATE TABLE IF NOT EXISTS odstranene (mistni INTEGER PRIMARY KEY);"
     "CREATE TABLE IF NOT EXISTS rozpory (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " druh TEXT NOT NULL, globalni TEXT NOT NULL, nazev TEXT NOT NULL, pole TEXT NOT NULL,"
@@ -97,6 +97,8 @@ bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
   if (!proved("PRAGMA journal_mode=DELETE;") || !proved("PRAGMA synchronous=FULL;") ||
       !proved(kSchema))
     return selhani("schema");
+  // A file from before the content hashes gets their column (empty: compared by JSON).
+  proved("ALTER TABLE dokumenty ADD COLUMN obsah TEXT NOT NULL DEFAULT ''");
   nactiDokumenty();
   return true;
 }
@@ -130,7 +132,7 @@ void StavSynchronizace::Zrus() {
 void StavSynchronizace::nactiDokumenty() {
   dokumenty_.clear();
   podleMistnich_.clear();
-  Prikaz p(db_, "SELECT druh, globalni, mistni, verze, zaklad, otisk FROM dokumenty");
+  Prikaz p(db_, "SELECT druh, globalni, mistni, verze, zaklad, otisk, obsah FROM dokumenty");
   while (p.radek()) {
     Dokument d;
     d.druh = p.textSloupce(0);
@@ -139,6 +141,7 @@ void StavSynchronizace::nactiDokumenty() {
     d.verze = p.cisloSloupce(3);
     d.zaklad = QJsonDocument::fromJson(p.textSloupce(4).toUtf8()).object();
     d.otisk = p.textSloupce(5);
+    d.obsah = p.textSloupce(6);
     if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
     dokumenty_[d.druh][d.globalni] = std::move(d);
   }
@@ -194,8 +197,8 @@ const StavSynchronizace::Dokument* StavSynchronizace::NajdiMistni(const QString&
 
 bool StavSynchronizace::UlozDokument(const Dokument& d) {
   Prikaz p(db_,
-           "INSERT OR REPLACE INTO dokumenty (druh, globalni, mistni, verze, zaklad, otisk)"
-           " VALUES (?, ?, ?, ?, ?, ?)");
+           "INSERT OR REPLACE INTO dokumenty (druh, globalni, mistni, verze, zaklad, otisk, obsah)"
+           " VALUES (?, ?, ?, ?, ?, ?, ?)");
   const QString zaklad = QString::fromUtf8(QJsonDocument(d.zaklad).toJson(QJsonDocument::Compact));
   if (!p.text(1, d.druh)
            .text(2, d.globalni)
@@ -203,6 +206,7 @@ bool StavSynchronizace::UlozDokument(const Dokument& d) {
            .cislo(4, d.verze)
            .text(5, zaklad)
            .text(6, d.otisk)
+           .text(7, d.obsah)
            .proved())
     return false;
   if (const Dokument* stary = Najdi(d.druh, d.globalni); stary != nullptr && stary->mistni != 0)

@@ -32,6 +32,7 @@ class StavSynchronizace {
     int64_t verze = 0;   // 0: created here, not yet accepted by the server
     QJsonObject zaklad;  // the last copy both sides had; empty while verze is 0
     QString otisk;       // what tells the local record apart from one that reused its id
+    QString obsah;       // hash of the record's stored bytes when it matched the base
   };
   struct Rozpor {
     int64_t id = 0;

@@ -1,10 +1,12 @@
 #include "Synchronizace.h"
 
+#include <QCryptographicHash>
 #include <QUuid>
 #include <algorithm>
 
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
+#include "core/Binary.h"
 #include "media/TNMediaList.h"
 
 namespace {
@@ -64,8 +66,20 @@ QString otiskSouboru(const TNMediaList& db) {
 
 }  // namespace
 
+void Synchronizace::indexuj(const TNMediaList& db) {
+  pozice_.clear();
+  pozice_.reserve(static_cast<size_t>(db.Pocet()));
+  for (int i = 0; i < db.Pocet(); ++i)
+    pozice_.emplace(db[i].ID, i);
+}
+
+int Synchronizace::pozice(int32_t id) const {
+  const auto it = pozice_.find(id);
+  return it == pozice_.end() ? -1 : it->second;
+}
+
 int Synchronizace::najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const {
-  const int i = db.NajdiZaznam(d.mistni);
+  const int i = pozice(d.mistni);
   return i >= 0 && Otisk(db[i]) == d.otisk ? i : -1;
 }
 
@@ -82,6 +96,7 @@ QJsonObject Synchronizace::mistni(TNMediaList& db, int i, const QJsonObject& zak
 int Synchronizace::vytvor(TNMediaList& db, const QJsonObject& dokument) {
   const int i = db.PridejZaznam(1);
   if (i < 0) return -1;
+  pozice_[db[i].ID] = i;
   if (!prevod_.ZJson(db, dokument, i)) {
     std::lock_guard lock(db.Zamek);
     db[i].Oznaceno = true;
@@ -89,8 +104,33 @@ int Synchronizace::vytvor(TNMediaList& db, const QJsonObject& dokument) {
   return i;
 }
 
+QString Synchronizace::Obsah(const TNMediaItem& z) {
+  ByteWriter w;
+  z.Uloz(w, TNMediaList::kVerze);
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray::fromStdString(w.data()), QCryptographicHash::Sha256)
+          .toHex());
+}
+
+QString Synchronizace::otiskCiselniku(const TNMediaList& db) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const TNCiselnik* c : {static_cast<const TNCiselnik*>(&db.SeznamKategorii),
+                              static_cast<const TNCiselnik*>(&db.SeznamKlicovychSlov),
+                              static_cast<const TNCiselnik*>(&db.SeznamRegionu),
+                              static_cast<const TNCiselnik*>(&db.SeznamZvuku),
+                              static_cast<const TNCiselnik*>(&db.SeznamTitulku)}) {
+    for (int i = 0; i < c->Pocet(); ++i) {
+      h.addData(QByteArray::number((*c)[i].ID) + '=');
+      h.addData(QByteArray::fromStdString((*c)[i].Nazev.bytes()) + '\n');
+    }
+    h.addData("|");
+  }
+  return QString::fromLatin1(h.result().toHex());
+}
+
 void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
-                               const QJsonObject& zaklad, const QString& otisk) {
+                               const QJsonObject& zaklad, const QString& otisk,
+                               const QString& obsah) {
   StavSynchronizace::Dokument d;
   d.druh = kZaznam;
   d.globalni = id;
@@ -98,6 +138,7 @@ void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
   d.verze = verze;
   d.zaklad = zaklad;
   d.otisk = otisk;
+  d.obsah = obsah;
   odebrat_.erase(id);
   zaklady_[id] = d;
 }
@@ -106,7 +147,7 @@ void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
 // database keeps the record, the next run must know it rather than push it as new.
 void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                                    const QJsonObject& zaklad) {
-  novyZaklad(id, z.ID, verze, zaklad, Otisk(z));
+  novyZaklad(id, z.ID, verze, zaklad, Otisk(z), Obsah(z));
   stav_.UlozDokument(zaklady_[id]);
 }
 
@@ -196,7 +237,7 @@ bool Synchronizace::nahrajObaly(const std::vector<Odchozi>& fronta) {
 void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z) {
   zpracovane_.insert(z.id);
   const StavSynchronizace::Dokument* d = stav_.Najdi(kZaznam, z.id);
-  const std::vector<int32_t> journal = stav_.Odstranene();
+  const std::vector<int32_t>& journal = journal_;
   const int i = d != nullptr ? najdi(db, *d) : -1;
   if (d != nullptr && i >= 0) {
     const QJsonObject moje = mistni(db, i, d->zaklad);
@@ -210,16 +251,17 @@ void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmen
       oznameni_ << QStringLiteral("Záznam „%1“ byl jinde smazán, zde změněn: zůstává.")
                        .arg(moje.value(prevod_.KlicNazvu()).toString());
       novyZaklad(z.id, d->mistni, z.verze, {}, d->otisk);
-      odchozi_.push_back({z.id, d->mistni, z.verze, {}, moje, false, moje, false});
+      odchozi_.push_back({z.id, d->mistni, z.verze, {}, moje, false, moje, false, Obsah(db[i])});
       return;
     }
     QJsonObject vysledek;
     zaznamenejRozpory(z.id, moje, d->zaklad, moje, z.data, vysledek);
     if (vysledek != moje) prevod_.ZJson(db, vysledek, i);
-    novyZaklad(z.id, d->mistni, z.verze, z.data, Otisk(db[i]));
-    if (vysledek != z.data)
-      odchozi_.push_back(
-          {z.id, d->mistni, z.verze, z.data, vysledek, false, prevod_.DoJson(db, i), false});
+    const bool odchozi = vysledek != z.data;
+    novyZaklad(z.id, d->mistni, z.verze, z.data, Otisk(db[i]), odchozi ? QString() : Obsah(db[i]));
+    if (odchozi)
+      odchozi_.push_back({z.id, d->mistni, z.verze, z.data, vysledek, false, prevod_.DoJson(db, i),
+                          false, Obsah(db[i])});
     return;
   }
   const bool smazanZde =
@@ -232,7 +274,7 @@ void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmen
   if (smazanZde && z.data == d->zaklad) {
     // Deleted here, unchanged there: the deletion goes out.
     novyZaklad(z.id, d->mistni, z.verze, z.data, d->otisk);
-    odchozi_.push_back({z.id, d->mistni, z.verze, z.data, {}, true, {}, false});
+    odchozi_.push_back({z.id, d->mistni, z.verze, z.data, {}, true, {}, false, {}});
     return;
   }
   if (smazanZde) {
@@ -246,7 +288,7 @@ void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmen
 }
 
 void Synchronizace::slucMistni(TNMediaList& db) {
-  const std::vector<int32_t> journal = stav_.Odstranene();
+  const std::vector<int32_t>& journal = journal_;
   std::set<int32_t> namapovane;
   // A copy: recreating a record remaps it while the loop runs.
   const std::map<QString, StavSynchronizace::Dokument> dokumenty = stav_.Dokumenty(kZaznam);
@@ -255,16 +297,22 @@ void Synchronizace::slucMistni(TNMediaList& db) {
     const int i = najdi(db, d);
     if (i >= 0) {
       namapovane.insert(d.mistni);
+      // The same bytes as when it matched its base: nothing changed here, no JSON needed.
+      if (d.verze != 0 && !d.obsah.isEmpty() && ciselnikyBezZmeny_ && d.obsah == Obsah(db[i]))
+        continue;
       const QJsonObject moje = mistni(db, i, d.zaklad);
       if (moje != d.zaklad || d.verze == 0)
-        odchozi_.push_back({id, d.mistni, d.verze, d.zaklad, moje, false, moje, false});
+        odchozi_.push_back(
+            {id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, Obsah(db[i])});
+      else  // unchanged: its bytes are remembered, the next run needs no JSON for it
+        novyZaklad(id, d.mistni, d.verze, d.zaklad, d.otisk, Obsah(db[i]));
       continue;
     }
     const bool smazanZde = std::find(journal.begin(), journal.end(), d.mistni) != journal.end();
     if (d.verze == 0) {
       odebrat_.insert(id);  // never reached the server
     } else if (smazanZde) {
-      odchozi_.push_back({id, d.mistni, d.verze, d.zaklad, {}, true, {}, false});
+      odchozi_.push_back({id, d.mistni, d.verze, d.zaklad, {}, true, {}, false, {}});
     } else {
       // Mapped but gone without a deletion: the file is older than the state.
       const int novy = vytvor(db, d.zaklad);
@@ -274,7 +322,7 @@ void Synchronizace::slucMistni(TNMediaList& db) {
   for (const auto& [id, d] : zaklady_)
     namapovane.insert(d.mistni);
   for (int32_t m : journal) {
-    if (db.NajdiZaznam(m) >= 0 || stav_.NajdiMistni(kZaznam, m) == nullptr)
+    if (pozice(m) >= 0 || stav_.NajdiMistni(kZaznam, m) == nullptr)
       vymazatZOdstranenych_.push_back(m);  // the record is here after all, or was never synced
   }
   for (int i = 0; i < db.Pocet(); ++i) {
@@ -287,7 +335,7 @@ void Synchronizace::slucMistni(TNMediaList& db) {
     d.otisk = Otisk(db[i]);
     if (!stav_.UlozDokument(d)) continue;
     const QJsonObject moje = prevod_.DoJson(db, i);
-    odchozi_.push_back({d.globalni, d.mistni, 0, {}, moje, false, moje, false});
+    odchozi_.push_back({d.globalni, d.mistni, 0, {}, moje, false, moje, false, Obsah(db[i])});
   }
 }
 
@@ -309,10 +357,20 @@ bool Synchronizace::Sluc(TNMediaList& db) {
     for (int i = 0; i < db.Pocet(); ++i)
       db[i].Oznaceno = false;
   }
+  indexuj(db);
+  journal_ = stav_.Odstranene();
+  ciselnikyBezZmeny_ = stav_.Hodnota("ciselniky") == otiskCiselniku(db);
+  // The mappings and conflicts stored on the way go in one transaction.
+  const bool transakce = stav_.Zacni();
   // Records created by the pull are mapped in zaklady_, so the local pass skips them.
   for (const auto& z : stazene_)
     slucStazeny(db, z);
   slucMistni(db);
+  if (transakce && !stav_.Potvrd()) {
+    stav_.Zrus();
+    chyba_ = stav_.Chyba();
+    return false;
+  }
   const auto hook = std::exchange(db.PriOdstraneni, nullptr);
   db.OdstranOznacene();
   db.PriOdstraneni = hook;
@@ -403,26 +461,31 @@ void Synchronizace::preskocVlastni(const std::vector<KlientSynchronizace::Vysled
 
 bool Synchronizace::Dokonci(TNMediaList& db) {
   bool zmeneno = false;
+  indexuj(db);  // the window may have changed the records since the merge
   for (const Odchozi& o : hotove_) {
     if (o.smazano) {
       odebrat_.insert(o.id);
       vymazatZOdstranenych_.push_back(o.mistni);
       continue;
     }
-    int i = db.NajdiZaznam(o.mistni);
+    int i = pozice(o.mistni);
+    // The record is as the run read it: the user did not change it meanwhile.
+    const bool beze_zmeny = i >= 0 && Obsah(db[i]) == o.obsahPredtim;
+    bool shodny = beze_zmeny && o.dokument == o.mistniPredtim;
     if (i < 0 && o.zapsatMistne) {
       i = vytvor(db, o.dokument);
-      zmeneno = true;
-    } else if (i >= 0 && o.zapsatMistne && prevod_.DoJson(db, i) == o.mistniPredtim) {
-      // Only when the user did not change the record while the run went on.
+      zmeneno = shodny = i >= 0;
+    } else if (beze_zmeny && o.zapsatMistne) {
       prevod_.ZJson(db, o.dokument, i);
-      zmeneno = true;
+      zmeneno = shodny = true;
     }
     if (i < 0) continue;
-    novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]));
+    novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]),
+               shodny ? Obsah(db[i]) : QString());
   }
   if (zmeneno) db.OznacZmeny(true, true);
-  if (UlozDatabazi && !UlozDatabazi()) {
+  // A run that changed nothing leaves the file as it is.
+  if (UlozDatabazi && db.NeulozeneZmeny && !UlozDatabazi()) {
     chyba_ = QStringLiteral("Databázi se nepodařilo uložit.");
     return false;
   }
@@ -437,7 +500,8 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
     ok = ok && stav_.OdeberDokument(kZaznam, id) && stav_.OdeberRozporyDokumentu(kZaznam, id);
   for (int32_t m : vymazatZOdstranenych_)
     ok = ok && stav_.VymazOdstranene(m);
-  ok = ok && stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
+  ok = ok && stav_.NastavHodnotu("ciselniky", otiskCiselniku(db)) &&
+       stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
        stav_.NastavHodnotu("dalsi_id", QString::number(db.DalsiID));
   ok = ok && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
   if (!ok) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "KlientSynchronizace.h"
@@ -63,6 +64,9 @@ class Synchronizace {
   static QString NoveGlobalniId();
   // What tells a record from another that later got the same local id.
   static QString Otisk(const TNMediaItem& z);
+  // A hash of the record's stored bytes: a record whose bytes match the ones it had when
+  // it matched its base has no change to send.
+  static QString Obsah(const TNMediaItem& z);
 
  private:
   struct Odchozi {
@@ -74,18 +78,22 @@ class Synchronizace {
     bool smazano = false;
     QJsonObject mistniPredtim;  // the record's document when it was read, to see later edits
     bool zapsatMistne = false;  // the merged document is to go into the record
+    QString obsahPredtim;       // the record's bytes then (Obsah)
   };
 
   bool selhalo();
   bool stahniObaly(const QJsonObject& dokument);
   bool nahrajObaly(const std::vector<Odchozi>& fronta);
   int najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const;
+  void indexuj(const TNMediaList& db);
+  int pozice(int32_t id) const;
   int vytvor(TNMediaList& db, const QJsonObject& dokument);
   QJsonObject mistni(TNMediaList& db, int i, const QJsonObject& zaklad);
   void slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z);
   void slucMistni(TNMediaList& db);
   void novyZaklad(const QString& id, int32_t mistni, int64_t verze, const QJsonObject& zaklad,
-                  const QString& otisk);
+                  const QString& otisk, const QString& obsah = QString());
+  static QString otiskCiselniku(const TNMediaList& db);
   void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                       const QJsonObject& zaklad);
   void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
@@ -112,4 +120,7 @@ class Synchronizace {
   std::set<int64_t> vlastniSeq_;
   int odeslano_ = 0;
   bool starsiKopie_ = false;
+  bool ciselnikyBezZmeny_ = false;
+  std::unordered_map<int32_t, int> pozice_;  // local id -> index in the database
+  std::vector<int32_t> journal_;
 };

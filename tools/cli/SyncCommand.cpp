@@ -67,6 +67,8 @@ int Sync(Environment& env, const Argumenty& args) {
   TNMediaList& db = env.db();
   if (!env.ZamkniProZapis(soubor)) return kOdmitnuto;
   if (QFileInfo(soubor).exists() && !env.OtevriDatabazi(soubor, std::nullopt)) return kOdmitnuto;
+  // A database that does not exist yet is written even when the collection is empty.
+  if (!QFileInfo(soubor).exists()) db.OznacZmeny(false, true);
 
   // A first login that fails leaves no sync state behind.
   const bool bylStav = StavSynchronizace::Existuje(soubor);
