@@ -28,7 +28,6 @@ void TfrmMain::vytvorMenuSynchronizace(QMenu* soubor) {
   soubor->insertSeparator(pred);
   QAction* sync = akce(QStringLiteral("mnuSynchronizovat"), u("Synchronizovat"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
-  sync->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
   soubor->insertAction(pred, sync);
   connect(sync, &QAction::triggered, this, [this] { synchronizovat(false); });
   QAction* nastaveni =
@@ -44,7 +43,7 @@ void TfrmMain::vytvorMenuSynchronizace(QMenu* soubor) {
     okno.exec();
   });
   QAction* konflikty =
-      akce(QStringLiteral("mnuKonfliktySynchronizace"), u("Konflikty synchronizace..."));
+      akce(QStringLiteral("mnuKonfliktySynchronizace"), u("Konflikty s&ynchronizace..."));
   soubor->insertAction(pred, konflikty);
   connect(konflikty, &QAction::triggered, this, [this] {
     OknoKonfliktu okno(this, p_.kontext, p_.databaze, souborDatabaze());
