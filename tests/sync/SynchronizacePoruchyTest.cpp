@@ -1,14 +1,15 @@
 // A model-based test of sync under faults: three computers make random adds, edits,
 // deletions, moves to the trash and covers, and sync in random order while requests are
 // cut before the server sees them, answers are lost and the server is killed while it
-// works. After each successful sync of a computer, every change it made since its last
-// one is in its records or in its conflict list; at the end, after quiet syncs, the
-// three hold the same records, none doubled and none lost.
+// works, and now and then two computers sync at the same moment. After each successful sync of a
+// computer, every change it made since its last one is in its records or in its conflict list; at
+// the end, after quiet syncs, the three hold the same records, none doubled and none lost.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "FaultProxy.h"
 #include "SyncServer.h"
@@ -139,11 +140,22 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
         p.db[i].Zmeneno.NastavDatumCas(QDateTime::currentDateTime().addSecs(citac));
         m.cekajici.push_back({qs(p.db[i].Nazev).toStdString(), kObal, hodnota});
       } else {
-        if (p.sync(adresa)) {
-          ++uspesnych;
-          zkontrolujCekajici(m, krok);
-        } else {
-          ++neuspesnych;
+        // Now and then a second computer syncs at the same moment.
+        Model* soubezny = nahodne(3) == 0 ? &pc[(&m - pc + 1 + nahodne(2)) % 3] : nullptr;
+        bool okSoubezny = false;
+        std::thread vlakno;
+        if (soubezny != nullptr)
+          vlakno = std::thread([&] { okSoubezny = soubezny->pc->sync(adresa); });
+        const bool ok = p.sync(adresa);
+        if (vlakno.joinable()) vlakno.join();
+        for (auto [model, uspech] : {std::pair{&m, ok}, std::pair{soubezny, okSoubezny}}) {
+          if (model == nullptr) continue;
+          if (uspech) {
+            ++uspesnych;
+            zkontrolujCekajici(*model, krok);
+          } else {
+            ++neuspesnych;
+          }
         }
         restartujPoZabiti(zabiti);
       }
