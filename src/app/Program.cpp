@@ -9,6 +9,7 @@
 #include "core/TNCommon.h"
 #include "core/UmisteniSouboru.h"
 #include "listview/OtevreniSouboru.h"
+#include "sync/UcetSynchronizace.h"
 
 namespace {
 QString host() {
@@ -28,6 +29,10 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
       web(d) {
   // Another program that opens the same database file is told.
   databaze.PouzivatZamky = true;
+  // A record removed from a synced database goes to the sync's deletion journal.
+  databaze.PriOdstraneni = [this](const std::vector<int32_t>& ids) {
+    ucet_synchronizace::ZaznamenejOdstranene(qs(databaze.CestaSouboru), ids);
+  };
   if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
   common.NactiZnaky();
   slozky.NastavAplikacniData(volby.aplikacniData);

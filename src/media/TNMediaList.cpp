@@ -82,7 +82,15 @@ int TNMediaList::PridejZaznam(int typ) {
 }
 
 void TNMediaList::OdstranOznacene() {
-  std::lock_guard lock(Zamek);
+  std::vector<int32_t> odstranena;
+  {
+    std::lock_guard lock(Zamek);
+    odstranOznacene(odstranena);
+  }
+  if (PriOdstraneni && !odstranena.empty()) PriOdstraneni(odstranena);
+}
+
+void TNMediaList::odstranOznacene(std::vector<int32_t>& odstranena) {
   int konec = Pocet();
   for (int j = 0; j < konec; ++j) {
     if (!zaznamy_[static_cast<size_t>(j)].Oznaceno) continue;
@@ -93,6 +101,7 @@ void TNMediaList::OdstranOznacene() {
     --konec;
   }
   for (size_t i = static_cast<size_t>(std::max(konec, 0)); i < zaznamy_.size(); ++i) {
+    odstranena.push_back(zaznamy_[i].ID);
     for (const TNMediaObal& o : zaznamy_[i].Obaly) {
       if (!o.Soubor.empty()) odebraneObaly_.push_back(o.Soubor);
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -106,6 +107,8 @@ class TNMediaList {
   int PridejZaznam(int typ);
   // Removes the marked records; each hole is filled by the last unmarked record.
   void OdstranOznacene();
+  // Told the ids of the records OdstranOznacene removed (the sync's deletion journal).
+  std::function<void(const std::vector<int32_t>&)> PriOdstraneni;
   bool KodJeVolny(const TNString& kod, int krome) const;
   void DoplnID();
   // The default column sets of one view mode (0..3), or of all with -1.
@@ -144,6 +147,7 @@ class TNMediaList {
   // May the save to `soubor` go ahead? Asks or refuses for the file that was opened.
   bool smiPrepsat(const QString& soubor);
   bool nactiObsah(Cteni& c);
+  void odstranOznacene(std::vector<int32_t>& odstranena);
   void pridejVzory();
   void smazOdebraneObaly();
 

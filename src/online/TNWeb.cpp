@@ -81,9 +81,39 @@ bool jeBezSpojeni(CURLcode c) {
   }
 }
 
+struct Hlavicky {
+  curl_slist* seznam = nullptr;
+  ~Hlavicky() { curl_slist_free_all(seznam); }
+};
+
+bool nastavPozadavek(CURL* h, const PozadavekHttp& p, Hlavicky& hlavicky) {
+  for (const std::string& radek : p.hlavicky) {
+    curl_slist* dalsi = curl_slist_append(hlavicky.seznam, radek.c_str());
+    if (dalsi == nullptr) return false;
+    hlavicky.seznam = dalsi;
+  }
+  // No "Expect: 100-continue" round trip before a larger body.
+  curl_slist* bez = curl_slist_append(hlavicky.seznam, "Expect:");
+  if (bez == nullptr) return false;
+  hlavicky.seznam = bez;
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, hlavicky.seznam);
+  if (p.metoda == "HEAD") {
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+  } else if (p.metoda == "POST" || p.metoda == "PUT") {
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, p.telo.data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(p.telo.size()));
+    if (p.metoda == "PUT") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "PUT");
+  } else if (p.metoda != "GET") {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-TNWeb::Vysledek TNWeb::proved(const TNString& adresa, bool userAgent, std::string& data) {
+TNWeb::Vysledek TNWeb::proved(const TNString& adresa, bool userAgent, std::string& data,
+                              const PozadavekHttp* pozadavek) {
   if (!curlReady()) return Vysledek::Vyjimka;
   Handle handle;
   CURL* h = handle.h;
@@ -91,6 +121,8 @@ TNWeb::Vysledek TNWeb::proved(const TNString& adresa, bool userAgent, std::strin
   Telo telo{&data};
   curl_easy_setopt(h, CURLOPT_URL, adresa.Data());
   curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  Hlavicky hlavicky;
+  if (pozadavek != nullptr && !nastavPozadavek(h, *pozadavek, hlavicky)) return Vysledek::Vyjimka;
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // signals are no way to time out in threads
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limity_.spojeni.count()));
@@ -146,4 +178,17 @@ TNWeb::Vysledek TNWeb::Posli(const TNString& adresa, bool rozebrat, bool userAge
   Data.reset();
   Odpoved = v == Vysledek::BezSpojeni ? TNString() : TNString(kVyjimka);
   return v;
+}
+
+TNWeb::Vysledek TNWeb::Posli(const TNString& adresa, const PozadavekHttp& pozadavek,
+                             std::string& odpoved) {
+  odpoved.clear();
+  try {
+    const Vysledek v = proved(adresa, true, odpoved, &pozadavek);
+    if (v != Vysledek::Hotovo) odpoved.clear();
+    return v;
+  } catch (...) {
+    odpoved.clear();
+    return Vysledek::Vyjimka;
+  }
 }

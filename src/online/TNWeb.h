@@ -7,7 +7,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "TNWebData.h"
 #include "core/TNString.h"
@@ -34,6 +36,13 @@ struct CasoveLimity {
   const std::atomic<bool>* konec = nullptr;
 };
 
+// A request other than the plain GET of the vendor's scripts (the sync routes).
+struct PozadavekHttp {
+  std::string metoda = "GET";         // GET, POST, PUT or HEAD
+  std::string telo;                   // sent with POST and PUT
+  std::vector<std::string> hlavicky;  // "Name: value"
+};
+
 class TNWeb {
  public:
   static constexpr std::string_view kUserAgent =
@@ -56,9 +65,12 @@ class TNWeb {
   // Odpoved is empty. Vyjimka (anything unexpected): Odpoved is "Nastala vyjimka...".
   // Without userAgent the client's own default is sent (the proxy test does so).
   Vysledek Posli(const TNString& adresa, bool rozebrat, bool userAgent = true);
+  // Sends any request; the answer's body goes to `odpoved` as bytes, whatever its status.
+  Vysledek Posli(const TNString& adresa, const PozadavekHttp& pozadavek, std::string& odpoved);
 
  private:
-  Vysledek proved(const TNString& adresa, bool userAgent, std::string& telo);
+  Vysledek proved(const TNString& adresa, bool userAgent, std::string& telo,
+                  const PozadavekHttp* pozadavek = nullptr);
 
   CasoveLimity limity_;
 };

@@ -67,6 +67,15 @@ TNString WebKlient::HttpSend(const TNString& adresa, bool hodiny, bool rozebrat,
   return web.Odpoved;
 }
 
+TNWeb::Vysledek WebKlient::Posli(const TNString& adresa, const PozadavekHttp& pozadavek,
+                                 std::string& odpoved, int32_t& stavHttp) const {
+  const Stav s = stav();
+  TNWeb web(s.proxy, s.limity);
+  const TNWeb::Vysledek v = web.Posli(adresa, pozadavek, odpoved);
+  stavHttp = web.StavHttp;
+  return v;
+}
+
 int32_t WebKlient::HttpReturn(const TNString& adresa, bool hodiny, bool zpravy) const {
   TNWebData data;
   const TNString odpoved = HttpSend(adresa, hodiny, true, &data);

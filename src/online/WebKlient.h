@@ -34,6 +34,10 @@ class WebKlient {
   // stavHttp given, the answer's HTTP status goes there (0 without an answer).
   TNString HttpSend(const TNString& adresa, bool hodiny, bool rozebrat,
                     TNWebData* polozky = nullptr, int32_t* stavHttp = nullptr) const;
+  // Any request (the sync routes) with the proxy settings and time limits in force: the
+  // outcome, the body as bytes and the HTTP status (0 without an answer).
+  TNWeb::Vysledek Posli(const TNString& adresa, const PozadavekHttp& pozadavek,
+                        std::string& odpoved, int32_t& stavHttp) const;
   // A request answered with "ReturnCode" and "ReturnText": the code, -2 without a
   // connection, -1 when the code is missing. With zpravy the outcome is shown.
   int32_t HttpReturn(const TNString& adresa, bool hodiny, bool zpravy) const;

@@ -55,6 +55,7 @@ class ServerProcess {
     port = 0;
   }
   int exitCode() const { return process_.exitCode(); }
+  qint64 pid() const { return process_.processId(); }
   // SIGTERM without waiting; then running() and waitForExit() tell how the stop goes.
   void signalStop() { process_.terminate(); }
   bool running() const { return process_.state() != QProcess::NotRunning; }

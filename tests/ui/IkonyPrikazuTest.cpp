@@ -24,7 +24,7 @@ class IkonyPrikazuTest : public QObject {
          {"mnuNovaDatabaze", "mnuOtevrit", "mnuUlozit", "mnuUlozitJako", "mnuKonec", "mnuZpet",
           "mnuKopirovat", "mnuVyjmout", "mnuVlozit", "mnuOdstranit", "mnuVybratVse",
           "mnuDBNovyZaznam", "mnuDBVlastnosti", "mnuAdresar", "mnuPridatNovyKontakt", "mnuPrirucka",
-          "mnuHomepage", "mnuOProgramu"}) {
+          "mnuHomepage", "mnuOProgramu", "mnuSynchronizovat"}) {
       QAction* a = okno.Akce(QString::fromLatin1(jmeno));
       QVERIFY2(a != nullptr, jmeno);
       // Drawn, not only named: the SVG icon engine is there and the drawing is valid.
@@ -42,8 +42,8 @@ class IkonyPrikazuTest : public QObject {
       QVERIFY(b != nullptr);
       if (b->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) ++sirokych;
     }
-    QCOMPARE(tlacitek, 10);
-    QCOMPARE(sirokych, 3);  // "Nový záznam", "Adresář kontaktů", "Nápověda"
+    QCOMPARE(tlacitek, 11);
+    QCOMPARE(sirokych, 4);  // "Nový záznam", "Adresář kontaktů", "Synchronizovat", "Nápověda"
     QVERIFY(!ikony_prikazu::IkonaProgramu().pixmap(48, 48).isNull());
     TNCommon::instance().NastavSlozkuProgramu({});
   }

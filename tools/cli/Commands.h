@@ -20,6 +20,7 @@ int Search(Environment& env, const Argumenty& args);
 int Generate(Environment& env, const Argumenty& args);
 int Resave(Environment& env, const Argumenty& args);
 int Info(Environment& env, const Argumenty& args);
+int Sync(Environment& env, const Argumenty& args);
 
 // The kinds of data file, told apart by the name in their header.
 enum class Druh { Neznamy, Databaze, Kontakty, Nastaveni, Uzivatele, Aktualizace };

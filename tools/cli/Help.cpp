@@ -85,6 +85,14 @@ constexpr Prikaz kPrikazy[] = {
      "      --lookup-entries M přidá M položek do každého číselníku."},
     {"resave", "resave VSTUP VYSTUP [--heslo TEXT]",
      "Otevře soubor kódem programu a znovu jej uloží (databázi v nejnovější verzi)."},
+    {"sync",
+     "sync SOUBOR.dtb --server ADRESA --user JMENO [--heslo-soubor SOUBOR]\n"
+     "      [--sloucit | --nahradit]",
+     "Synchronizuje databázi se sbírkou účtu na serveru. Heslo se čte z prvního řádku\n"
+     "      souboru nebo se zeptá; potřeba je jen při prvním přihlášení (zařízení si pak\n"
+     "      pamatuje svůj klíč). Neexistující databáze se vytvoří ze sbírky na serveru.\n"
+     "      Při první synchronizaci databáze se záznamy --sloucit přidá záznamy do sbírky,\n"
+     "      --nahradit je nahradí sbírkou ze serveru."},
     {"info", "info SOUBOR.dtb [--heslo TEXT]",
      "Vypíše název, vlastníka, verzi, počty záznamů podle záložek a druhů, výpůjčky\n"
      "      a velikost souboru."},

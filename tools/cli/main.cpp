@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
       {"dump", cli::Dump},     {"export", cli::Export},     {"list", cli::List},
       {"search", cli::Search}, {"generate", cli::Generate}, {"resave", cli::Resave},
       {"info", cli::Info},     {"import", cli::Import},     {"report", cli::Report},
+      {"sync", cli::Sync},
   };
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                     std::strcmp(argv[1], "napoveda") == 0)) {

@@ -33,6 +33,7 @@ void Prirad(const TfrmMain& okno) {
       {"mnuDBNovyZaznam", "list-add"},
       {"mnuDBVlastnosti", "document-properties"},
       {"mnuAdresar", "x-office-address-book"},
+      {"mnuSynchronizovat", "view-refresh"},
       {"mnuPridatNovyKontakt", "contact-new"},
       {"mnuPrirucka", "help-contents"},
       {"mnuHomepage", "go-home"},

@@ -39,6 +39,8 @@
 #include "online/TOnline.h"
 #include "online/TZvuk.h"
 #include "online/ui/InformacniPruh.h"
+#include "sync/BehSynchronizace.h"
+#include "sync/StavSynchronizace.h"
 #include "users/ui/BarvyProgramu.h"
 #include "users/ui/Mnemoniky.h"
 #include "users/ui/SpravceDialogu.h"
@@ -194,6 +196,7 @@ void TfrmMain::zajistiHledani() {
 }
 
 TfrmMain::~TfrmMain() {
+  synchronizace_.reset();  // a run in progress ends before the window it reports to
   zastavOnline();
   if (hledani_) hledani_->Zastav();
 }
@@ -453,6 +456,15 @@ void TfrmMain::Spust() {
   AktivujNastaveni();
   zkontrolujNarozeniny();
   timerStart_.start();
+  // A database that asks for it syncs at start, in the background.
+  QTimer::singleShot(0, this, [this] {
+    const QString dtb = souborDatabaze();
+    StavSynchronizace stav;
+    if (!dtb.isEmpty() && StavSynchronizace::Existuje(dtb) &&
+        stav.Otevri(StavSynchronizace::SouborStavu(dtb), false) &&
+        stav.Hodnota("pri_spusteni") == QLatin1String("1"))
+      synchronizovat(true);
+  });
   timerHodiny_.start();
   zkontrolujHeslo();
 }

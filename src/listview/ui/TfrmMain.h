@@ -17,6 +17,7 @@
 
 class HlavickaSeznamu;
 class InformacniPruh;
+class BehSynchronizace;
 class NahledZaznamu;
 class ObrazkyObalu;
 class Program;
@@ -105,6 +106,12 @@ class TfrmMain : public QMainWindow {
   // Layout.
   void vytvorMenu();
   void vytvorMenuVymeny(QMenu* soubor, QMenu* databaze);
+  void vytvorMenuSynchronizace(QMenu* soubor);
+  // Starts a sync run of the open database; `samo`: after a save or at start, when the
+  // database asks for it, without questions.
+  void synchronizovat(bool samo);
+  void poUlozeni();
+  QString souborDatabaze() const;
   void vytvorNastroje();
   QWidget* vytvorSidebar();
   // The sidebar's buttons get the Alt+letters the menu bar leaves free.
@@ -190,6 +197,7 @@ class TfrmMain : public QMainWindow {
   Program& p_;
   std::unique_ptr<THledani> hledani_;
   std::unique_ptr<TOnline> online_;
+  std::unique_ptr<BehSynchronizace> synchronizace_;
   std::unique_ptr<TNUpdate> update_;
   std::unique_ptr<TAktualizace> aktualizace_;
   std::unique_ptr<TZvuk> zvuk_;

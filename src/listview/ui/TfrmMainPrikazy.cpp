@@ -126,6 +126,7 @@ void TfrmMain::vytvorMenu() {
   db->addAction(
       akce("mnuDBVlastnosti", u("Vlastnosti..."), QKeySequence(Qt::ALT | Qt::Key_Return)));
   vytvorMenuVymeny(soubor, db);
+  vytvorMenuSynchronizace(soubor);
 
   QMenu* zobrazit = m->addMenu(u("Zobrazit"));
   rezimy_ = new QActionGroup(this);
@@ -321,6 +322,8 @@ void TfrmMain::vytvorNastroje() {
   t->addSeparator();
   siroke(tlacitko("Nový záznam", "Přidat nový záznam do databáze", Akce("mnuDBNovyZaznam")), 100);
   siroke(tlacitko("Adresář kontaktů", "Otevít Adresář kontaktů", Akce("mnuAdresar")), 116);
+  siroke(tlacitko("Synchronizovat", "Synchronizovat sbírku se serverem", Akce("mnuSynchronizovat")),
+         110);
   t->addSeparator();
   QAction* napoveda = t->addAction(Akce("mnuPrirucka")->icon(), QStringLiteral("Nápověda"));
   napoveda->setToolTip(QStringLiteral("Uživatelská příručka"));
@@ -435,6 +438,7 @@ void TfrmMain::ulozit() {
   prikazy::Ulozit(p_.databaze);
   ZobrazSouhrn();
   NastavTitulky();  // saved elsewhere, a read-only database is the new file's
+  poUlozeni();
 }
 
 void TfrmMain::ulozitJako() {

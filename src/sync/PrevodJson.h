@@ -1,0 +1,30 @@
+// PrevodJson: the program's record document for the sync, the complete JSON form of one
+// record (vymena::ZaznamDoJson) without what belongs to this computer only: the local
+// id, the loan link, the state of the upload to the vendor's server and the names of
+// picture files. Those keep their local values when a document is read back. A cover's
+// thumbnail is named by the SHA-256 of its bytes; the bytes wait in a cache until they
+// are uploaded, and fetched ones wait there until a record takes them.
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "PrevodZaznamu.h"
+
+class PrevodJson : public PrevodZaznamu {
+ public:
+  QJsonObject DoJson(const TNMediaList& db, int index) const override;
+  bool ZJson(TNMediaList& db, const QJsonObject& dokument, int index) const override;
+  QString KlicZmeny() const override { return QStringLiteral("Zmeneno"); }
+  QString KlicNazvu() const override { return QStringLiteral("Nazev"); }
+  std::vector<QString> Obaly(const QJsonObject& dokument) const override;
+  std::optional<std::string> BajtyObalu(const QString& hash) const override;
+  void PridejObal(const QString& hash, std::string bajty) override;
+
+  // The keys of a record's document that stay on this computer.
+  static const QStringList& MistniPole();
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::map<QString, std::string> obaly_;
+};

@@ -1,0 +1,301 @@
+#include "StavSynchronizace.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "core/OchranaDat.h"
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS nastaveni (klic TEXT PRIMARY KEY, hodnota TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS dokumenty (druh TEXT NOT NULL, globalni TEXT NOT NULL,"
+    " mistni INTEGER NOT NULL, verze INTEGER NOT NULL, zaklad TEXT NOT NULL,"
+    " otisk TEXT NOT NULL, obsah TEXT NOT NULL DEFAULT '', PRIMARY KEY (druh, globalni));"
+    "CREATE TABLE IF NOT EXISTS odstranene (mistni INTEGER PRIMARY KEY);"
+    "CREATE TABLE IF NOT EXISTS rozpory (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " druh TEXT NOT NULL, globalni TEXT NOT NULL, nazev TEXT NOT NULL, pole TEXT NOT NULL,"
+    " pouzita TEXT NOT NULL, odlozena TEXT NOT NULL);";
+
+// One prepared statement; binds texts and numbers by position from 1.
+class Prikaz {
+ public:
+  Prikaz(sqlite3* db, const char* sql) {
+    if (db != nullptr) sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
+  }
+  ~Prikaz() { sqlite3_finalize(st_); }
+  Prikaz(const Prikaz&) = delete;
+  Prikaz& operator=(const Prikaz&) = delete;
+  bool ok() const { return st_ != nullptr; }
+  Prikaz& text(int i, const QString& s) {
+    const QByteArray u = s.toUtf8();
+    if (st_) sqlite3_bind_text(st_, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Prikaz& cislo(int i, int64_t n) {
+    if (st_) sqlite3_bind_int64(st_, i, n);
+    return *this;
+  }
+  bool radek() { return st_ != nullptr && sqlite3_step(st_) == SQLITE_ROW; }
+  bool proved() { return st_ != nullptr && sqlite3_step(st_) == SQLITE_DONE; }
+  QString textSloupce(int i) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return p == nullptr ? QString() : QString::fromUtf8(p, sqlite3_column_bytes(st_, i));
+  }
+  int64_t cisloSloupce(int i) const { return sqlite3_column_int64(st_, i); }
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+};
+
+QString jsonText(const QJsonValue& v) {
+  return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact));
+}
+
+QJsonValue zJsonTextu(const QString& s) {
+  const QJsonArray a = QJsonDocument::fromJson(s.toUtf8()).array();
+  return a.isEmpty() ? QJsonValue(QJsonValue::Undefined) : a.first();
+}
+
+}  // namespace
+
+StavSynchronizace::~StavSynchronizace() {
+  if (db_ != nullptr) sqlite3_close(db_);
+}
+
+void StavSynchronizace::Zavri() {
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+  dokumenty_.clear();
+  podleMistnich_.clear();
+}
+
+bool StavSynchronizace::Existuje(const QString& databaze) {
+  return QFileInfo(SouborStavu(databaze)).isFile();
+}
+
+bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+  dokumenty_.clear();
+  podleMistnich_.clear();
+  if (!vytvorit && !QFileInfo(soubor).isFile()) {
+    chyba_ = QStringLiteral("Soubor synchronizace neexistuje.");
+    return false;
+  }
+  const int flags = SQLITE_OPEN_READWRITE | (vytvorit ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(soubor.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK)
+    return selhani("open");
+  sqlite3_busy_timeout(db_, 5000);
+  // The file holds the device's sealed token and the collection: its owner's only.
+  QFile::setPermissions(soubor, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // The rollback journal keeps the file whole when the program ends in a transaction.
+  if (!proved("PRAGMA journal_mode=DELETE;") || !proved("PRAGMA synchronous=FULL;") ||
+      !proved(kSchema))
+    return selhani("schema");
+  // A file from before the content hashes gets their column (empty: compared by JSON).
+  proved("ALTER TABLE dokumenty ADD COLUMN obsah TEXT NOT NULL DEFAULT ''");
+  nactiDokumenty();
+  return true;
+}
+
+bool StavSynchronizace::selhani(const char* kde) {
+  chyba_ = QStringLiteral("Soubor synchronizace nelze použít (%1: %2).")
+               .arg(QString::fromLatin1(kde),
+                    QString::fromUtf8(db_ != nullptr ? sqlite3_errmsg(db_) : "?"));
+  if (db_ != nullptr) sqlite3_close(db_);
+  db_ = nullptr;
+  return false;
+}
+
+bool StavSynchronizace::proved(const char* sql) {
+  return db_ != nullptr && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool StavSynchronizace::Zacni() {
+  return proved("BEGIN IMMEDIATE;");
+}
+
+bool StavSynchronizace::Potvrd() {
+  return proved("COMMIT;");
+}
+
+void StavSynchronizace::Zrus() {
+  proved("ROLLBACK;");
+  nactiDokumenty();  // the documents in memory go back to what the file holds
+}
+
+void StavSynchronizace::nactiDokumenty() {
+  dokumenty_.clear();
+  podleMistnich_.clear();
+  Prikaz p(db_, "SELECT druh, globalni, mistni, verze, zaklad, otisk, obsah FROM dokumenty");
+  while (p.radek()) {
+    Dokument d;
+    d.druh = p.textSloupce(0);
+    d.globalni = p.textSloupce(1);
+    d.mistni = static_cast<int32_t>(p.cisloSloupce(2));
+    d.verze = p.cisloSloupce(3);
+    d.zaklad = QJsonDocument::fromJson(p.textSloupce(4).toUtf8()).object();
+    d.otisk = p.textSloupce(5);
+    d.obsah = p.textSloupce(6);
+    if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
+    dokumenty_[d.druh][d.globalni] = std::move(d);
+  }
+}
+
+QString StavSynchronizace::Hodnota(const QString& klic) const {
+  Prikaz p(db_, "SELECT hodnota FROM nastaveni WHERE klic = ?");
+  p.text(1, klic);
+  return p.radek() ? p.textSloupce(0) : QString();
+}
+
+bool StavSynchronizace::NastavHodnotu(const QString& klic, const QString& hodnota) {
+  Prikaz p(db_, "INSERT OR REPLACE INTO nastaveni (klic, hodnota) VALUES (?, ?)");
+  return p.text(1, klic).text(2, hodnota).proved();
+}
+
+QString StavSynchronizace::Token(const OchranaDat& ochrana) const {
+  const QString ulozeno = Hodnota("token");
+  const TNString t = TNString(ulozeno.toStdString());
+  // Only a sealed value counts: a plain token in the file was never written by us.
+  if (!OchranaDat::JeChraneno(t)) return QString();
+  return QString::fromStdString(std::string(ochrana.Odkryj(t).view()));
+}
+
+bool StavSynchronizace::NastavToken(const OchranaDat& ochrana, const QString& token) {
+  if (token.isEmpty()) return NastavHodnotu("token", QString());
+  const TNString zapecetene = ochrana.Chran(TNString(token.toStdString()));
+  if (zapecetene.empty()) return false;
+  return NastavHodnotu("token", QString::fromStdString(std::string(zapecetene.view())));
+}
+
+const std::map<QString, StavSynchronizace::Dokument>& StavSynchronizace::Dokumenty(
+    const QString& druh) const {
+  static const std::map<QString, Dokument> prazdne;
+  const auto it = dokumenty_.find(druh);
+  return it == dokumenty_.end() ? prazdne : it->second;
+}
+
+const StavSynchronizace::Dokument* StavSynchronizace::Najdi(const QString& druh,
+                                                            const QString& globalni) const {
+  const auto& m = Dokumenty(druh);
+  const auto it = m.find(globalni);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+const StavSynchronizace::Dokument* StavSynchronizace::NajdiMistni(const QString& druh,
+                                                                  int32_t mistni) const {
+  const auto it = podleMistnich_.find(druh);
+  if (it == podleMistnich_.end()) return nullptr;
+  const auto j = it->second.find(mistni);
+  return j == it->second.end() ? nullptr : Najdi(druh, j->second);
+}
+
+bool StavSynchronizace::UlozDokument(const Dokument& d) {
+  Prikaz p(db_,
+           "INSERT OR REPLACE INTO dokumenty (druh, globalni, mistni, verze, zaklad, otisk, obsah)"
+           " VALUES (?, ?, ?, ?, ?, ?, ?)");
+  const QString zaklad = QString::fromUtf8(QJsonDocument(d.zaklad).toJson(QJsonDocument::Compact));
+  if (!p.text(1, d.druh)
+           .text(2, d.globalni)
+           .cislo(3, d.mistni)
+           .cislo(4, d.verze)
+           .text(5, zaklad)
+           .text(6, d.otisk)
+           .text(7, d.obsah)
+           .proved())
+    return false;
+  if (const Dokument* stary = Najdi(d.druh, d.globalni); stary != nullptr && stary->mistni != 0)
+    podleMistnich_[d.druh].erase(stary->mistni);
+  if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
+  dokumenty_[d.druh][d.globalni] = d;
+  return true;
+}
+
+bool StavSynchronizace::OdeberDokument(const QString& druh, const QString& globalni) {
+  Prikaz p(db_, "DELETE FROM dokumenty WHERE druh = ? AND globalni = ?");
+  if (!p.text(1, druh).text(2, globalni).proved()) return false;
+  if (const Dokument* d = Najdi(druh, globalni); d != nullptr) {
+    podleMistnich_[druh].erase(d->mistni);
+    dokumenty_[druh].erase(globalni);
+  }
+  return true;
+}
+
+bool StavSynchronizace::PridejOdstranene(const std::vector<int32_t>& mistni) {
+  for (int32_t id : mistni) {
+    Prikaz p(db_, "INSERT OR IGNORE INTO odstranene (mistni) VALUES (?)");
+    if (!p.cislo(1, id).proved()) return false;
+  }
+  return true;
+}
+
+std::vector<int32_t> StavSynchronizace::Odstranene() const {
+  std::vector<int32_t> v;
+  Prikaz p(db_, "SELECT mistni FROM odstranene ORDER BY mistni");
+  while (p.radek())
+    v.push_back(static_cast<int32_t>(p.cisloSloupce(0)));
+  return v;
+}
+
+bool StavSynchronizace::VymazOdstranene(int32_t mistni) {
+  Prikaz p(db_, "DELETE FROM odstranene WHERE mistni = ?");
+  return p.cislo(1, mistni).proved();
+}
+
+std::vector<StavSynchronizace::Rozpor> StavSynchronizace::Rozpory() const {
+  std::vector<Rozpor> v;
+  Prikaz p(db_,
+           "SELECT id, druh, globalni, nazev, pole, pouzita, odlozena FROM rozpory ORDER BY id");
+  while (p.radek()) {
+    Rozpor r;
+    r.id = p.cisloSloupce(0);
+    r.druh = p.textSloupce(1);
+    r.globalni = p.textSloupce(2);
+    r.nazev = p.textSloupce(3);
+    r.pole = p.textSloupce(4);
+    r.pouzita = zJsonTextu(p.textSloupce(5));
+    r.odlozena = zJsonTextu(p.textSloupce(6));
+    v.push_back(std::move(r));
+  }
+  return v;
+}
+
+bool StavSynchronizace::PridejRozpor(Rozpor r) {
+  // The same conflict found again (a run repeated after a failure) is kept once; any
+  // other stays, as each holds a value that is nowhere else.
+  Prikaz stejny(db_,
+                "DELETE FROM rozpory WHERE druh = ? AND globalni = ? AND pole = ? AND pouzita = ?"
+                " AND odlozena = ?");
+  if (!stejny.text(1, r.druh)
+           .text(2, r.globalni)
+           .text(3, r.pole)
+           .text(4, jsonText(r.pouzita))
+           .text(5, jsonText(r.odlozena))
+           .proved())
+    return false;
+  Prikaz p(db_,
+           "INSERT INTO rozpory (druh, globalni, nazev, pole, pouzita, odlozena)"
+           " VALUES (?, ?, ?, ?, ?, ?)");
+  return p.text(1, r.druh)
+      .text(2, r.globalni)
+      .text(3, r.nazev)
+      .text(4, r.pole)
+      .text(5, jsonText(r.pouzita))
+      .text(6, jsonText(r.odlozena))
+      .proved();
+}
+
+bool StavSynchronizace::OdeberRozpor(int64_t id) {
+  Prikaz p(db_, "DELETE FROM rozpory WHERE id = ?");
+  return p.cislo(1, id).proved();
+}
+
+bool StavSynchronizace::OdeberRozporyDokumentu(const QString& druh, const QString& globalni) {
+  Prikaz p(db_, "DELETE FROM rozpory WHERE druh = ? AND globalni = ?");
+  return p.text(1, druh).text(2, globalni).proved();
+}

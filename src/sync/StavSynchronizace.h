@@ -1,0 +1,100 @@
+// StavSynchronizace: what a database remembers of its sync, in a small SQLite file
+// beside it (`sbirka.dtb.sync`): the server and account, the device token (sealed with
+// OchranaDat, never plain), the last sequence pulled, the mapping of local record ids to
+// the collection's global ids with the version and the last synced copy of each (the
+// base of the next merge), the deletions made since the last sync and the conflicts the
+// user has not resolved yet. A database without the file is not synced at all.
+//
+// Each change is its own SQLite transaction unless the caller groups them between
+// Zacni() and Potvrd(); a run that fails before Potvrd() leaves the file as it was.
+// One thread at a time.
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+class OchranaDat;
+
+class StavSynchronizace {
+ public:
+  // One synced document: a record ("zaznam"), a loan ("vypujcka") or a lookup list
+  // ("ciselnik", mistni 0, the global id its name).
+  struct Dokument {
+    QString druh;
+    QString globalni;
+    int32_t mistni = 0;
+    int64_t verze = 0;   // 0: created here, not yet accepted by the server
+    QJsonObject zaklad;  // the last copy both sides had; empty while verze is 0
+    QString otisk;       // what tells the local record apart from one that reused its id
+    QString obsah;       // hash of the record's stored bytes when it matched the base
+  };
+  struct Rozpor {
+    int64_t id = 0;
+    QString druh, globalni;
+    QString nazev;  // the record's title when the conflict arose, for the list
+    QString pole;
+    QJsonValue pouzita, odlozena;
+  };
+
+  StavSynchronizace() = default;
+  ~StavSynchronizace();
+  StavSynchronizace(const StavSynchronizace&) = delete;
+  StavSynchronizace& operator=(const StavSynchronizace&) = delete;
+
+  static QString SouborStavu(const QString& databaze) { return databaze + ".sync"; }
+  static bool Existuje(const QString& databaze);
+
+  // Opens (with vytvorit also creates) the file; false with Chyba() when it cannot be.
+  bool Otevri(const QString& soubor, bool vytvorit);
+  bool JeOtevreno() const { return db_ != nullptr; }
+  void Zavri();
+  const QString& Chyba() const { return chyba_; }
+
+  bool Zacni();
+  bool Potvrd();
+  void Zrus();
+
+  QString Hodnota(const QString& klic) const;
+  bool NastavHodnotu(const QString& klic, const QString& hodnota);
+  QString Server() const { return Hodnota("server"); }
+  QString Ucet() const { return Hodnota("ucet"); }
+  int64_t PosledniSeq() const { return Hodnota("seq").toLongLong(); }
+  bool NastavPosledniSeq(int64_t seq) { return NastavHodnotu("seq", QString::number(seq)); }
+  // The device token, sealed in the file; empty when there is none or it cannot be opened.
+  QString Token(const OchranaDat& ochrana) const;
+  bool NastavToken(const OchranaDat& ochrana, const QString& token);
+
+  // Documents of one kind by their global id.
+  const std::map<QString, Dokument>& Dokumenty(const QString& druh) const;
+  const Dokument* Najdi(const QString& druh, const QString& globalni) const;
+  const Dokument* NajdiMistni(const QString& druh, int32_t mistni) const;
+  bool UlozDokument(const Dokument& d);
+  bool OdeberDokument(const QString& druh, const QString& globalni);
+
+  // The journal of records deleted here since the last sync, by local id.
+  bool PridejOdstranene(const std::vector<int32_t>& mistni);
+  std::vector<int32_t> Odstranene() const;
+  bool VymazOdstranene(int32_t mistni);
+
+  std::vector<Rozpor> Rozpory() const;
+  bool PridejRozpor(Rozpor r);
+  bool OdeberRozpor(int64_t id);
+  // Conflicts of one document go when the document itself goes.
+  bool OdeberRozporyDokumentu(const QString& druh, const QString& globalni);
+
+ private:
+  bool proved(const char* sql);
+  bool selhani(const char* kde);
+  void nactiDokumenty();
+
+  sqlite3* db_ = nullptr;
+  QString chyba_;
+  std::map<QString, std::map<QString, Dokument>> dokumenty_;
+  std::map<QString, std::map<int32_t, QString>> podleMistnich_;
+};

@@ -1,0 +1,519 @@
+#include "Synchronizace.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
+#include <algorithm>
+
+#include "PrevodZaznamu.h"
+#include "Slouceni.h"
+#include "core/Binary.h"
+#include "media/TNMediaList.h"
+
+namespace {
+
+const QString kZaznam = QStringLiteral("zaznam");
+constexpr int kStrana = 500;
+constexpr size_t kDavka = 1000;
+constexpr int kOpakovaniRozporu = 5;
+
+}  // namespace
+
+QString Synchronizace::NoveGlobalniId() {
+  return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+QString Synchronizace::Otisk(const TNMediaItem& z) {
+  const TNDatumCas& v = z.Vytvoreno;
+  return QStringLiteral("%1-%2-%3 %4:%5:%6")
+      .arg(v.Rok)
+      .arg(v.Mesic)
+      .arg(v.Den)
+      .arg(v.Hodina)
+      .arg(v.Minuta)
+      .arg(v.Sekunda);
+}
+
+void Synchronizace::NahraditMistni(TNMediaList& db) {
+  const auto hook = std::exchange(db.PriOdstraneni, nullptr);
+  {
+    std::lock_guard lock(db.Zamek);
+    for (int i = 0; i < db.Pocet(); ++i)
+      db[i].Oznaceno = true;
+  }
+  db.OdstranOznacene();
+  db.PriOdstraneni = hook;
+  db.OznacZmeny(true, true);
+}
+
+bool Synchronizace::selhalo() {
+  chyba_ = klient_.Chyba();
+  bezSpojeni_ = klient_.stav() == KlientSynchronizace::Stav::BezSpojeni;
+  return false;
+}
+
+bool Synchronizace::novejsi(const QJsonObject& a, const QJsonObject& b) const {
+  return a.value(prevod_.KlicZmeny()).toString() > b.value(prevod_.KlicZmeny()).toString();
+}
+
+namespace {
+
+// The file's own save time and id counter, as this computer's clock wrote them.
+QString otiskSouboru(const TNMediaList& db) {
+  const TNDatumCas& u = db.Ulozeno;
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", u.Rok, u.Mesic, u.Den, u.Hodina,
+                           u.Minuta, u.Sekunda);
+}
+
+}  // namespace
+
+void Synchronizace::indexuj(const TNMediaList& db) {
+  pozice_.clear();
+  pozice_.reserve(static_cast<size_t>(db.Pocet()));
+  for (int i = 0; i < db.Pocet(); ++i)
+    pozice_.emplace(db[i].ID, i);
+}
+
+int Synchronizace::pozice(int32_t id) const {
+  const auto it = pozice_.find(id);
+  return it == pozice_.end() ? -1 : it->second;
+}
+
+int Synchronizace::najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const {
+  const int i = pozice(d.mistni);
+  return i >= 0 && Otisk(db[i]) == d.otisk ? i : -1;
+}
+
+QJsonObject Synchronizace::mistni(TNMediaList& db, int i, const QJsonObject& zaklad) {
+  const QJsonObject moje = prevod_.DoJson(db, i);
+  if (!starsiKopie_ || zaklad.isEmpty() || !novejsi(zaklad, moje)) return moje;
+  // Changed before the last sync: the file is an older copy (a restored backup), and
+  // the synced state goes back into it instead of going out over newer changes.
+  prevod_.ZJson(db, zaklad, i);
+  db.OznacZmeny(true, true);
+  return prevod_.DoJson(db, i);
+}
+
+int Synchronizace::vytvor(TNMediaList& db, const QJsonObject& dokument) {
+  const int i = db.PridejZaznam(1);
+  if (i < 0) return -1;
+  pozice_[db[i].ID] = i;
+  if (!prevod_.ZJson(db, dokument, i)) {
+    std::lock_guard lock(db.Zamek);
+    db[i].Oznaceno = true;
+  }
+  return i;
+}
+
+QString Synchronizace::Obsah(const TNMediaItem& z) {
+  ByteWriter w;
+  z.Uloz(w, TNMediaList::kVerze);
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray::fromStdString(w.data()), QCryptographicHash::Sha256)
+          .toHex());
+}
+
+QString Synchronizace::otiskCiselniku(const TNMediaList& db) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const TNCiselnik* c : {static_cast<const TNCiselnik*>(&db.SeznamKategorii),
+                              static_cast<const TNCiselnik*>(&db.SeznamKlicovychSlov),
+                              static_cast<const TNCiselnik*>(&db.SeznamRegionu),
+                              static_cast<const TNCiselnik*>(&db.SeznamZvuku),
+                              static_cast<const TNCiselnik*>(&db.SeznamTitulku)}) {
+    for (int i = 0; i < c->Pocet(); ++i) {
+      h.addData(QByteArray::number((*c)[i].ID) + '=');
+      h.addData(QByteArray::fromStdString((*c)[i].Nazev.bytes()) + '\n');
+    }
+    h.addData("|");
+  }
+  return QString::fromLatin1(h.result().toHex());
+}
+
+void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
+                               const QJsonObject& zaklad, const QString& otisk,
+                               const QString& obsah) {
+  StavSynchronizace::Dokument d;
+  d.druh = kZaznam;
+  d.globalni = id;
+  d.mistni = mistni;
+  d.verze = verze;
+  d.zaklad = zaklad;
+  d.otisk = otisk;
+  d.obsah = obsah;
+  odebrat_.erase(id);
+  zaklady_[id] = d;
+}
+
+// A record made by the run is mapped at once: should the run fail later while the
+// database keeps the record, the next run must know it rather than push it as new.
+void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
+                                   const QJsonObject& zaklad) {
+  novyZaklad(id, z.ID, verze, zaklad, Otisk(z), Obsah(z));
+  stav_.UlozDokument(zaklady_[id]);
+}
+
+void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& dokument,
+                                      const QJsonObject& zaklad, const QJsonObject& moje,
+                                      const QJsonObject& jejich, QJsonObject& vysledek) {
+  slouceni::Volby volby;
+  volby.mojeNovejsi = novejsi(moje, jejich);
+  volby.bezRozporu = {prevod_.KlicZmeny()};
+  const slouceni::Vysledek v = slouceni::Sloucit(zaklad, moje, jejich, volby);
+  vysledek = v.dokument;
+  for (const slouceni::Rozpor& r : v.rozpory) {
+    StavSynchronizace::Rozpor x;
+    x.druh = kZaznam;
+    x.globalni = id;
+    x.nazev = dokument.value(prevod_.KlicNazvu()).toString();
+    x.pole = r.pole;
+    x.pouzita = r.pouzita;
+    x.odlozena = r.odlozena;
+    // Stored at once: a run that fails later must not lose the value that lost here,
+    // while the record may already hold the winner. A repeat replaces it.
+    stav_.PridejRozpor(x);
+    rozpory_.push_back(std::move(x));
+  }
+}
+
+bool Synchronizace::Stahni() {
+  stazene_.clear();
+  chyba_.clear();
+  bezSpojeni_ = false;
+  int64_t od = stav_.PosledniSeq();
+  aktualni_ = od;
+  std::map<QString, size_t> podleId;
+  for (bool vice = true; vice;) {
+    std::vector<KlientSynchronizace::Zmena> strana;
+    int64_t aktualni = 0;
+    if (!klient_.Zmeny(od, kStrana, strana, aktualni, vice)) return selhalo();
+    for (auto& z : strana) {
+      od = std::max(od, z.seq);
+      if (z.druh != kZaznam) continue;
+      // A document changed again while the pages came is taken in its latest state.
+      const auto [it, novy] = podleId.try_emplace(z.id, stazene_.size());
+      if (novy)
+        stazene_.push_back(std::move(z));
+      else
+        stazene_[it->second] = std::move(z);
+    }
+    aktualni_ = std::max(aktualni_, std::max(od, aktualni));
+    if (strana.empty()) break;
+    if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo %1 změn").arg(stazene_.size()));
+  }
+  for (const auto& z : stazene_) {
+    if (!stahniObaly(z.data)) return false;
+  }
+  return true;
+}
+
+bool Synchronizace::stahniObaly(const QJsonObject& dokument) {
+  for (const QString& hash : prevod_.Obaly(dokument)) {
+    if (prevod_.BajtyObalu(hash)) continue;
+    std::string bajty;
+    if (!klient_.StahniObal(hash, bajty)) return selhalo();
+    prevod_.PridejObal(hash, std::move(bajty));
+  }
+  return true;
+}
+
+// Covers go before the records that name them, so no pulled record lacks its cover.
+bool Synchronizace::nahrajObaly(const std::vector<Odchozi>& fronta) {
+  std::set<QString> hotove;
+  for (const Odchozi& o : fronta) {
+    if (o.smazano) continue;
+    const std::vector<QString> naServeru = prevod_.Obaly(o.zakladniDokument);
+    for (const QString& hash : prevod_.Obaly(o.dokument)) {
+      if (std::find(naServeru.begin(), naServeru.end(), hash) != naServeru.end()) continue;
+      if (!hotove.insert(hash).second) continue;
+      const std::optional<std::string> bajty = prevod_.BajtyObalu(hash);
+      bool ma = false;
+      if (!bajty) continue;
+      if (!klient_.MaObal(hash, ma)) return selhalo();
+      if (!ma && !klient_.NahrajObal(hash, *bajty)) return selhalo();
+    }
+  }
+  return true;
+}
+
+void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z) {
+  zpracovane_.insert(z.id);
+  const StavSynchronizace::Dokument* d = stav_.Najdi(kZaznam, z.id);
+  const std::vector<int32_t>& journal = journal_;
+  const int i = d != nullptr ? najdi(db, *d) : -1;
+  if (d != nullptr && i >= 0) {
+    const QJsonObject moje = mistni(db, i, d->zaklad);
+    if (z.smazano) {
+      if (moje == d->zaklad) {
+        std::lock_guard lock(db.Zamek);
+        db[i].Oznaceno = true;  // goes at the end of the merge
+        odebrat_.insert(z.id);
+        return;
+      }
+      oznameni_ << QStringLiteral("Záznam „%1“ byl jinde smazán, zde změněn: zůstává.")
+                       .arg(moje.value(prevod_.KlicNazvu()).toString());
+      novyZaklad(z.id, d->mistni, z.verze, {}, d->otisk);
+      odchozi_.push_back({z.id, d->mistni, z.verze, {}, moje, false, moje, false, Obsah(db[i])});
+      return;
+    }
+    QJsonObject vysledek;
+    zaznamenejRozpory(z.id, moje, d->zaklad, moje, z.data, vysledek);
+    if (vysledek != moje) prevod_.ZJson(db, vysledek, i);
+    const bool odchozi = vysledek != z.data;
+    novyZaklad(z.id, d->mistni, z.verze, z.data, Otisk(db[i]), odchozi ? QString() : Obsah(db[i]));
+    if (odchozi)
+      odchozi_.push_back({z.id, d->mistni, z.verze, z.data, vysledek, false, prevod_.DoJson(db, i),
+                          false, Obsah(db[i])});
+    return;
+  }
+  const bool smazanZde =
+      d != nullptr && std::find(journal.begin(), journal.end(), d->mistni) != journal.end();
+  if (z.smazano) {
+    if (d != nullptr) odebrat_.insert(z.id);
+    if (smazanZde) vymazatZOdstranenych_.push_back(d->mistni);
+    return;
+  }
+  if (smazanZde && z.data == d->zaklad) {
+    // Deleted here, unchanged there: the deletion goes out.
+    novyZaklad(z.id, d->mistni, z.verze, z.data, d->otisk);
+    odchozi_.push_back({z.id, d->mistni, z.verze, z.data, {}, true, {}, false, {}});
+    return;
+  }
+  if (smazanZde) {
+    oznameni_ << QStringLiteral("Záznam „%1“ byl zde smazán, jinde změněn: vrací se.")
+                     .arg(z.data.value(prevod_.KlicNazvu()).toString());
+    vymazatZOdstranenych_.push_back(d->mistni);
+  }
+  // New to this computer, or gone from it without a deletion (an older copy of the file).
+  const int novy = vytvor(db, z.data);
+  if (novy >= 0) mapujVytvoreny(z.id, db[novy], z.verze, z.data);
+}
+
+void Synchronizace::slucMistni(TNMediaList& db) {
+  const std::vector<int32_t>& journal = journal_;
+  std::set<int32_t> namapovane;
+  // A copy: recreating a record remaps it while the loop runs.
+  const std::map<QString, StavSynchronizace::Dokument> dokumenty = stav_.Dokumenty(kZaznam);
+  for (const auto& [id, d] : dokumenty) {
+    if (zpracovane_.count(id) != 0) continue;
+    const int i = najdi(db, d);
+    if (i >= 0) {
+      namapovane.insert(d.mistni);
+      // The same bytes as when it matched its base: nothing changed here, no JSON needed.
+      if (d.verze != 0 && !d.obsah.isEmpty() && ciselnikyBezZmeny_ && d.obsah == Obsah(db[i]))
+        continue;
+      const QJsonObject moje = mistni(db, i, d.zaklad);
+      if (moje != d.zaklad || d.verze == 0)
+        odchozi_.push_back(
+            {id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, Obsah(db[i])});
+      else  // unchanged: its bytes are remembered, the next run needs no JSON for it
+        novyZaklad(id, d.mistni, d.verze, d.zaklad, d.otisk, Obsah(db[i]));
+      continue;
+    }
+    const bool smazanZde = std::find(journal.begin(), journal.end(), d.mistni) != journal.end();
+    if (d.verze == 0) {
+      odebrat_.insert(id);  // never reached the server
+    } else if (smazanZde) {
+      odchozi_.push_back({id, d.mistni, d.verze, d.zaklad, {}, true, {}, false, {}});
+    } else {
+      // Mapped but gone without a deletion: the file is older than the state.
+      const int novy = vytvor(db, d.zaklad);
+      if (novy >= 0) mapujVytvoreny(id, db[novy], d.verze, d.zaklad);
+    }
+  }
+  for (const auto& [id, d] : zaklady_)
+    namapovane.insert(d.mistni);
+  for (int32_t m : journal) {
+    if (pozice(m) >= 0 || stav_.NajdiMistni(kZaznam, m) == nullptr)
+      vymazatZOdstranenych_.push_back(m);  // the record is here after all, or was never synced
+  }
+  for (int i = 0; i < db.Pocet(); ++i) {
+    if (namapovane.count(db[i].ID) != 0 || db[i].Oznaceno) continue;
+    // A mapping is stored before the first push, so a lost answer is no second record.
+    StavSynchronizace::Dokument d;
+    d.druh = kZaznam;
+    d.globalni = NoveGlobalniId();
+    d.mistni = db[i].ID;
+    d.otisk = Otisk(db[i]);
+    if (!stav_.UlozDokument(d)) continue;
+    const QJsonObject moje = prevod_.DoJson(db, i);
+    odchozi_.push_back({d.globalni, d.mistni, 0, {}, moje, false, moje, false, Obsah(db[i])});
+  }
+}
+
+bool Synchronizace::Sluc(TNMediaList& db) {
+  odchozi_.clear();
+  zpracovane_.clear();
+  zaklady_.clear();
+  odebrat_.clear();
+  vymazatZOdstranenych_.clear();
+  rozpory_.clear();
+  oznameni_.clear();
+  // A file saved before the last sync, or with fewer ids handed out, is an older copy
+  // (a restored backup): its records older than their synced copies take those.
+  const QString ulozeno = stav_.Hodnota("ulozeno");
+  starsiKopie_ = !ulozeno.isEmpty() &&
+                 (otiskSouboru(db) < ulozeno || db.DalsiID < stav_.Hodnota("dalsi_id").toInt());
+  {
+    std::lock_guard lock(db.Zamek);
+    for (int i = 0; i < db.Pocet(); ++i)
+      db[i].Oznaceno = false;
+  }
+  indexuj(db);
+  journal_ = stav_.Odstranene();
+  ciselnikyBezZmeny_ = stav_.Hodnota("ciselniky") == otiskCiselniku(db);
+  // The mappings and conflicts stored on the way go in one transaction.
+  const bool transakce = stav_.Zacni();
+  // Records created by the pull are mapped in zaklady_, so the local pass skips them.
+  for (const auto& z : stazene_)
+    slucStazeny(db, z);
+  slucMistni(db);
+  if (transakce && !stav_.Potvrd()) {
+    stav_.Zrus();
+    chyba_ = stav_.Chyba();
+    return false;
+  }
+  const auto hook = std::exchange(db.PriOdstraneni, nullptr);
+  db.OdstranOznacene();
+  db.PriOdstraneni = hook;
+  if (!stazene_.empty()) db.OznacZmeny(true, true);
+  return true;
+}
+
+bool Synchronizace::Odesli() {
+  hotove_.clear();
+  vlastniSeq_.clear();
+  odeslano_ = 0;
+  std::vector<Odchozi> fronta = std::move(odchozi_);
+  odchozi_.clear();
+  if (!nahrajObaly(fronta)) return false;
+  for (int kolo = 0; !fronta.empty() && kolo < kOpakovaniRozporu; ++kolo) {
+    std::vector<Odchozi> znovu;
+    for (size_t od = 0; od < fronta.size(); od += kDavka) {
+      const size_t do_ = std::min(fronta.size(), od + kDavka);
+      std::vector<KlientSynchronizace::Zmena> zmeny;
+      for (size_t j = od; j < do_; ++j)
+        zmeny.push_back(
+            {kZaznam, fronta[j].id, fronta[j].zaklad, 0, fronta[j].smazano, fronta[j].dokument});
+      std::vector<KlientSynchronizace::Vysledek> vysledky;
+      if (!klient_.Odesli(zmeny, NoveGlobalniId(), vysledky)) return selhalo();
+      preskocVlastni(vysledky);
+      for (size_t j = od; j < do_; ++j) {
+        Odchozi& o = fronta[j];
+        const auto& v = vysledky[j - od];
+        if (v.prijato) {
+          ++odeslano_;
+          o.zaklad = v.verze;
+          hotove_.push_back(o);
+          continue;
+        }
+        const auto& a = v.aktualni;
+        if (!stahniObaly(a.data)) return false;
+        if (a.smazano && o.smazano) {
+          o.zaklad = 0;
+          hotove_.push_back(o);
+          continue;
+        }
+        if (o.smazano) {
+          // An edit elsewhere beats this deletion: the record comes back.
+          oznameni_ << QStringLiteral("Záznam „%1“ byl zde smazán, jinde změněn: vrací se.")
+                           .arg(a.data.value(prevod_.KlicNazvu()).toString());
+          o.smazano = false;
+          o.dokument = a.data;
+          o.zaklad = a.verze;
+          o.zapsatMistne = true;
+          hotove_.push_back(o);
+          continue;
+        }
+        if (a.smazano) {
+          oznameni_ << QStringLiteral("Záznam „%1“ byl jinde smazán, zde změněn: zůstává.")
+                           .arg(o.dokument.value(prevod_.KlicNazvu()).toString());
+        } else {
+          QJsonObject vysledek;
+          zaznamenejRozpory(o.id, o.dokument, o.zakladniDokument, o.dokument, a.data, vysledek);
+          o.zapsatMistne = o.zapsatMistne || vysledek != o.dokument;
+          o.dokument = vysledek;
+          o.zakladniDokument = a.data;
+        }
+        o.zaklad = a.verze;
+        znovu.push_back(o);
+      }
+      if (Prubeh) Prubeh(QStringLiteral("Synchronizace: odesláno %1 změn").arg(odeslano_));
+    }
+    fronta = std::move(znovu);
+  }
+  if (!fronta.empty()) {
+    chyba_ = QStringLiteral("Změny se nepodařilo odeslat, jiný počítač je právě mění.");
+    return false;
+  }
+  return true;
+}
+
+// When every sequence number after the pulled ones is one of this run's own changes,
+// the next pull need not fetch them back.
+void Synchronizace::preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky) {
+  for (const auto& v : vysledky) {
+    if (v.prijato && v.seq > aktualni_) vlastniSeq_.insert(v.seq);
+  }
+  while (!vlastniSeq_.empty() && *vlastniSeq_.begin() <= aktualni_ + 1) {
+    aktualni_ = std::max(aktualni_, *vlastniSeq_.begin());
+    vlastniSeq_.erase(vlastniSeq_.begin());
+  }
+}
+
+bool Synchronizace::Dokonci(TNMediaList& db) {
+  bool zmeneno = false;
+  indexuj(db);  // the window may have changed the records since the merge
+  for (const Odchozi& o : hotove_) {
+    if (o.smazano) {
+      odebrat_.insert(o.id);
+      vymazatZOdstranenych_.push_back(o.mistni);
+      continue;
+    }
+    int i = pozice(o.mistni);
+    // The record is as the run read it: the user did not change it meanwhile.
+    const bool beze_zmeny = i >= 0 && Obsah(db[i]) == o.obsahPredtim;
+    bool shodny = beze_zmeny && o.dokument == o.mistniPredtim;
+    if (i < 0 && o.zapsatMistne) {
+      i = vytvor(db, o.dokument);
+      zmeneno = shodny = i >= 0;
+    } else if (beze_zmeny && o.zapsatMistne) {
+      prevod_.ZJson(db, o.dokument, i);
+      zmeneno = shodny = true;
+    }
+    if (i < 0) continue;
+    novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]),
+               shodny ? Obsah(db[i]) : QString());
+  }
+  if (zmeneno) db.OznacZmeny(true, true);
+  // A run that changed nothing leaves the file as it is.
+  if (UlozDatabazi && db.NeulozeneZmeny && !UlozDatabazi()) {
+    chyba_ = QStringLiteral("Databázi se nepodařilo uložit.");
+    return false;
+  }
+  if (!stav_.Zacni()) {
+    chyba_ = stav_.Chyba();
+    return false;
+  }
+  bool ok = true;
+  for (const auto& [id, d] : zaklady_)
+    ok = ok && (odebrat_.count(id) != 0 || stav_.UlozDokument(d));
+  for (const QString& id : odebrat_)
+    ok = ok && stav_.OdeberDokument(kZaznam, id) && stav_.OdeberRozporyDokumentu(kZaznam, id);
+  for (int32_t m : vymazatZOdstranenych_)
+    ok = ok && stav_.VymazOdstranene(m);
+  ok = ok && stav_.NastavHodnotu("ciselniky", otiskCiselniku(db)) &&
+       stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
+       stav_.NastavHodnotu("dalsi_id", QString::number(db.DalsiID));
+  ok = ok && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
+  if (!ok) {
+    stav_.Zrus();
+    chyba_ = QStringLiteral("Stav synchronizace se nepodařilo uložit.");
+  }
+  return ok;
+}
+
+bool Synchronizace::Proved(TNMediaList& db) {
+  if (Prubeh) Prubeh(QStringLiteral("Synchronizace…"));
+  if (!Stahni() || !Sluc(db) || !Odesli() || !Dokonci(db)) return false;
+  if (Prubeh) Prubeh(QStringLiteral("Synchronizace dokončena"));
+  return true;
+}

@@ -1,0 +1,126 @@
+// Synchronizace: one sync run of an open database with the collection on the server.
+// It goes in four steps so that the window never waits for the network: Stahni and
+// Odesli only talk to the server (any thread), Sluc and Dokonci change the database
+// (the thread that owns it). Proved runs them one after another.
+//
+//   Stahni   pulls every change after the last sequence, page by page
+//   Sluc     merges them into the records against the base copies, finds the local
+//            changes, gives new records their global ids and stores those mappings
+//            before anything is pushed (a lost answer never doubles a record)
+//   Odesli   pushes the changes; a conflict answer is merged and pushed again
+//   Dokonci  puts the merged results into the records, saves the database and only
+//            then the new bases, the sequence and the conflicts
+//
+// A run that fails at any step leaves the database file and the sync state as they
+// were (apart from the mappings of new records), so the next run does it again.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "KlientSynchronizace.h"
+#include "StavSynchronizace.h"
+
+class TNMediaList;
+class TNMediaItem;
+class PrevodZaznamu;
+
+class Synchronizace {
+ public:
+  Synchronizace(StavSynchronizace& stav, KlientSynchronizace& klient, PrevodZaznamu& prevod)
+      : stav_(stav), klient_(klient), prevod_(prevod) {}
+
+  // Progress for the status bar: a short text, called from the step that runs.
+  std::function<void(const QString&)> Prubeh;
+  // Saves the database file; Dokonci stores the sync state only when it succeeded.
+  std::function<bool()> UlozDatabazi;
+
+  bool Stahni();
+  bool Sluc(TNMediaList& db);
+  bool Odesli();
+  bool Dokonci(TNMediaList& db);
+  bool Proved(TNMediaList& db);
+
+  // Why the run stopped (Czech, for the user), and whether the server was out of reach
+  // (the changes then wait for the next run).
+  const QString& Chyba() const { return chyba_; }
+  bool BezSpojeni() const { return bezSpojeni_; }
+  // What the user should be told about the run (an edit that beat a deletion).
+  const QStringList& Oznameni() const { return oznameni_; }
+  int PocetStazenych() const { return static_cast<int>(stazene_.size()); }
+  int PocetOdeslanych() const { return odeslano_; }
+  int PocetRozporu() const { return static_cast<int>(rozpory_.size()); }
+
+  // The first sync of a computer that has records: merge them with the server's
+  // collection (false) or replace them by it (true, the records go before the pull).
+  static void NahraditMistni(TNMediaList& db);
+  static QString NoveGlobalniId();
+  // What tells a record from another that later got the same local id.
+  static QString Otisk(const TNMediaItem& z);
+  // A hash of the record's stored bytes: a record whose bytes match the ones it had when
+  // it matched its base has no change to send.
+  static QString Obsah(const TNMediaItem& z);
+
+ private:
+  struct Odchozi {
+    QString id;
+    int32_t mistni = 0;
+    int64_t zaklad = 0;
+    QJsonObject zakladniDokument;  // the base the change was made against
+    QJsonObject dokument;
+    bool smazano = false;
+    QJsonObject mistniPredtim;  // the record's document when it was read, to see later edits
+    bool zapsatMistne = false;  // the merged document is to go into the record
+    QString obsahPredtim;       // the record's bytes then (Obsah)
+  };
+
+  bool selhalo();
+  bool stahniObaly(const QJsonObject& dokument);
+  bool nahrajObaly(const std::vector<Odchozi>& fronta);
+  int najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const;
+  void indexuj(const TNMediaList& db);
+  int pozice(int32_t id) const;
+  int vytvor(TNMediaList& db, const QJsonObject& dokument);
+  QJsonObject mistni(TNMediaList& db, int i, const QJsonObject& zaklad);
+  void slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z);
+  void slucMistni(TNMediaList& db);
+  void novyZaklad(const QString& id, int32_t mistni, int64_t verze, const QJsonObject& zaklad,
+                  const QString& otisk, const QString& obsah = QString());
+  static QString otiskCiselniku(const TNMediaList& db);
+  void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
+                      const QJsonObject& zaklad);
+  void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
+                         const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek);
+  bool novejsi(const QJsonObject& a, const QJsonObject& b) const;
+  void preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky);
+
+  StavSynchronizace& stav_;
+  KlientSynchronizace& klient_;
+  PrevodZaznamu& prevod_;
+  QString chyba_;
+  bool bezSpojeni_ = false;
+  QStringList oznameni_;
+  std::vector<KlientSynchronizace::Zmena> stazene_;
+  int64_t aktualni_ = 0;
+  std::vector<Odchozi> odchozi_;
+  std::vector<Odchozi> hotove_;
+  std::set<QString> zpracovane_;
+  // New bases by global id (a null otisk removes the mapping); written by Dokonci.
+  std::map<QString, StavSynchronizace::Dokument> zaklady_;
+  std::set<QString> odebrat_;
+  std::vector<int32_t> vymazatZOdstranenych_;
+  std::vector<StavSynchronizace::Rozpor> rozpory_;
+  std::set<int64_t> vlastniSeq_;
+  int odeslano_ = 0;
+  bool starsiKopie_ = false;
+  bool ciselnikyBezZmeny_ = false;
+  std::unordered_map<int32_t, int> pozice_;  // local id -> index in the database
+  std::vector<int32_t> journal_;
+};

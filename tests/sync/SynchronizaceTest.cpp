@@ -1,0 +1,181 @@
+// Sync runs of "computers" (databases with their own state) against the real server on
+// loopback, on both stores.
+#include "sync/Synchronizace.h"
+
+#include <gtest/gtest.h>
+
+#include "SyncServer.h"
+#include "support/TestFiles.h"
+#include "sync/UcetSynchronizace.h"
+
+namespace {
+
+class SynchronizaceTest : public ::testing::TestWithParam<StoreKind> {
+ protected:
+  void SetUp() override {
+    TNCommon::instance().NastavSlozkuProgramu(env.program);
+    TNCommon::instance().NactiZnaky();
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(server.addUser("eva", "heslo-evy"));
+  }
+  void TearDown() override { TNCommon::instance().NastavSlozkuProgramu({}); }
+
+  std::unique_ptr<Pocitac> pocitac(const char* jmeno) {
+    return std::make_unique<Pocitac>(env.tmp.path() + "/" + jmeno, env.keyFile);
+  }
+
+  TestProstredi env;
+  SyncServer server{GetParam(), env.tmp.path()};
+};
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, TwoComputersShareTheCollectionWithAConflict) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  doma->pridej("Babička");
+  doma->pridej("Máj");
+  doma->pridejObal(doma->najdi("Kytice"), "\xff\xd8 obal Kytice");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  ASSERT_EQ(notebook->db.Pocet(), 3);
+  const TNMediaItem& obal = notebook->db[notebook->najdi("Kytice")];
+  ASSERT_EQ(obal.Obaly.Pocet(), 1);
+  EXPECT_EQ(obal.Obaly[0].Nahled, TNString(std::string_view("\xff\xd8 obal Kytice")));
+
+  // Offline on both: different fields of one record, the same field of another, and a
+  // new record on each.
+  doma->zmen(doma->najdi("Kytice"), &TNMediaItem::Interpret, "Erben", 10);
+  notebook->zmen(notebook->najdi("Kytice"), &TNMediaItem::Poznamka, "podpis", 20);
+  doma->zmen(doma->najdi("Máj"), &TNMediaItem::Poznamka, "doma", 30);
+  notebook->zmen(notebook->najdi("Máj"), &TNMediaItem::Poznamka, "notebook", 40);
+  const int novyDoma = doma->pridej("R.U.R.");
+  const int novyNotebook = notebook->pridej("Audience");
+  EXPECT_EQ(doma->db[novyDoma].ID, notebook->db[novyNotebook].ID);  // the same local id
+
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  ASSERT_EQ(doma->db.Pocet(), 5);
+  const TNMediaItem& kytice = doma->db[doma->najdi("Kytice")];
+  EXPECT_EQ(qs(kytice.Interpret), QString::fromUtf8("Erben"));
+  EXPECT_EQ(qs(kytice.Poznamka), QString::fromUtf8("podpis"));
+  // The later edit is applied, the other kept in the list of the computer that lost it.
+  EXPECT_EQ(qs(doma->db[doma->najdi("Máj")].Poznamka), QString::fromUtf8("notebook"));
+  const auto rozpory = notebook->rozpory();
+  ASSERT_EQ(rozpory.size(), 1u);
+  EXPECT_EQ(rozpory[0].pole, "Poznamka");
+  EXPECT_EQ(rozpory[0].pouzita.toString(), "notebook");
+  EXPECT_EQ(rozpory[0].odlozena.toString(), "doma");
+  EXPECT_EQ(rozpory[0].nazev, QString::fromUtf8("Máj"));
+  // Both new records have distinct local ids on each computer.
+  EXPECT_NE(doma->db[doma->najdi("R.U.R.")].ID, doma->db[doma->najdi("Audience")].ID);
+  EXPECT_NE(notebook->db[notebook->najdi("R.U.R.")].ID,
+            notebook->db[notebook->najdi("Audience")].ID);
+}
+
+TEST_P(SynchronizaceTest, DeletionsTravelAndAnEditBeatsADeletion) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  doma->pridej("Babička");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  doma->odstran(doma->najdi("Babička"));
+  notebook->odstran(notebook->najdi("Kytice"));
+  doma->zmen(doma->najdi("Kytice"), &TNMediaItem::Poznamka, "upraveno", 5);
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  ASSERT_EQ(doma->db.Pocet(), 1);
+  EXPECT_EQ(qs(notebook->db[0].Poznamka), QString::fromUtf8("upraveno"));
+  EXPECT_FALSE(notebook->oznameni.isEmpty() && doma->oznameni.isEmpty());
+}
+
+TEST_P(SynchronizaceTest, AnOldBackupOfTheFileLosesNothingAndDoublesNothing) {
+  auto doma = pocitac("doma");
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(QFile::copy(doma->soubor, doma->soubor + ".zaloha"));
+  doma->pridej("Babička");
+  doma->zmen(0, &TNMediaItem::Poznamka, "po záloze", 5);
+  ASSERT_TRUE(doma->sync(server.address()));
+  const auto predtim = doma->vypis();
+
+  auto obnoveny = pocitac("doma");  // the same files, the database from the backup
+  ASSERT_TRUE(QFile::remove(doma->soubor));
+  ASSERT_TRUE(QFile::copy(doma->soubor + ".zaloha", doma->soubor));
+  ASSERT_TRUE(obnoveny->db.OtevriDatabazi(obnoveny->soubor, true));
+  ASSERT_EQ(obnoveny->db.Pocet(), 1);
+  ASSERT_TRUE(obnoveny->sync(server.address())) << obnoveny->chyba.toStdString();
+  EXPECT_EQ(obnoveny->vypis(), predtim);
+  auto jiny = pocitac("jiny");
+  ASSERT_TRUE(jiny->sync(server.address()));
+  EXPECT_EQ(jiny->vypis(), predtim);
+}
+
+TEST_P(SynchronizaceTest, WithoutTheServerChangesWaitForTheNextRun) {
+  auto doma = pocitac("doma");
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  doma->zmen(0, &TNMediaItem::Poznamka, "offline", 5);
+  const QString adresa = server.address();
+  server.stop();
+  EXPECT_FALSE(doma->sync(adresa));
+  EXPECT_EQ(doma->chyba, QString::fromUtf8("Server synchronizace neodpovídá."));
+  EXPECT_EQ(qs(doma->db[0].Poznamka), QString::fromUtf8("offline"));
+  ASSERT_TRUE(server.start());
+  auto notebook = pocitac("notebook");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, AnEditGoesOutEvenWhenAnotherComputersClockRanAhead) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  notebook->zmen(0, &TNMediaItem::Poznamka, "notebook", 3600);  // its clock an hour ahead
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  doma->zmen(0, &TNMediaItem::Poznamka, "doma", 0);  // later, by a clock behind
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  EXPECT_EQ(qs(notebook->db[0].Poznamka), "doma");
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, TheOtherValueOfAConflictChosenGoesToAllComputers) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  doma->zmen(0, &TNMediaItem::Poznamka, "doma", 10);
+  notebook->zmen(0, &TNMediaItem::Poznamka, "notebook", 20);
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  auto rozpory = notebook->rozpory();
+  ASSERT_EQ(rozpory.size(), 1u);
+  {
+    StavSynchronizace stav;
+    ASSERT_TRUE(stav.Otevri(StavSynchronizace::SouborStavu(notebook->soubor), false));
+    ASSERT_TRUE(
+        ucet_synchronizace::PouzijHodnotu(notebook->db, stav, notebook->prevod, rozpory[0], true));
+  }
+  EXPECT_TRUE(notebook->rozpory().empty());
+  EXPECT_EQ(qs(notebook->db[0].Poznamka), "doma");
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  EXPECT_EQ(qs(doma->db[0].Poznamka), "doma");
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,
+                         ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
