@@ -327,18 +327,12 @@ std::string pocetObrazku(int n) {
 
 std::string TextSouhrnu(const SouhrnExportu& s) {
   std::string out =
-      "Exportováno: " + PocetZaznamu(s.zaznamu) + ", " + pocetObrazku(s.obrazku) + " obalů.\n";
-  if (s.neprenesene.empty()) {
-    out += "Export nese všechny položky databáze, nic se neztratilo.\n";
-  } else {
-    out += "Export nenese tyto položky:";
-    for (const std::string& p : s.neprenesene)
-      out += " " + p;
-    out += "\n";
-  }
+      "Exportováno: " + PocetZaznamu(s.zaznamu) + ", " + pocetObrazku(s.obrazku) + " obalů.";
+  // Every field has its place in the document (the restore gives the same file back).
+  out += "\nExport nese všechny položky databáze, nic se neztratilo.";
   if (!s.chybejiciObrazky.empty()) {
-    out += "Ve složce obalů chybí " + pocetObrazku(static_cast<int>(s.chybejiciObrazky.size())) +
-           ", záznamy si jejich jména nesou dál:" + vyctiNazvy(s.chybejiciObrazky) + ".\n";
+    out += "\nVe složce obalů chybí " + pocetObrazku(static_cast<int>(s.chybejiciObrazky.size())) +
+           ", záznamy si jejich jména nesou dál:" + vyctiNazvy(s.chybejiciObrazky) + ".";
   }
   return out;
 }

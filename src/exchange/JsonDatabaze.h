@@ -38,12 +38,11 @@ struct SouhrnExportu {
   int obrazku = 0;  // picture files copied
   // Pictures the records name that the covers folder lacks (the records keep the names).
   std::vector<std::string> chybejiciObrazky;
-  // What the format has no place for, by the field's name; empty for this format.
-  std::vector<std::string> neprenesene;
 };
 
-// The closing summary: what was written, what the format could not carry (nothing for
-// this one) and the pictures the covers folder lacked.
+// The closing summary: what was written, that nothing was left out (the format has a
+// place for every field), and the pictures the covers folder lacked. Lines without a
+// final line break.
 std::string TextSouhrnu(const SouhrnExportu& s);
 
 // The document of the whole database, as text; false when the progress cancelled.

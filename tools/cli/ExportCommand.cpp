@@ -47,7 +47,7 @@ int zapisUplny(TNMediaList& db, const std::string& soubor) {
     std::fprintf(stderr, "Soubor %s nelze zapsat.\n", soubor.c_str());
     return kOdmitnuto;
   }
-  std::fprintf(stderr, "%s", vymena::TextSouhrnu(souhrn).c_str());
+  std::fprintf(stderr, "%s\n", vymena::TextSouhrnu(souhrn).c_str());
   return kUspech;
 }
 
