@@ -24,7 +24,7 @@ build=(
 test=(
   clang-format clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  postgresql python3 poppler-utils
+  postgresql python3 python3-jsonschema poppler-utils
   xvfb xauth
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db file
   dpkg-dev lintian devscripts systemd

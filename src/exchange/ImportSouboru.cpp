@@ -10,6 +10,7 @@
 #include "exchange/ImportGCstar.h"
 #include "exchange/ImportGriffith.h"
 #include "exchange/ImportTellico.h"
+#include "exchange/JsonDatabaze.h"
 #include "exchange/ZipArchiv.h"
 
 namespace vymena {
@@ -78,6 +79,7 @@ Format RozpoznejFormat(std::string_view data) {
   }
   const std::string_view text = bezUvodu(data);
   if (!text.empty() && text.front() == '<') return prvniPrvek(text).format;
+  if (!text.empty() && text.front() == '{' && JeUplnyExport(text)) return Format::UplnyExport;
   if (!text.empty() && (text.front() == '{' || text.front() == '[')) return Format::Json;
   return jeText(text) ? Format::Csv : Format::Neznamy;
 }
@@ -105,6 +107,8 @@ std::string NazevFormatu(Format f) {
       return "archiv zip";
     case Format::Json:
       return "JSON";
+    case Format::UplnyExport:
+      return "úplný export Vitrolanu";
     case Format::Neznamy:
       break;
   }
@@ -145,8 +149,12 @@ Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyI
     case Format::JinyArchiv:
       chyba = "Soubor je archiv zip, ale není to sbírka Tellico: chybí v něm soubor tellico.xml.";
       return Priprava::Chyba;
+    case Format::UplnyExport:
+      return Priprava::UplnyExport;
     case Format::Json:
-      chyba = "Soubor vypadá jako JSON; ten Vitrolan převzít neumí, záznamy převezme z CSV.";
+      chyba =
+          "Soubor vypadá jako JSON, ale není to úplný export Vitrolanu; jiný JSON Vitrolan převzít "
+          "neumí.";
       return Priprava::Chyba;
     case Format::Neznamy:
       break;

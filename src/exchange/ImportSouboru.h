@@ -25,7 +25,8 @@ enum class Format {
   JineXml,     // well-formed up to its first element, of a kind we do not read
   VadneXml,    // looks like XML but fails before its first element
   JinyArchiv,  // a zip archive without tellico.xml
-  Json         // a JSON text (the program's own export among them), which no reader takes
+  Json,        // a JSON text (the program's export of records among them), which no reader takes
+  UplnyExport  // the program's complete export of a database (JsonDatabaze)
 };
 
 // The kind of the bytes, from their first element (XML), their first bytes (zip) or
@@ -39,11 +40,12 @@ enum class Priprava {
   Pripraveno,  // the records are in `out`
   Csv,         // a CSV text: its columns are to be mapped
   Chyba,       // `chyba` says what the file looked like and where it failed
-  Zruseno      // the progress said to stop; nothing was prepared
+  Zruseno,     // the progress said to stop; nothing was prepared
+  UplnyExport  // a complete export: not records to add but a database to restore (ObnovDoSouboru)
 };
 
-// Reads a file of any format but CSV into prepared records. `soubor` is its path, for
-// pictures kept beside it; `prubeh` hears how far the read is and may cancel it.
+// Reads a file of any format but CSV and the complete export into prepared records. `soubor` is its
+// path, for pictures kept beside it; `prubeh` hears how far the read is and may cancel it.
 Priprava PripravSoubor(std::string_view data, const QString& soubor, PripravenyImport& out,
                        std::string& chyba, const PrubehImportu& prubeh = {});
 

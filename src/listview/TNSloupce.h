@@ -48,6 +48,8 @@ class TNSloupce {
 
   int Pocet() const { return static_cast<int>(polozky_.size()); }
   int32_t DalsiID() const { return dalsiID_; }
+  // A restore gives the counter back as the file had it.
+  void NastavDalsiID(int32_t id) { dalsiID_ = id; }
   TNSloupec& operator[](int i) { return *polozky_[static_cast<size_t>(i)]; }
   const TNSloupec& operator[](int i) const { return *polozky_[static_cast<size_t>(i)]; }
 

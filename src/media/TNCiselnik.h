@@ -30,6 +30,8 @@ class TNCiselnik {
   TNPolozkaCiselniku& operator[](int i) { return polozky_[static_cast<size_t>(i)]; }
   const TNPolozkaCiselniku& operator[](int i) const { return polozky_[static_cast<size_t>(i)]; }
   int32_t DalsiID() const { return dalsiID_; }
+  // A restore gives the counter back as the file had it.
+  void NastavDalsiID(int32_t id) { dalsiID_ = id; }
 
   // Empty, ids start at 1.
   void Inicializuj();

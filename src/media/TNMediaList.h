@@ -54,6 +54,8 @@ class TNMediaList {
   TNString Aplikace;
   TNDatumCas Vytvoreno;
   TNDatumCas Ulozeno;
+  // A restore from an export writes the time the original was saved, not the present.
+  bool PonechatUlozeno = false;
   TNString NazevDatabaze;
   TNString JmenoVlastnika;
   bool ChranitHeslem = false;

@@ -253,7 +253,7 @@ bool TNMediaList::UlozDatabazi(const QString& cesta, bool zobrazitChyby, bool sv
   const TNString predchozi = CestaSouboru;
   const QString staraSlozka = obaly::SlozkaObalu(*this, false);
 
-  Ulozeno.NastavDatumCas(QDateTime::currentDateTime());
+  if (!PonechatUlozeno) Ulozeno.NastavDatumCas(QDateTime::currentDateTime());
   HesloDatabaze = heslo::Aktualizuj(HesloDatabaze);
   ByteWriter out;
   // The last file's size is a good guess of the new one's.

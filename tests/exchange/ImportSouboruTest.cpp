@@ -29,7 +29,7 @@ TEST_F(ImportSouboru, UnknownAndDamagedFilesSayWhatTheyLookedLike) {
       {"<?xml version=\"1.0\"?>\n<a b=>", vymena::Priprava::Chyba, nullptr},
       {"", vymena::Priprava::Chyba, "Soubor je prázdný."},
       {"[{\"Nazev\": \"A\"}]", vymena::Priprava::Chyba,
-       "Soubor vypadá jako JSON; ten Vitrolan převzít neumí, záznamy převezme z CSV."},
+       "Soubor vypadá jako JSON, ale není to úplný export Vitrolanu; jiný JSON Vitrolan převzít neumí."},
       {std::string("\x01\x00\x02", 3), vymena::Priprava::Chyba,
        "Soubor nemá žádný známý formát: není to text CSV ani XML žádného ze známých programů."},
   };

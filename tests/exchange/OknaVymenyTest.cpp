@@ -139,6 +139,42 @@ class OknaVymenyTest : public QObject {
     QVERIFY(!okno.Exportuj());
   }
 
+  // The complete export from the window, then restored through the import into a new
+  // file, which the window opens.
+  void completeExportAndItsRestoreThroughTheWindows() {
+    Okno o;
+    o.db[1].Kategorie.clear();
+    o.db[2].Smazano = true;
+    {
+      OknoExportu okno(&o.okno, o.program.kontext, o.db);
+      okno.format->setCurrentIndex(OknoExportu::kUplny);
+      QVERIFY(okno.celaDatabaze->isChecked());
+      QVERIFY(!okno.celaDatabaze->isEnabled());  // always the whole database
+      o.dialogy.soubory = {o.soubor(QStringLiteral("kolekce"))};
+      QVERIFY(okno.Exportuj());
+    }
+    QCOMPARE(o.dialogy.posledni(), std::string("Exportováno: 3 záznamy, 0 obrázků obalů.\n"
+                                               "Export nese všechny položky databáze, nic se "
+                                               "neztratilo."));
+    const std::vector<std::string> nazvy = {o.db[0].Nazev.utf8(), o.db[1].Nazev.utf8(),
+                                            o.db[2].Nazev.utf8()};
+    const QString cil = o.soubor(QStringLiteral("obnovena.dtb"));
+    o.dialogy.soubory = {o.soubor(QStringLiteral("kolekce.json")), cil};
+    o.okno.Akce(QStringLiteral("mnuImport"))->trigger();
+    QCOMPARE(o.dialogy.posledni(),
+             "Databáze obnovena do souboru " + cil.toStdString() + ": 3 záznamy.");
+    QTRY_COMPARE(qs(o.db.CestaSouboru), cil);
+    QCOMPARE(o.db.Pocet(), 3);
+    for (int i = 0; i < 3; ++i)
+      QCOMPARE(o.db[i].Nazev.utf8(), nazvy[static_cast<size_t>(i)]);
+    QVERIFY(o.db[2].Smazano);
+    // Never into the open database's own file.
+    o.dialogy.soubory = {o.soubor(QStringLiteral("kolekce.json")), cil};
+    o.okno.Akce(QStringLiteral("mnuImport"))->trigger();
+    QCOMPARE(o.dialogy.posledni(),
+             std::string("Do otevřené databáze obnovovat nelze; zvolte jiný soubor."));
+  }
+
   void mappingPageShowsRowsAndTakesTheChosenFields() {
     StrankaMapovaniCsv stranka(nullptr, "Titul;Nazev;Rok\nDuna;x;1965-01-01\nR.U.R.;y;\n");
     QCOMPARE(stranka.oddelovac->currentIndex(), 1);  // the semicolon was recognised

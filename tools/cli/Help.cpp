@@ -16,7 +16,7 @@ constexpr Prikaz kPrikazy[] = {
      "Vypíše datový soubor (databázi .dtb, soubor kontaktů, nastavení, uživatelů nebo\n"
      "      update.dat) jako JSON; druh souboru pozná podle hlavičky."},
     {"export",
-     "export SOUBOR.dtb --format csv|json|sqlite [VYSTUP] [--tab 0..3]\n"
+     "export SOUBOR.dtb --format csv|json|sqlite|full [VYSTUP] [--tab 0..3]\n"
      "      [--type audio|video|kniha] [--separator ,|;|tab] [--bom] [--output SOUBOR]\n"
      "      [--heslo TEXT]",
      "Vypíše společné položky záznamů, jeden záznam na řádek (CSV) nebo objekt (JSON),\n"
@@ -26,7 +26,10 @@ constexpr Prikaz kPrikazy[] = {
      "      CSV je v UTF-8 s řádkem záhlaví; --separator zvolí oddělovač, --bom přidá\n"
      "      značku pořadí bajtů pro tabulkové procesory, --output zapíše do souboru.\n"
      "      --format sqlite zapíše do souboru VYSTUP databázi SQLite: záznamy s částmi\n"
-     "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README)."},
+     "      podle druhu, kategorie a klíčová slova názvy a výpůjčky (schéma v README).\n"
+     "      --format full zapíše do VYSTUP.json celou databázi beze ztrát (všechny položky,\n"
+     "      seznamy, sady sloupců, výpůjčky) a obrázky obalů do složky VYSTUP_obaly;\n"
+     "      import z něj obnoví stejnou databázi (docs/export-json.md)."},
     {"import",
      "import VSTUP VYSTUP.dtb [--mapping SOUBOR] [--type audio|video|kniha]\n"
      "      [--separator ,|;|tab] [--no-header] [--heslo TEXT]",
@@ -36,7 +39,8 @@ constexpr Prikaz kPrikazy[] = {
      "      se jmény položek exportu se převezmou samy, jiné přiřadí soubor --mapping\n"
      "      (řádky \"záhlaví = položka\", \"*typ = kniha\"); s --no-header je i první\n"
      "      řádek daty a sloupce se jmenují 1, 2, ... Druh záznamů dá sloupec Typ nebo\n"
-     "      volba --type. Chybný soubor nepřidá nic."},
+     "      volba --type. Chybný soubor nepřidá nic. Úplný export (export --format full)\n"
+     "      obnoví celou databázi do nového souboru VYSTUP.dtb."},
     {"report",
      "report SOUBOR.dtb VYSTUP.pdf [--tab 0..3] [--columns Nazev,Interpret,...]\n"
      "      [--no-covers] [--heslo TEXT]",

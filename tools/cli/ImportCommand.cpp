@@ -1,7 +1,7 @@
 // import: records of a CSV file (by the header's field names or a mapping file) or of
 // another catalogue program's file (told apart by content) added to a database,
-// which is created when it does not exist. Nothing is written unless the whole input
-// was read.
+// which is created when it does not exist; or a complete export restored into a new
+// database file. Nothing is written unless the whole input was read.
 #include <QFileInfo>
 #include <cstdio>
 
@@ -12,6 +12,7 @@
 #include "core/FileIO.h"
 #include "exchange/ImportCsv.h"
 #include "exchange/ImportSouboru.h"
+#include "exchange/JsonDatabaze.h"
 #include "media/TNMediaList.h"
 
 namespace cli {
@@ -59,6 +60,28 @@ vymena::PripravenyImport csv(const Args& a, const std::string& data) {
   return imp;
 }
 
+// A complete export becomes a new database file, never records added to one.
+int obnov(Environment& env, const std::string& data, const std::string& vstup,
+          const QString& vystup) {
+  if (QFileInfo::exists(vystup)) {
+    std::fprintf(stderr, "Úplný export se obnovuje do nové databáze, ale soubor %s už existuje.\n",
+                 vystup.toLocal8Bit().constData());
+    return kOdmitnuto;
+  }
+  std::string chyba;
+  std::vector<std::string> upozorneni;
+  const int pocet =
+      vymena::ObnovDoSouboru(data, Cesta(vstup), vystup, env.db().kontext(), chyba, upozorneni);
+  if (pocet < 0) {
+    std::fprintf(stderr, "%s\n", chyba.c_str());
+    return kOdmitnuto;
+  }
+  for (const std::string& u : upozorneni)
+    std::fprintf(stderr, "%s\n", u.c_str());
+  std::printf("Obnoveno: %s.\n", vymena::PocetZaznamu(pocet).c_str());
+  return kUspech;
+}
+
 }  // namespace
 
 int Import(Environment& env, const Argumenty& args) {
@@ -77,6 +100,9 @@ int Import(Environment& env, const Argumenty& args) {
       case vymena::Priprava::Csv:
         imp = csv(a, data);
         break;
+      case vymena::Priprava::UplnyExport:
+        if (!env.ZamkniProZapis(QFileInfo(vystup).absoluteFilePath())) return kOdmitnuto;
+        return obnov(env, data, vstup, vystup);
       case vymena::Priprava::Pripraveno:
         break;
     }

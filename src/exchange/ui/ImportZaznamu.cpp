@@ -1,5 +1,6 @@
 #include "exchange/ui/ImportZaznamu.h"
 
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include "core/Cp1250.h"
@@ -8,6 +9,7 @@
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
 #include "exchange/ImportSouboru.h"
+#include "exchange/JsonDatabaze.h"
 #include "exchange/ui/OknoSouhrnuImportu.h"
 #include "exchange/ui/StrankaMapovaniCsv.h"
 #include "media/TNMediaList.h"
@@ -28,18 +30,63 @@ bool pripravCsv(QWidget* rodic, Kontext& k, std::string data, vymena::Pripraveny
   }
 }
 
+// The complete export into a database file of the user's choice, never the open one.
+bool obnov(QWidget* rodic, Kontext& k, TNMediaList& db, std::string_view data, const QString& json,
+           QString* obnovena) {
+  const auto cil =
+      VyberSouborUlozeni(k, cz("Obnovit databázi z úplného exportu"), cz("Databáze|*.dtb"), true,
+                         QFileInfo(json).completeBaseName() + QStringLiteral(".dtb"), "dtb");
+  if (!cil) return false;
+  if (!db.CestaSouboru.empty() &&
+      QFileInfo(*cil).absoluteFilePath() == QFileInfo(qs(db.CestaSouboru)).absoluteFilePath()) {
+    k.dialogy.Chyba(cz("Do otevřené databáze obnovovat nelze; zvolte jiný soubor."));
+    return false;
+  }
+  std::string chyba;
+  std::vector<std::string> upozorneni;
+  int pocet = 0;
+  {
+    QProgressDialog prubeh(QString::fromUtf8("Obnova databáze..."), QString::fromUtf8("Zrušit"), 0,
+                           1, rodic);
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(500);
+    prubeh.setWindowTitle(QStringLiteral("Import"));
+    pocet = vymena::ObnovDoSouboru(data, json, *cil, k, chyba, upozorneni,
+                                   [&prubeh](int hotovo, int celkem) {
+                                     prubeh.setMaximum(celkem);
+                                     prubeh.setValue(hotovo);
+                                     return !prubeh.wasCanceled();
+                                   });
+  }
+  if (pocet < 0) {
+    if (chyba != vymena::kImportZrusen) k.dialogy.Chyba(cz(chyba));
+    return false;
+  }
+  std::string zprava = "Databáze obnovena do souboru " + cil->toStdString() + ": " +
+                       vymena::PocetZaznamu(pocet) + ".";
+  for (const std::string& u : upozorneni)
+    zprava += "\n" + u;
+  k.dialogy.Zprava(cz(zprava), cz("Import"), Ikona::Informace);
+  if (obnovena) *obnovena = *cil;
+  return false;
+}
+
 }  // namespace
 
-bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kontakty) {
+bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kontakty,
+                   QString* obnovena) {
   const auto soubor = VyberSouborOtevreni(
-      k, cz("Import"), cz("Sbírky katalogů a CSV|*.tc;*.xml;*.gcs;*.csv|Všechny soubory|*"), true,
-      {});
+      k, cz("Import"),
+      cz("Sbírky katalogů, CSV a úplné exporty|*.tc;*.xml;*.gcs;*.csv;*.json|Všechny soubory|*"),
+      true, {});
   if (!soubor) return false;
   std::string data;
   if (!fileio::readWholeFile(*soubor, data)) {
     k.dialogy.Chyba(cz("Soubor ") + tn(*soubor) + cz(" nelze přečíst."));
     return false;
   }
+  if (vymena::RozpoznejFormat(data) == vymena::Format::UplnyExport)
+    return obnov(rodic, k, db, data, *soubor, obnovena);
   vymena::PripravenyImport imp;
   std::string chyba;
   vymena::Priprava priprava;

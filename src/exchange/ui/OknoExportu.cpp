@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/Cp1250.h"
@@ -12,6 +13,7 @@
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
 #include "exchange/ExportZaznamu.h"
+#include "exchange/JsonDatabaze.h"
 #include "exchange/SqliteExport.h"
 #include "exchange/ui/ScopeChoice.h"
 #include "media/TNMediaList.h"
@@ -29,14 +31,20 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db)
   celaDatabaze = addScopeChoice(this, rozlozeni);
   auto* formular = new QFormLayout;
   format = new QComboBox(this);
-  format->addItems({u("CSV pro tabulkové procesory (UTF-8)"), u("JSON"), u("SQLite")});
+  format->addItems({u("CSV pro tabulkové procesory (UTF-8)"), u("JSON"), u("SQLite"),
+                    u("Úplný export (JSON s obrázky, beze ztrát)")});
   oddelovac = new QComboBox(this);
   oddelovac->addItems({u("Středník"), u("Čárka"), u("Tabulátor")});
   formular->addRow(u("Formát:"), format);
   formular->addRow(u("Oddělovač:"), oddelovac);
   rozlozeni->addLayout(formular);
-  connect(format, &QComboBox::currentIndexChanged, this,
-          [this](int i) { oddelovac->setEnabled(i == 0); });
+  connect(format, &QComboBox::currentIndexChanged, this, [this](int i) {
+    oddelovac->setEnabled(i == 0);
+    // The complete export is always of the whole database.
+    if (i == kUplny) celaDatabaze->setChecked(true);
+    for (QRadioButton* r : findChildren<QRadioButton*>())
+      r->setEnabled(i != kUplny);
+  });
   auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   tlacitka->button(QDialogButtonBox::Ok)->setText(u("Exportovat..."));
   tlacitka->button(QDialogButtonBox::Cancel)->setText(u("Zrušit"));
@@ -58,12 +66,13 @@ constexpr Format kFormaty[] = {
     {"CSV|*.csv", "export.csv", "csv"},
     {"JSON|*.json", "export.json", "json"},
     {"SQLite|*.sqlite;*.db", "export.sqlite", "sqlite"},
+    {"JSON|*.json", "databaze.json", "json"},
 };
 
 }  // namespace
 
 bool OknoExportu::Exportuj() {
-  const int druh = std::clamp(format->currentIndex(), 0, 2);
+  const int druh = std::clamp(format->currentIndex(), 0, kUplny);
   const Format& f = kFormaty[druh];
   const auto soubor = VyberSouborUlozeni(k_, cz("Export"), cz(f.filtr), true,
                                          QString::fromLatin1(f.nazev), f.pripona);
@@ -79,10 +88,14 @@ bool OknoExportu::Exportuj() {
     prubeh.setValue(hotovo);
     return !prubeh.wasCanceled();
   };
-  const vymena::Vysledek v = druh == 2
+  vymena::SouhrnExportu souhrn;
+  const vymena::Vysledek v = druh == kUplny ? vymena::UlozUplnyExport(*soubor, db_, souhrn, hlaseni)
+                             : druh == 2
                                  ? vymena::ExportSqlite(*soubor, db_, zaznamy, hlaseni)
                                  : vymena::UlozExport(*soubor, druh == 1, db_, zaznamy, m, hlaseni);
   prubeh.reset();
+  if (v == vymena::Vysledek::Hotovo && druh == kUplny)
+    k_.dialogy.Zprava(cz(vymena::TextSouhrnu(souhrn)), cz("Export"), Ikona::Informace);
   if (v == vymena::Vysledek::ChybaZapisu) {
     k_.dialogy.Chyba(cz("Soubor ") + tn(*soubor) + cz(" nelze zapsat."));
     return false;

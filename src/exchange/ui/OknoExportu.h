@@ -1,6 +1,6 @@
 // The export window: the current tab (its filters and order) or the whole
-// database to a CSV file for spreadsheets, to JSON or to a SQLite file, with a
-// progress bar that can cancel.
+// database to a CSV file for spreadsheets, to JSON or to a SQLite file, or the whole
+// database without loss (JsonDatabaze), with a progress bar that can cancel.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,8 @@ class OknoExportu : public QDialog {
   Q_OBJECT
  public:
   OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db);
+
+  static constexpr int kUplny = 3;  // the format list's complete export
 
   // Runs the chosen export; false when it was cancelled or failed (reported).
   bool Exportuj();

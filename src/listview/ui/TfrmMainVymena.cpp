@@ -19,8 +19,11 @@ void TfrmMain::vytvorMenuVymeny(QMenu* soubor, QMenu* databaze) {
   QAction* import = akce(QStringLiteral("mnuImport"), u("Import..."));
   soubor->insertAction(pred, import);
   connect(import, &QAction::triggered, this, [this] {
-    if (prikazy::LzeMenit(p_.databaze))
-      po(ImportZaznamu(this, p_.kontext, p_.databaze, &p_.kontakty));
+    if (!prikazy::LzeMenit(p_.databaze)) return;
+    QString obnovena;
+    po(ImportZaznamu(this, p_.kontext, p_.databaze, &p_.kontakty, &obnovena));
+    // A restored database opens as a file would, asking to save the open one first.
+    if (!obnovena.isEmpty()) OtevriSoubor(obnovena);
   });
   QAction* export_ = akce(QStringLiteral("mnuExport"), u("Export..."));
   soubor->insertAction(pred, export_);
