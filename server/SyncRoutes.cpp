@@ -3,7 +3,7 @@
 // the device token it is given.
 #include <httplib.h>
 
-#include <regex>
+#include <cctype>
 
 #include "Json.h"
 #include "Query.h"

@@ -3,7 +3,9 @@
 -- SHA-256 is stored (zarizeni). Every change of a document gets the account's next
 -- sequence number (ucty.posledni_seq); a document keeps only its latest state, so a
 -- pull by (ucet, seq) returns each changed document once. Covers are kept by content
--- hash, per account. Push answers are kept by the client's request key.
+-- hash, per account. Push answers are kept by the client's request key. Documents
+-- are rows of their own (not WITHOUT ROWID): a record's JSON is too large for an
+-- index entry.
 CREATE TABLE ucty(
   id INTEGER PRIMARY KEY,
   jmeno TEXT NOT NULL UNIQUE,
@@ -28,7 +30,7 @@ CREATE TABLE dokumenty(
   smazano INTEGER NOT NULL,
   data TEXT,
   zmeneno INTEGER NOT NULL,
-  PRIMARY KEY(ucet, druh, id)) WITHOUT ROWID;
+  UNIQUE(ucet, druh, id));
 CREATE UNIQUE INDEX dokumenty_seq ON dokumenty(ucet, seq);
 CREATE TABLE obaly(
   ucet INTEGER NOT NULL REFERENCES ucty(id) ON DELETE CASCADE,
