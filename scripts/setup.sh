@@ -25,6 +25,7 @@ test=(
   clang-format clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   postgresql python3 python3-jsonschema poppler-utils
+  chromium chromium-driver python3-selenium
   xvfb xauth
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db file
   dpkg-dev lintian devscripts systemd

@@ -29,10 +29,14 @@ constexpr size_t kMaxBody = 64 * 1024;  // the scripts take GET requests without
 // The refusal in the form of the route asked: JSON for sync, items for the scripts.
 void refuseAs(const httplib::Request& req, httplib::Response& res, const std::string& message,
               int status) {
-  if (isSyncPath(req.path))
+  if (isSyncPath(req.path)) {
     refuseSync(res, message, status);
-  else
+  } else if (isWebPath(req.path)) {
+    res.status = status;
+    res.set_content(message + "\n", "text/plain; charset=utf-8");
+  } else {
     refuse(res, message, status);
+  }
 }
 
 uint64_t contentLength(const httplib::Request& req) {
@@ -87,14 +91,18 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
   });
 
   const std::string header = o.addressHeader;
+  // A page of the web view brings up to 50 thumbnails with it: pictures and the style
+  // files count against a bucket of their own, ten times as large.
+  auto pictures = std::make_shared<RateLimiter>(10.0 * o.rateLimit);
   server.set_pre_routing_handler(
-      [&limiter, header](const httplib::Request& req, httplib::Response& res) {
+      [&limiter, header, pictures](const httplib::Request& req, httplib::Response& res) {
         requestStart = Clock::now();
         if (!isSyncPath(req.path) && contentLength(req) > kMaxBody) {
           refuse(res, "Požadavek je příliš velký.", 413);
           return httplib::Server::HandlerResponse::Handled;
         }
-        if (req.path == "/health" || limiter.allow(clientAddress(req, header)))
+        RateLimiter& bucket = isWebPicturePath(req.path) ? *pictures : limiter;
+        if (req.path == "/health" || bucket.allow(clientAddress(req, header)))
           return httplib::Server::HandlerResponse::Unhandled;
         refuseAs(req, res, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", 429);
         res.set_header("Retry-After", "1");
