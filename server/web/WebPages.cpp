@@ -18,7 +18,7 @@ constexpr std::string_view kLayout = R"(<!DOCTYPE html>
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<meta name="referrer" content="no-referrer">
+<meta name="referrer" content="same-origin">
 <title>{title} – Vitrolan</title>
 <link rel="stylesheet" href="/web/vitrolan.css">
 <script src="/web/hledani.js" defer></script>

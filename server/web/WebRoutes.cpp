@@ -45,7 +45,8 @@ std::string today() {
 void securityHeaders(httplib::Response& res) {
   res.set_header("Content-Security-Policy", kPolicy);
   res.set_header("X-Content-Type-Options", "nosniff");
-  res.set_header("Referrer-Policy", "no-referrer");
+  // Links out of the pages never carry a shared link's address; forms keep their Origin.
+  res.set_header("Referrer-Policy", "same-origin");
   res.set_header("X-Frame-Options", "DENY");
 }
 
@@ -105,7 +106,7 @@ bool fromThisSite(const httplib::Request& req) {
   const std::string site = req.get_header_value("Sec-Fetch-Site");
   if (!site.empty() && site != "same-origin" && site != "none") return false;
   const std::string origin = req.get_header_value("Origin");
-  if (origin.empty() || origin == "null") return origin.empty();
+  if (origin.empty() || origin == "null") return origin.empty() || site == "same-origin";
   const size_t scheme = origin.find("://");
   return scheme != std::string::npos && origin.substr(scheme + 3) == req.get_header_value("Host");
 }
