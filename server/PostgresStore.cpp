@@ -594,12 +594,11 @@ class PostgresStore final : public Store {
     if (!c.runOnce(sql::pg::kWebRowRemove, {account, d.id}).ok()) return false;
     if (d.smazano) return true;
     const std::optional<WebRow> w = webindex::rowOf(d.id, d.data);
-    if (!w) return true;
-    const Result r =
-        c.runOnce(sql::pg::kWebRowAdd,
-                  {account, w->id, std::to_string(w->typ), w->nazev, w->puvodni, w->interpret,
-                   std::to_string(w->rok), w->pridano, w->pujceno ? "t" : "f",
-                   w->skryto ? "t" : "f", w->nahled, w->razeni, w->hledat});
+    if (!w || w->skryto) return true;
+    const Result r = c.runOnce(sql::pg::kWebRowAdd,
+                               {account, w->id, std::to_string(w->typ), w->nazev, w->puvodni,
+                                w->interpret, std::to_string(w->rok), w->pridano,
+                                w->pujceno ? "t" : "f", w->nahled, w->razeni, w->hledat});
     if (!r.ok()) return false;
     if (r.rows() != 1) return true;  // another process indexed it meanwhile
     const std::string rid = r.text(0, 0);

@@ -681,11 +681,11 @@ class SqliteStore final : public Store {
     if (!remove.bind(1, account).bind(2, d.id).run()) return false;
     if (d.smazano) return true;
     const std::optional<WebRow> r = webindex::rowOf(d.id, d.data);
-    if (!r) return true;
+    if (!r || r->skryto) return true;
     Statement add(c, sql::sqlite::kWebRowAdd);
     add.bind(1, account).bind(2, r->id).bind(3, r->typ).bind(4, r->nazev).bind(5, r->puvodni);
     add.bind(6, r->interpret).bind(7, r->rok).bind(8, r->pridano).bind(9, r->pujceno ? 1 : 0);
-    add.bind(10, r->skryto ? 1 : 0).bind(11, r->nahled).bind(12, r->razeni).bind(13, r->hledat);
+    add.bind(10, r->nahled).bind(11, r->razeni).bind(12, r->hledat);
     if (!add.run()) return false;
     const int64_t rid = sqlite3_last_insert_rowid(c.db());
     for (const std::string& k : r->kategorie) {

@@ -17,7 +17,7 @@ struct WebRow {
   int rok = 0;          // year of release; 0: none
   std::string pridano;  // "RRRR-MM-DD HH:MM:SS", when the record was created
   bool pujceno = false;
-  bool skryto = false;  // in the deleted tab: kept in the index, never shown
+  bool skryto = false;  // in the deleted tab: not in the index
   std::string nahled;   // SHA-256 of the thumbnail, empty: none
   std::string razeni;   // the title folded, for sorting
   std::string hledat;   // title, original title and performer folded, for the search

@@ -47,44 +47,55 @@ WebListSql webList(Dialect d, int64_t account, const WebQuery& q) {
   WebListSql out;
   std::vector<std::string>& p = out.params;
   p.push_back(std::to_string(account));
-  std::string where = "w.ucet = " + param(d, 1) +
-                      (d == Dialect::Sqlite ? " AND w.skryto = 0" : " AND NOT w.skryto");
-  if (q.typ != 0) {
-    p.push_back(std::to_string(q.typ));
-    where += " AND w.typ = " + param(d, p.size());
-  }
-  if (q.pujceno >= 0) {
-    p.push_back(d == Dialect::Sqlite ? std::to_string(q.pujceno) : q.pujceno ? "t" : "f");
-    where += " AND w.pujceno = " + param(d, p.size());
-  }
-  if (!q.kategorie.empty()) {
-    p.push_back(q.kategorie);
-    where += " AND w.rid IN (SELECT k.rid FROM web_kategorie k WHERE k.ucet = " + param(d, 1) +
-             " AND k.nazev = " + param(d, p.size()) + ")";
-  }
-  if (!q.words.empty() && d == Dialect::Sqlite) {
+  const bool sqlite = d == Dialect::Sqlite;
+  // SQLite's CROSS JOIN keeps the order written: the few matches drive.
+  std::string from = "web_zaznamy w", where = "w.ucet = " + param(d, 1);
+  if (!q.words.empty() && sqlite) {
     std::string match;
     for (const std::string& w : q.words)
       match += (match.empty() ? "" : " ") + ftsPrefix(w);
     p.push_back(match);
-    where += " AND w.rid IN (SELECT rowid FROM web_hledani WHERE web_hledani MATCH " +
-             param(d, p.size()) + ")";
+    from = "web_hledani f CROSS JOIN web_zaznamy w ON w.rid = f.rowid";
+    where += " AND web_hledani MATCH " + param(d, p.size());
   }
-  if (d == Dialect::Postgres) {
+  if (!sqlite) {
     for (const std::string& w : q.words) {
       p.push_back(likeAnywhere(w));
       where += " AND w.hledat LIKE " + param(d, p.size());
     }
   }
+  if (!q.kategorie.empty()) {
+    p.push_back(q.kategorie);
+    const std::string k = "k.ucet = " + param(d, 1) + " AND k.nazev = " + param(d, p.size());
+    if (q.words.empty() || !sqlite) {
+      from = std::string("web_kategorie k ") + (sqlite ? "CROSS " : "") +
+             "JOIN web_zaznamy w ON w.rid = k.rid";
+      where += " AND " + k;
+    } else {
+      where += " AND w.rid IN (SELECT k.rid FROM web_kategorie k WHERE " + k + ")";
+    }
+  }
+  if (q.typ != 0) {
+    p.push_back(std::to_string(q.typ));
+    where += " AND w.typ = " + param(d, p.size());
+  }
+  if (q.pujceno >= 0) {
+    p.push_back(sqlite ? std::to_string(q.pujceno) : q.pujceno ? "t" : "f");
+    where += " AND w.pujceno = " + param(d, p.size());
+  }
   out.countParams = p;
-  out.count = "SELECT count(*) FROM web_zaznamy w WHERE " + where;
+  const bool onlyCategory = !q.kategorie.empty() && q.words.empty() && q.typ == 0 && q.pujceno < 0;
+  out.count = onlyCategory ? "SELECT count(*) FROM web_kategorie k WHERE k.ucet = " + param(d, 1) +
+                                 " AND k.nazev = " + param(d, 2)
+                           : "SELECT count(*) FROM " + from + " WHERE " + where;
   p.push_back(std::to_string(q.limit));
   p.push_back(std::to_string(q.offset));
+  const std::string order = orderBy(q);
   out.rows =
       "SELECT w.id, w.typ, w.nazev, w.puvodni, w.interpret, w.rok, w.pridano, w.pujceno, "
-      "w.nahled FROM web_zaznamy w WHERE " +
-      where + " ORDER BY " + orderBy(q) + " LIMIT " + param(d, p.size() - 1) + " OFFSET " +
-      param(d, p.size());
+      "w.nahled FROM web_zaznamy w WHERE w.rid IN (SELECT w.rid FROM " +
+      from + " WHERE " + where + " ORDER BY " + order + " LIMIT " + param(d, p.size() - 1) +
+      " OFFSET " + param(d, p.size()) + ") ORDER BY " + order;
   return out;
 }
 

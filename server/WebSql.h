@@ -12,7 +12,10 @@
 namespace sql {
 
 // The list's statement (rows, or their count) and its parameters in order:
-// the account, then the filters' values, then limit and offset for the rows.
+// the account, then the filters' values, then limit and offset for the rows. A search
+// starts from the words' matches, a category from its records, anything else from
+// the account's index of the sort; the page's rows are picked in the index alone and
+// only then read.
 struct WebListSql {
   std::string rows, count;
   std::vector<std::string> params, countParams;
@@ -23,15 +26,17 @@ namespace sqlite {
 inline constexpr const char* kWebRowRemove = "DELETE FROM web_zaznamy WHERE ucet = ? AND id = ?";
 inline constexpr const char* kWebRowAdd =
     "INSERT INTO web_zaznamy(ucet, id, typ, nazev, puvodni, interpret, rok, pridano, pujceno, "
-    "skryto, nahled, razeni, hledat) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "nahled, razeni, hledat) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 inline constexpr const char* kWebCategoryAdd =
     "INSERT OR IGNORE INTO web_kategorie(ucet, nazev, rid) VALUES(?, ?, ?)";
 inline constexpr const char* kWebUnindexed =
     "SELECT d.ucet, d.id, d.data FROM dokumenty d WHERE d.druh = 'zaznam' AND d.smazano = 0 "
     "AND NOT EXISTS (SELECT 1 FROM web_zaznamy w WHERE w.ucet = d.ucet AND w.id = d.id)";
+// The names one by one through the index (a category has many records).
 inline constexpr const char* kWebCategories =
-    "SELECT DISTINCT k.nazev FROM web_kategorie k JOIN web_zaznamy w ON w.rid = k.rid "
-    "WHERE k.ucet = ? AND w.skryto = 0 ORDER BY k.nazev";
+    "WITH RECURSIVE c(n) AS (SELECT min(nazev) FROM web_kategorie WHERE ucet = ?1 UNION ALL "
+    "SELECT (SELECT min(nazev) FROM web_kategorie WHERE ucet = ?1 AND nazev > c.n) FROM c "
+    "WHERE c.n IS NOT NULL) SELECT n FROM c WHERE n IS NOT NULL";
 inline constexpr const char* kDocumentLive =
     "SELECT verze, seq, data FROM dokumenty WHERE ucet = ? AND druh = ? AND id = ? AND smazano = 0";
 inline constexpr const char* kDocumentsLive =
@@ -57,16 +62,17 @@ namespace pg {
 inline constexpr const char* kWebRowRemove = "DELETE FROM web_zaznamy WHERE ucet = $1 AND id = $2";
 inline constexpr const char* kWebRowAdd =
     "INSERT INTO web_zaznamy(ucet, id, typ, nazev, puvodni, interpret, rok, pridano, pujceno, "
-    "skryto, nahled, razeni, hledat) VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, "
-    "$13) ON CONFLICT (ucet, id) DO NOTHING RETURNING rid";
+    "nahled, razeni, hledat) VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) "
+    "ON CONFLICT (ucet, id) DO NOTHING RETURNING rid";
 inline constexpr const char* kWebCategoryAdd =
     "INSERT INTO web_kategorie(ucet, nazev, rid) VALUES($1, $2, $3) ON CONFLICT DO NOTHING";
 inline constexpr const char* kWebUnindexed =
     "SELECT d.ucet, d.id, d.data FROM dokumenty d WHERE d.druh = 'zaznam' AND NOT d.smazano "
     "AND NOT EXISTS (SELECT 1 FROM web_zaznamy w WHERE w.ucet = d.ucet AND w.id = d.id)";
 inline constexpr const char* kWebCategories =
-    "SELECT DISTINCT k.nazev FROM web_kategorie k JOIN web_zaznamy w ON w.rid = k.rid "
-    "WHERE k.ucet = $1 AND NOT w.skryto ORDER BY k.nazev";
+    "WITH RECURSIVE c(n) AS (SELECT min(nazev) FROM web_kategorie WHERE ucet = $1 UNION ALL "
+    "SELECT (SELECT min(nazev) FROM web_kategorie WHERE ucet = $1 AND nazev > c.n) FROM c "
+    "WHERE c.n IS NOT NULL) SELECT n FROM c WHERE n IS NOT NULL";
 inline constexpr const char* kDocumentLive =
     "SELECT verze, seq, data FROM dokumenty WHERE ucet = $1 AND druh = $2 AND id = $3 AND NOT "
     "smazano";

@@ -1,5 +1,6 @@
 #include "WebPages.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 
@@ -336,7 +337,10 @@ std::string bookPart(const JsonValue& a) {
 
 WebQuery ListRequest::query() const {
   WebQuery w;
-  w.words = webindex::words(q);
+  // A word of one letter ("a", "v") is in nearly every title: it narrows nothing.
+  for (std::string& word : webindex::words(q)) {
+    if (QString::fromStdString(word).size() > 1) w.words.push_back(std::move(word));
+  }
   w.typ = typ == "a" ? 1 : typ == "v" ? 2 : typ == "k" ? 3 : 0;
   w.kategorie = kategorie;
   w.pujceno = pujceno == "ano" ? 1 : pujceno == "ne" ? 0 : -1;

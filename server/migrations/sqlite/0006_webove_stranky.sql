@@ -1,5 +1,5 @@
 -- The web view of the synced collections. web_zaznamy holds one row per record
--- document (its list columns, the folded sort key and search text), written with the
+-- document outside the deleted tab (its list columns, the folded sort key and search text), written with the
 -- document; web_hledani searches it by word beginnings (FTS5 over the folded text,
 -- kept by the triggers below); web_kategorie lets a category filter read an index.
 -- web_klice holds the sessions of the owner's pages and the shared links, by the
@@ -15,14 +15,19 @@ CREATE TABLE web_zaznamy(
   rok INTEGER NOT NULL,
   pridano TEXT NOT NULL,
   pujceno INTEGER NOT NULL,
-  skryto INTEGER NOT NULL,
   nahled TEXT NOT NULL,
   razeni TEXT NOT NULL,
   hledat TEXT NOT NULL,
   UNIQUE(ucet, id));
+-- Each sort, alone and within a type, reads an index without the table, also for
+-- a page far from the first (the rows are looked up only for the page itself).
 CREATE INDEX web_zaznamy_nazev ON web_zaznamy(ucet, razeni, rid);
 CREATE INDEX web_zaznamy_rok ON web_zaznamy(ucet, rok, razeni, rid);
 CREATE INDEX web_zaznamy_pridano ON web_zaznamy(ucet, pridano, razeni, rid);
+CREATE INDEX web_zaznamy_typ_nazev ON web_zaznamy(ucet, typ, razeni, rid);
+CREATE INDEX web_zaznamy_typ_rok ON web_zaznamy(ucet, typ, rok, razeni, rid);
+CREATE INDEX web_zaznamy_typ_pridano ON web_zaznamy(ucet, typ, pridano, razeni, rid);
+CREATE INDEX web_zaznamy_pujceno ON web_zaznamy(ucet, pujceno, razeni, rid);
 CREATE VIRTUAL TABLE web_hledani USING fts5(
   hledat, content='web_zaznamy', content_rowid='rid',
   tokenize='unicode61 remove_diacritics 2');
