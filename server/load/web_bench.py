@@ -142,6 +142,9 @@ def main():
         slowest = sorted(by_path.items(), key=lambda kv: -percentile(kv[1], 50))[:5]
         for path, v in slowest:
             print("  slowest: %s p50 %.2f ms" % (path, percentile(v, 50)))
+        worst = sorted(by_path.items(), key=lambda kv: -max(kv[1]))[:3]
+        for path, v in worst:
+            print("  longest once: %s %.2f ms" % (path, max(v)))
     finally:
         proc.terminate()
         proc.wait(30)
