@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <mutex>
 
 #include "FieldsJson.h"
@@ -77,7 +78,7 @@ std::vector<Named> namedStatements() {
                             {"seq_lock", sql::pg::kSeqLock},
                             {"seq", sql::pg::kSeq},
                             {"seq_set", sql::pg::kSeqSet},
-                            {"document", sql::pg::kDocument},
+                            {"documents", sql::pg::kDocuments},
                             {"document_save", sql::pg::kDocumentSave},
                             {"changes", sql::pg::kChanges},
                             {"answer_kept", sql::pg::kAnswerKept},
@@ -635,6 +636,39 @@ class PostgresStore final : public Store {
     return r.rows() > 0 ? SyncEdit::Done : SyncEdit::Unknown;
   }
 
+  // A text array literal: every element quoted, quotes and backslashes escaped.
+  static std::string textArray(const std::vector<const std::string*>& items) {
+    std::string out = "{";
+    for (size_t i = 0; i < items.size(); ++i) {
+      out += i ? ",\"" : "\"";
+      for (const char ch : *items[i]) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        out += ch;
+      }
+      out += '"';
+    }
+    return out + "}";
+  }
+
+  static bool readDocuments(PgConnection& c, const std::string& account,
+                            const std::vector<SyncChange>& changes,
+                            std::map<std::pair<std::string, std::string>, SyncDocument>& out) {
+    std::vector<const std::string*> kinds, ids;
+    for (const SyncChange& ch : changes) {
+      kinds.push_back(&ch.druh);
+      ids.push_back(&ch.id);
+    }
+    const Result r = c.run("documents", {account, textArray(kinds), textArray(ids)});
+    if (!r.ok()) return false;
+    for (int i = 0; i < r.rows(); ++i) {
+      SyncDocument d{r.text(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 3),
+                     r.text(i, 4) == "t"};
+      if (!r.isNull(i, 5)) d.data = r.text(i, 5);
+      out[{d.druh, d.id}] = std::move(d);
+    }
+    return true;
+  }
+
   // The push inside a transaction it begins; the caller commits or rolls back.
   static std::optional<std::string> pushOn(PgConnection& c, int64_t account, const std::string& key,
                                            const std::vector<SyncChange>& changes,
@@ -650,22 +684,26 @@ class PostgresStore final : public Store {
     }
     int64_t seq = locked.integer(0, 0);
     syncdata::PushSteps steps;
+    // The documents the push names, read in one query; kept up to date by the saves,
+    // so a document named twice sees the first change.
+    std::map<std::pair<std::string, std::string>, SyncDocument> stored;
+    if (!readDocuments(c, id, changes, stored)) return std::nullopt;
     steps.current = [&](const SyncChange& ch) -> std::optional<std::optional<SyncDocument>> {
-      const Result r = c.run("document", {id, ch.druh, ch.id});
-      if (!r.ok()) return std::nullopt;
-      if (r.rows() != 1) return std::optional<SyncDocument>();
-      SyncDocument d{ch.druh, ch.id, r.integer(0, 0), r.integer(0, 1), r.text(0, 2) == "t"};
-      if (!r.isNull(0, 3)) d.data = r.text(0, 3);
-      return std::optional<SyncDocument>(std::move(d));
+      auto it = stored.find({ch.druh, ch.id});
+      if (it == stored.end()) return std::optional<SyncDocument>();
+      return std::optional<SyncDocument>(it->second);
     };
     steps.save = [&](const SyncDocument& d) {
       std::optional<std::string> data;
       if (d.data != "null") data = d.data;
-      return c.runWith("document_save",
-                       {id, d.druh, d.id, std::to_string(d.verze), std::to_string(d.seq),
-                        d.smazano ? "t" : "f", data, std::to_string(now())})
-                 .ok() &&
-             (d.druh != "zaznam" || saveWebRow(c, id, d));
+      if (!c.runWith("document_save",
+                     {id, d.druh, d.id, std::to_string(d.verze), std::to_string(d.seq),
+                      d.smazano ? "t" : "f", data, std::to_string(now())})
+               .ok() ||
+          (d.druh == "zaznam" && !saveWebRow(c, id, d)))
+        return false;
+      stored[{d.druh, d.id}] = d;
+      return true;
     };
     SyncPush result;
     if (!syncdata::applyPush(changes, seq, steps, result) ||

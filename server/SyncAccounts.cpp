@@ -182,6 +182,12 @@ bool checkPassword(const std::string& hash, const std::string& password) {
   return ok && !hash.empty();
 }
 
+bool SignInGate::enter() {
+  if (++inside_ <= limit_) return true;
+  --inside_;
+  return false;
+}
+
 std::string newToken() {
   unsigned char bytes[32];
   randombytes_buf(bytes, sizeof bytes);

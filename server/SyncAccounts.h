@@ -5,6 +5,7 @@
 // two run at once.
 #pragma once
 
+#include <atomic>
 #include <iosfwd>
 #include <string>
 
@@ -15,6 +16,20 @@ std::string hashPassword(const std::string& password);
 // Whether the password matches the hash. An empty hash (no such account) is checked
 // against a hash of nothing, so that an unknown name takes as long as a wrong password.
 bool checkPassword(const std::string& hash, const std::string& password);
+
+// Sign-ins at once, checking a password or waiting to: a worker waits with each, so
+// a flood of them must not take every worker.
+class SignInGate {
+ public:
+  explicit SignInGate(int limit) : limit_(limit) {}
+  // False (nothing taken) when `limit` sign-ins are in already.
+  bool enter();
+  void leave() { --inside_; }
+
+ private:
+  const int limit_;
+  std::atomic<int> inside_ = 0;
+};
 
 std::string newToken();
 // SHA-256 of the token, 64 lower-case hexadecimal digits.

@@ -3,7 +3,9 @@
 // the device token it is given.
 #include <httplib.h>
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "Json.h"
 #include "Query.h"
@@ -21,6 +23,8 @@ constexpr const char* kNotJson = "Tělo požadavku není platný JSON.";
 constexpr size_t kMaxChanges = 1000;
 constexpr size_t kMaxDocument = 4u << 20;
 constexpr int kDefaultLimit = 500;
+// Two password checks run at once; two more may wait for them.
+constexpr int kSignInsAtOnce = 4;
 
 void sendJson(httplib::Response& res, std::string body, int status = 200) {
   res.status = status;
@@ -84,13 +88,28 @@ std::string stringMember(const JsonValue& o, const char* name, size_t max, std::
   return v->text();
 }
 
-void signIn(Store& store, const httplib::Request& req, httplib::Response& res) {
+void signIn(Store& store, syncaccounts::SignInGate& gate, const httplib::Request& req,
+            httplib::Response& res) {
+  if (!gate.enter()) {
+    refuseSync(res, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", 429);
+    res.set_header("Retry-After", "1");
+    return;
+  }
+  struct Leave {
+    syncaccounts::SignInGate& gate;
+    ~Leave() { gate.leave(); }
+  } leave{gate};
   const std::optional<JsonValue> body = JsonValue::parse(req.body);
   if (!body || !body->isObject()) return refuseSync(res, kNotJson);
   std::string error;
   const std::string name = stringMember(*body, "ucet", 100, error);
   const std::string password = stringMember(*body, "heslo", 1000, error);
   const std::string device = stringMember(*body, "zarizeni", 100, error);
+  // The operator's device list prints the name as it stands.
+  const bool control = std::any_of(device.begin(), device.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (error.empty() && control) error = invalid("zarizeni");
   if (!error.empty()) return refuseSync(res, error);
   int64_t account = 0;
   std::string hash;
@@ -266,9 +285,11 @@ void refuseSync(httplib::Response& res, const std::string& message, int status) 
 void addSyncRoutes(httplib::Server& server, ServerContext& ctx) {
   Store& store = ctx.store;
   const std::string base(kSyncPath);
-  server.Post(base + "prihlaseni", [&store](const httplib::Request& req, httplib::Response& res) {
-    signIn(store, req, res);
-  });
+  auto gate = std::make_shared<syncaccounts::SignInGate>(kSignInsAtOnce);
+  server.Post(base + "prihlaseni",
+              [&store, gate](const httplib::Request& req, httplib::Response& res) {
+                signIn(store, *gate, req, res);
+              });
   server.Get(base + "zmeny", [&store](const httplib::Request& req, httplib::Response& res) {
     pullChanges(store, req, res);
   });

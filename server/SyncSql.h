@@ -73,8 +73,12 @@ inline constexpr const char* kDeviceUsed = "UPDATE zarizeni SET pouzito = $2 WHE
 inline constexpr const char* kSeqLock = "SELECT posledni_seq FROM ucty WHERE id = $1 FOR UPDATE";
 inline constexpr const char* kSeq = "SELECT posledni_seq FROM ucty WHERE id = $1";
 inline constexpr const char* kSeqSet = "UPDATE ucty SET posledni_seq = $2 WHERE id = $1";
-inline constexpr const char* kDocument =
-    "SELECT verze, seq, smazano, data FROM dokumenty WHERE ucet = $1 AND druh = $2 AND id = $3";
+// The documents a push names, in one query: $2 and $3 are arrays of kinds and ids,
+// each looked up by the key (LATERAL: never a scan of the account's documents).
+inline constexpr const char* kDocuments =
+    "SELECT d.druh, d.id, d.verze, d.seq, d.smazano, d.data "
+    "FROM unnest($2::text[], $3::text[]) AS k(druh, id) CROSS JOIN LATERAL "
+    "(SELECT * FROM dokumenty WHERE ucet = $1 AND druh = k.druh AND id = k.id) d";
 inline constexpr const char* kDocumentSave =
     "INSERT INTO dokumenty(ucet, druh, id, verze, seq, smazano, data, zmeneno) "
     "VALUES($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (ucet, druh, id) DO UPDATE SET "

@@ -72,16 +72,23 @@ class SyncWorker {
     client_.set_tcp_nodelay(true);
   }
 
+  // Signs every account in. The server lets a few sign-ins in at once and asks the
+  // rest to come again (429, Retry-After: 1); the time counted is the whole wait.
   void signIn() {
     for (Account* a : accounts_) {
-      const auto r = call(Op::SignIn, [&] {
-        return client_.Post(
-            "/sync/v1/prihlaseni",
-            "{\"ucet\":\"" + a->name + "\",\"heslo\":\"zatez\",\"zarizeni\":\"zatez\"}",
-            "application/json");
-      });
-      size_t at = 0;
-      if (r) a->token = textAfter(*r, "\"token\":\"", at);
+      const Clock::time_point start = Clock::now();
+      const std::string body =
+          "{\"ucet\":\"" + a->name + "\",\"heslo\":\"zatez\",\"zarizeni\":\"zatez\"}";
+      httplib::Result r = client_.Post("/sync/v1/prihlaseni", body, "application/json");
+      for (int tries = 0; tries < 600 && r && r->status == 429; ++tries) {
+        ++signInsDeferred;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        r = client_.Post("/sync/v1/prihlaseni", body, "application/json");
+      }
+      if (record(Op::SignIn, start, r)) {
+        size_t at = 0;
+        a->token = textAfter(r->body, "\"token\":\"", at);
+      }
     }
   }
 
@@ -294,6 +301,7 @@ class SyncWorker {
 
   Latencies latencies[static_cast<int>(Op::Count)];
   std::vector<std::string> problems;
+  int64_t signInsDeferred = 0;  // asked to come again
 
  private:
   static std::string sha256(const std::string& bytes) {
@@ -313,17 +321,23 @@ class SyncWorker {
   template <class Send>
   std::optional<std::string> call(Op op, Send send) {
     const Clock::time_point start = Clock::now();
-    auto r = send();
+    httplib::Result r = send();
+    if (!record(op, start, r)) return std::nullopt;
+    return r->body;
+  }
+
+  // The request's time since `start`; false (and a failure) when it did not succeed.
+  bool record(Op op, Clock::time_point start, const httplib::Result& r) {
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
     Latencies& l = latencies[static_cast<int>(op)];
     l.micros.push_back(static_cast<uint32_t>(std::min<int64_t>(micros, UINT32_MAX)));
-    if (r && (r->status == 200 || r->status == 201)) return r->body;
+    if (r && (r->status == 200 || r->status == 201)) return true;
     ++l.failed;
     problem(std::string(kOpNames[static_cast<int>(op)]) + ": " +
             (r ? "HTTP " + std::to_string(r->status) + " " + r->body.substr(0, 100)
                : httplib::to_string(r.error())));
-    return std::nullopt;
+    return false;
   }
 
   std::vector<Account*> accounts_;
@@ -397,8 +411,13 @@ int runSyncLoad(const LoadSettings& s, int count) {
     print(kOpNames[op], l, op == static_cast<int>(Op::SignIn) ? signIn : seconds);
   }
   print("all but the sign-in", total, seconds);
-  std::printf("%d accounts on %d connections; sign-in %.1f s, load %.1f s, check %.1f s\n", count,
-              connections, signIn, seconds, checking);
+  int64_t deferred = 0;
+  for (auto& w : workers)
+    deferred += w->signInsDeferred;
+  std::printf(
+      "%d accounts on %d connections; sign-in %.1f s (%lld times asked to come again), load "
+      "%.1f s, check %.1f s\n",
+      count, connections, signIn, static_cast<long long>(deferred), seconds, checking);
   for (auto& w : workers) {
     for (const std::string& p : w->problems)
       std::printf("problem: %s\n", p.c_str());

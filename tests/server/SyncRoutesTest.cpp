@@ -246,6 +246,8 @@ TEST_P(SyncRoutes, MalformedBodiesAreRefusedWithWhatIsWrong) {
       {R"({"heslo":"x","zarizeni":"y"})", "Chybí položka ucet."},
       {R"({"ucet":"jana","heslo":"x"})", "Chybí položka zarizeni."},
       {R"({"ucet":"jana","heslo":1,"zarizeni":"y"})", "Položka heslo nemá platnou hodnotu."},
+      {R"({"ucet":"jana","heslo":"heslo jany","zarizeni":"a\u001b[2Jb"})",
+       "Položka zarizeni nemá platnou hodnotu."},
   };
   for (const Case& c : signIns)
     EXPECT_EQ(chyba(post("/sync/v1/prihlaseni", c.body, "")), c.chyba) << c.body;

@@ -7,6 +7,7 @@
 #include "Log.h"
 #include "Options.h"
 #include "RateLimiter.h"
+#include "SyncAccounts.h"
 
 TEST(RateLimiter, BurstThenTheRateThenRefilled) {
   RateLimiter limiter(5);  // bursts of 10
@@ -172,4 +173,15 @@ TEST(JsonValue, ReadsWhatIsJsonAndWritesItBackCompact) {
   // Nesting is bounded, so no body can run the stack out.
   EXPECT_TRUE(JsonValue::parse(std::string(60, '[') + std::string(60, ']')));
   EXPECT_FALSE(JsonValue::parse(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+TEST(SignInGate, LetsInUpToItsLimitAndAgainAfterOneLeaves) {
+  syncaccounts::SignInGate gate(2);
+  EXPECT_TRUE(gate.enter());
+  EXPECT_TRUE(gate.enter());
+  EXPECT_FALSE(gate.enter());
+  EXPECT_FALSE(gate.enter());  // a refusal takes no place
+  gate.leave();
+  EXPECT_TRUE(gate.enter());
+  EXPECT_FALSE(gate.enter());
 }
