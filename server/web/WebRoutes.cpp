@@ -220,7 +220,20 @@ void cover(Store& store, int64_t account, const std::string& sha, httplib::Respo
   res.set_content(std::move(bytes), type);
 }
 
+// Two password checks run at once and two more may wait; others are asked to come again,
+// so that a flood of sign-ins never holds every worker.
+syncaccounts::SignInGate signIns(4);
+
 void login(Store& store, ServerContext& ctx, const httplib::Request& req, httplib::Response& res) {
+  if (!signIns.enter()) {
+    res.set_header("Retry-After", "1");
+    return sendPage(
+        res, webpages::loginPage("Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", ""),
+        429);
+  }
+  struct Leave {
+    ~Leave() { signIns.leave(); }
+  } leave;
   const std::string name = req.get_param_value("ucet");
   const std::string password = req.get_param_value("heslo");
   if (!fromThisSite(req))
