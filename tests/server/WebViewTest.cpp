@@ -344,3 +344,15 @@ TEST_P(WebView, PagesCarryAPolicyWithoutInlineScriptOrStyle) {
   ASSERT_TRUE(js);
   EXPECT_EQ(js->status, 200);
 }
+
+TEST_P(WebView, RecordsStoredBeforeTheIndexAreIndexedAtStart) {
+  server_.stop();
+  query("DELETE FROM web_kategorie");
+  query("DELETE FROM web_zaznamy");
+  ASSERT_TRUE(startServer());
+  EXPECT_EQ(titles(page("/sbirka/", janaWeb_).body),
+            (std::vector<std::string>{"Babička", "Kůň bílý", "Pelíšky"}));
+  EXPECT_EQ(titles(page("/sbirka/?q=kun", janaWeb_).body), std::vector<std::string>{"Kůň bílý"});
+  EXPECT_EQ(titles(page("/sbirka/?kategorie=Komedie", janaWeb_).body),
+            std::vector<std::string>{"Pelíšky"});
+}
