@@ -39,6 +39,13 @@ void refuseAs(const httplib::Request& req, httplib::Response& res, const std::st
   }
 }
 
+// "/s/TOKEN/zaznam/ID" as "/s/-/zaznam/ID".
+std::string loggedPath(const std::string& path) {
+  if (path.rfind("/s/", 0) != 0) return path;
+  const size_t end = path.find('/', 3);
+  return "/s/-" + (end == std::string::npos ? std::string() : path.substr(end));
+}
+
 uint64_t contentLength(const httplib::Request& req) {
   return std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10);
 }
@@ -132,8 +139,9 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
              res.status);
   });
 
-  // The path only: the query holds e-mail addresses and messages. Every N-th request
-  // is written, and every one that failed on the server's side.
+  // The path only: the query holds e-mail addresses and messages; a shared link's
+  // token, which opens a collection, is left out of it. Every N-th request is written,
+  // and every one that failed on the server's side.
   const int every = o.requestLogEvery;
   auto counter = std::make_shared<std::atomic<uint64_t>>(0);
   server.set_logger(
@@ -153,7 +161,7 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
         }
         serverlog::info("request", {{"addr", clientAddress(req, header)},
                                     {"method", req.method},
-                                    {"path", req.path},
+                                    {"path", loggedPath(req.path)},
                                     {"status", std::to_string(res.status)},
                                     {"bytes", std::to_string(res.body.size())},
                                     {"ms", ms}});

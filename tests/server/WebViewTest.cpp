@@ -356,3 +356,15 @@ TEST_P(WebView, RecordsStoredBeforeTheIndexAreIndexedAtStart) {
   EXPECT_EQ(titles(page("/sbirka/?kategorie=Komedie", janaWeb_).body),
             std::vector<std::string>{"Pelíšky"});
 }
+
+TEST_P(WebView, TheLogNeverHoldsASharedLinksToken) {
+  const std::string link = operatorLink("jana");
+  ASSERT_EQ(page(link + "zaznam/" + globalId(1), "").status, 200);
+  const std::string token = link.substr(3, 43);
+  server_.stop();
+  QFile file(dir_.path() + "/server.log");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string log = file.readAll().toStdString();
+  EXPECT_NE(log.find("path=/s/-/zaznam/" + globalId(1) + " status=200"), std::string::npos);
+  EXPECT_EQ(log.find(token), std::string::npos);
+}
