@@ -368,3 +368,29 @@ TEST_P(WebView, TheLogNeverHoldsASharedLinksToken) {
   EXPECT_NE(log.find("path=/s/-/zaznam/" + globalId(1) + " status=200"), std::string::npos);
   EXPECT_EQ(log.find(token), std::string::npos);
 }
+
+TEST_P(WebView, FormsSentFromAnotherSiteAreRefused) {
+  const std::string token = csrf(janaWeb_);
+  const struct {
+    const char* header;
+    const char* value;
+    int status;
+  } cases[] = {
+      {"Origin", "http://zly.example", 403},
+      {"Sec-Fetch-Site", "cross-site", 403},
+      {"Sec-Fetch-Site", "same-site", 403},
+      {"Sec-Fetch-Site", "same-origin", 200},
+  };
+  for (const auto& c : cases) {
+    httplib::Headers h{{"Cookie", janaWeb_}, {c.header, c.value}};
+    const auto made = client().Post("/sbirka/odkazy", h, "nazev=X&csrf=" + token,
+                                    "application/x-www-form-urlencoded");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->status, c.status) << c.header << ": " << c.value;
+    httplib::Headers plain{{c.header, c.value}};
+    const auto login = client().Post("/sbirka/prihlaseni", plain, "ucet=jana&heslo=heslo+jany",
+                                     "application/x-www-form-urlencoded");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->status, c.status == 200 ? 303 : 403) << c.header << ": " << c.value;
+  }
+}
