@@ -491,6 +491,7 @@ class PostgresStore final : public Store {
       row.pridano = r.text(i, 6);
       row.pujceno = r.text(i, 7) == "t";
       row.nahled = r.text(i, 8);
+      row.prani = r.text(i, 9) == "t";
       out.rows.push_back(std::move(row));
     }
     return out;
@@ -596,10 +597,11 @@ class PostgresStore final : public Store {
     if (d.smazano) return true;
     const std::optional<WebRow> w = webindex::rowOf(d.id, d.data);
     if (!w || w->skryto) return true;
-    const Result r = c.runOnce(sql::pg::kWebRowAdd,
-                               {account, w->id, std::to_string(w->typ), w->nazev, w->puvodni,
-                                w->interpret, std::to_string(w->rok), w->pridano,
-                                w->pujceno ? "t" : "f", w->nahled, w->razeni, w->hledat});
+    const Result r =
+        c.runOnce(sql::pg::kWebRowAdd,
+                  {account, w->id, std::to_string(w->typ), w->nazev, w->puvodni, w->interpret,
+                   std::to_string(w->rok), w->pridano, w->pujceno ? "t" : "f", w->prani ? "t" : "f",
+                   w->nahled, w->razeni, w->hledat});
     if (!r.ok()) return false;
     if (r.rows() != 1) return true;  // another process indexed it meanwhile
     const std::string rid = r.text(0, 0);

@@ -528,6 +528,7 @@ class SqliteStore final : public Store {
       r.pridano = st.text(6);
       r.pujceno = st.integer(7) != 0;
       r.nahled = st.text(8);
+      r.prani = st.integer(9) != 0;
       out.rows.push_back(std::move(r));
     }
     if (st.failed()) return std::nullopt;
@@ -685,7 +686,7 @@ class SqliteStore final : public Store {
     Statement add(c, sql::sqlite::kWebRowAdd);
     add.bind(1, account).bind(2, r->id).bind(3, r->typ).bind(4, r->nazev).bind(5, r->puvodni);
     add.bind(6, r->interpret).bind(7, r->rok).bind(8, r->pridano).bind(9, r->pujceno ? 1 : 0);
-    add.bind(10, r->nahled).bind(11, r->razeni).bind(12, r->hledat);
+    add.bind(10, r->prani ? 1 : 0).bind(11, r->nahled).bind(12, r->razeni).bind(13, r->hledat);
     if (!add.run()) return false;
     const int64_t rid = sqlite3_last_insert_rowid(c.db());
     for (const std::string& k : r->kategorie) {

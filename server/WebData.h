@@ -17,6 +17,7 @@ struct WebRow {
   int rok = 0;          // year of release; 0: none
   std::string pridano;  // "RRRR-MM-DD HH:MM:SS", when the record was created
   bool pujceno = false;
+  bool prani = false;   // on the wish list: not owned yet
   bool skryto = false;  // in the deleted tab: not in the index
   std::string nahled;   // SHA-256 of the thumbnail, empty: none
   std::string razeni;   // the title folded, for sorting

@@ -67,6 +67,8 @@ std::optional<WebRow> rowOf(const std::string& id, const std::string& data) {
   r.pridano = textOf(*v, "Vytvoreno");
   const JsonValue* pujceno = v->member("Pujceno");
   r.pujceno = pujceno != nullptr && pujceno->isBool() && pujceno->boolean();
+  const JsonValue* prani = v->member("NaSeznamuPrani");
+  r.prani = prani != nullptr && prani->isBool() && prani->boolean();
   const JsonValue* smazano = v->member("Smazano");
   r.skryto = smazano != nullptr && smazano->isBool() && smazano->boolean();
   if (const JsonValue* obaly = v->member("Obaly"); obaly != nullptr && obaly->isArray()) {

@@ -93,7 +93,7 @@ WebListSql webList(Dialect d, int64_t account, const WebQuery& q) {
   const std::string order = orderBy(q);
   out.rows =
       "SELECT w.id, w.typ, w.nazev, w.puvodni, w.interpret, w.rok, w.pridano, w.pujceno, "
-      "w.nahled FROM web_zaznamy w WHERE w.rid IN (SELECT w.rid FROM " +
+      "w.nahled, w.prani FROM web_zaznamy w WHERE w.rid IN (SELECT w.rid FROM " +
       from + " WHERE " + where + " ORDER BY " + order + " LIMIT " + param(d, p.size() - 1) +
       " OFFSET " + param(d, p.size()) + ") ORDER BY " + order;
   return out;

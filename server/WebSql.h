@@ -26,7 +26,7 @@ namespace sqlite {
 inline constexpr const char* kWebRowRemove = "DELETE FROM web_zaznamy WHERE ucet = ? AND id = ?";
 inline constexpr const char* kWebRowAdd =
     "INSERT INTO web_zaznamy(ucet, id, typ, nazev, puvodni, interpret, rok, pridano, pujceno, "
-    "nahled, razeni, hledat) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    "prani, nahled, razeni, hledat) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 inline constexpr const char* kWebCategoryAdd =
     "INSERT OR IGNORE INTO web_kategorie(ucet, nazev, rid) VALUES(?, ?, ?)";
 inline constexpr const char* kWebUnindexed =
@@ -62,7 +62,8 @@ namespace pg {
 inline constexpr const char* kWebRowRemove = "DELETE FROM web_zaznamy WHERE ucet = $1 AND id = $2";
 inline constexpr const char* kWebRowAdd =
     "INSERT INTO web_zaznamy(ucet, id, typ, nazev, puvodni, interpret, rok, pridano, pujceno, "
-    "nahled, razeni, hledat) VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) "
+    "prani, nahled, razeni, hledat) VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, "
+    "$13) "
     "ON CONFLICT (ucet, id) DO NOTHING RETURNING rid";
 inline constexpr const char* kWebCategoryAdd =
     "INSERT INTO web_kategorie(ucet, nazev, rid) VALUES($1, $2, $3) ON CONFLICT DO NOTHING";

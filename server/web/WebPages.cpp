@@ -415,7 +415,9 @@ std::string listPage(const Viewer& v, const ListRequest& r, const WebPage& data,
          {"p", w.puvodni == w.nazev ? std::string() : w.puvodni},
          {"i", w.interpret},
          {"y", w.rok > 0 ? std::to_string(w.rok) : std::string()},
-         {"lent", v.owner && w.pujceno ? R"(<span class="pujceno">Půjčeno</span>)" : ""}});
+         {"lent", w.prani                ? R"(<span class="prani">Přání</span>)"
+                  : v.owner && w.pujceno ? R"(<span class="pujceno">Půjčeno</span>)"
+                                         : ""}});
   }
   const int64_t pages =
       std::max<int64_t>(1, (data.total + ListRequest::kPerPage - 1) / ListRequest::kPerPage);

@@ -55,18 +55,20 @@ TEST(WebIndex, FoldsAccentsAndCaseAndSplitsWords) {
 
 TEST(WebIndex, ARecordDocumentGivesItsListColumnsAndSearchText) {
   const std::string sha(64, 'a');
-  const auto row =
-      webindex::rowOf("id1", R"({"Typ":2,"Nazev":"Pelíšky","PuvodniNazev":"Cosy Dens",)"
-                             R"("Interpret":"Jan Hřebejk","DatumVydani":"1999-03-04",)"
-                             R"("Vytvoreno":"2024-01-02 03:04:05","Pujceno":true,"Smazano":false,)"
-                             R"("Kategorie":["Komedie",7],"Obaly":[{"Nahled":"bad"},{"Nahled":")" +
-                                 sha + R"("}]})");
+  const auto row = webindex::rowOf(
+      "id1",
+      R"({"Typ":2,"Nazev":"Pelíšky","PuvodniNazev":"Cosy Dens",)"
+      R"("Interpret":"Jan Hřebejk","DatumVydani":"1999-03-04",)"
+      R"("Vytvoreno":"2024-01-02 03:04:05","Pujceno":true,"Smazano":false,"NaSeznamuPrani":true,)"
+      R"("Kategorie":["Komedie",7],"Obaly":[{"Nahled":"bad"},{"Nahled":")" +
+          sha + R"("}]})");
   ASSERT_TRUE(row);
   EXPECT_EQ(row->typ, 2);
   EXPECT_EQ(row->rok, 1999);
   EXPECT_EQ(row->pridano, "2024-01-02 03:04:05");
   EXPECT_TRUE(row->pujceno);
   EXPECT_FALSE(row->skryto);
+  EXPECT_TRUE(row->prani);
   EXPECT_EQ(row->nahled, sha);
   EXPECT_EQ(row->kategorie, std::vector<std::string>{"Komedie"});
   EXPECT_EQ(row->razeni, "pelisky");

@@ -394,3 +394,17 @@ TEST_P(WebView, FormsSentFromAnotherSiteAreRefused) {
     EXPECT_EQ(login->status, c.status == 200 ? 303 : 403) << c.header << ": " << c.value;
   }
 }
+
+TEST_P(WebView, RecordsOnTheWishListAreMarkedAsWishes) {
+  ASSERT_EQ(push(jana_, {change(globalId(60), 0,
+                                record(2, "Chtěný film", "Někdo", R"(,"NaSeznamuPrani":true)"))})
+                .status,
+            200);
+  const std::string link = operatorLink("jana");
+  for (const std::string& path : {std::string("/sbirka/?q=chteny"), link + "?q=chteny"}) {
+    const std::string html = page(path, path[1] == 's' && path[2] == 'b' ? janaWeb_ : "").body;
+    EXPECT_EQ(titles(html), std::vector<std::string>{"Chtěný film"}) << path;
+    EXPECT_NE(html.find(R"(<span class="prani">Přání</span>)"), std::string::npos) << path;
+  }
+  EXPECT_EQ(page("/sbirka/?q=pelisky", janaWeb_).body.find("Přání"), std::string::npos);
+}

@@ -14,6 +14,7 @@ CREATE TABLE web_zaznamy(
   rok INTEGER NOT NULL,
   pridano TEXT NOT NULL,
   pujceno BOOLEAN NOT NULL,
+  prani BOOLEAN NOT NULL,
   nahled TEXT NOT NULL,
   razeni TEXT COLLATE "C" NOT NULL,
   hledat TEXT NOT NULL,

@@ -15,6 +15,7 @@ CREATE TABLE web_zaznamy(
   rok INTEGER NOT NULL,
   pridano TEXT NOT NULL,
   pujceno INTEGER NOT NULL,
+  prani INTEGER NOT NULL,
   nahled TEXT NOT NULL,
   razeni TEXT NOT NULL,
   hledat TEXT NOT NULL,
