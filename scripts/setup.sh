@@ -27,6 +27,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   postgresql python3 python3-jsonschema poppler-utils
   tellico-data libxml2-utils
+  chromium chromium-driver python3-selenium
   xvfb xauth
   desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin man-db file
   dpkg-dev lintian devscripts systemd

@@ -29,10 +29,21 @@ constexpr size_t kMaxBody = 64 * 1024;  // the scripts take GET requests without
 // The refusal in the form of the route asked: JSON for sync, items for the scripts.
 void refuseAs(const httplib::Request& req, httplib::Response& res, const std::string& message,
               int status) {
-  if (isSyncPath(req.path))
+  if (isSyncPath(req.path)) {
     refuseSync(res, message, status);
-  else
+  } else if (isWebPath(req.path)) {
+    res.status = status;
+    res.set_content(message + "\n", "text/plain; charset=utf-8");
+  } else {
     refuse(res, message, status);
+  }
+}
+
+// "/s/TOKEN/zaznam/ID" as "/s/-/zaznam/ID".
+std::string loggedPath(const std::string& path) {
+  if (path.rfind("/s/", 0) != 0) return path;
+  const size_t end = path.find('/', 3);
+  return "/s/-" + (end == std::string::npos ? std::string() : path.substr(end));
 }
 
 uint64_t contentLength(const httplib::Request& req) {
@@ -87,14 +98,18 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
   });
 
   const std::string header = o.addressHeader;
+  // A page of the web view brings up to 50 thumbnails with it: pictures and the style
+  // files count against a bucket of their own, ten times as large.
+  auto pictures = std::make_shared<RateLimiter>(10.0 * o.rateLimit);
   server.set_pre_routing_handler(
-      [&limiter, header](const httplib::Request& req, httplib::Response& res) {
+      [&limiter, header, pictures](const httplib::Request& req, httplib::Response& res) {
         requestStart = Clock::now();
         if (!isSyncPath(req.path) && contentLength(req) > kMaxBody) {
           refuse(res, "Požadavek je příliš velký.", 413);
           return httplib::Server::HandlerResponse::Handled;
         }
-        if (req.path == "/health" || limiter.allow(clientAddress(req, header)))
+        RateLimiter& bucket = isWebPicturePath(req.path) ? *pictures : limiter;
+        if (req.path == "/health" || bucket.allow(clientAddress(req, header)))
           return httplib::Server::HandlerResponse::Unhandled;
         refuseAs(req, res, "Příliš mnoho požadavků. Zkuste to prosím znovu za chvíli.", 429);
         res.set_header("Retry-After", "1");
@@ -124,8 +139,9 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
              res.status);
   });
 
-  // The path only: the query holds e-mail addresses and messages. Every N-th request
-  // is written, and every one that failed on the server's side.
+  // The path only: the query holds e-mail addresses and messages; a shared link's
+  // token, which opens a collection, is left out of it. Every N-th request is written,
+  // and every one that failed on the server's side.
   const int every = o.requestLogEvery;
   auto counter = std::make_shared<std::atomic<uint64_t>>(0);
   server.set_logger(
@@ -145,7 +161,7 @@ void setUpOperation(httplib::Server& server, Store& store, const Options& o, Rat
         }
         serverlog::info("request", {{"addr", clientAddress(req, header)},
                                     {"method", req.method},
-                                    {"path", req.path},
+                                    {"path", loggedPath(req.path)},
                                     {"status", std::to_string(res.status)},
                                     {"bytes", std::to_string(res.body.size())},
                                     {"ms", ms}});

@@ -28,7 +28,9 @@ const char* usage() {
          "       vitrolan-server user add|remove NAME [--data DIR] [--database URL]\n"
          "       vitrolan-server user list [--data DIR] [--database URL]\n"
          "       vitrolan-server device list NAME [--data DIR] [--database URL]\n"
-         "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n";
+         "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n"
+         "       vitrolan-server share add|list NAME [--data DIR] [--database URL]\n"
+         "       vitrolan-server share revoke NAME LINK_ID [--data DIR] [--database URL]\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& o) {

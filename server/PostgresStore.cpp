@@ -15,6 +15,8 @@
 #include "Migrations.h"
 #include "StoreSql.h"
 #include "SyncSql.h"
+#include "WebIndex.h"
+#include "WebSql.h"
 
 namespace {
 
@@ -252,7 +254,8 @@ class PostgresStore final : public Store {
       if (!idle_.front()->runOnce(old, {std::to_string(now() - sql::kKeptKeySeconds)}).ok())
         serverlog::warn("old request keys not dropped", {{"error", idle_.front()->message()}});
     }
-    return true;
+    idle_.front()->runOnce(sql::pg::kWebSessionsOld, {std::to_string(now())});
+    return indexForWeb(*idle_.front(), error);
   }
 
   int64_t login(int64_t installation, int64_t version) override {
@@ -465,7 +468,167 @@ class PostgresStore final : public Store {
     return SyncEdit::Done;
   }
 
+  std::optional<WebPage> webList(int64_t account, const WebQuery& q) override {
+    const sql::WebListSql w = sql::webList(sql::Dialect::Postgres, account, q);
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    if (!c->exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY").ok())
+      return failed(*c, std::optional<WebPage>());
+    const Result count = c->runOnce(w.count, w.countParams);
+    const Result r = c->runOnce(w.rows, w.params);
+    c->exec("COMMIT");
+    if (!count.ok() || !r.ok() || count.rows() != 1) return failed(*c, std::optional<WebPage>());
+    WebPage out;
+    out.total = count.integer(0, 0);
+    for (int i = 0; i < r.rows(); ++i) {
+      WebRow row;
+      row.id = r.text(i, 0);
+      row.typ = static_cast<int>(r.integer(i, 1));
+      row.nazev = r.text(i, 2);
+      row.puvodni = r.text(i, 3);
+      row.interpret = r.text(i, 4);
+      row.rok = static_cast<int>(r.integer(i, 5));
+      row.pridano = r.text(i, 6);
+      row.pujceno = r.text(i, 7) == "t";
+      row.nahled = r.text(i, 8);
+      row.prani = r.text(i, 9) == "t";
+      out.rows.push_back(std::move(row));
+    }
+    return out;
+  }
+
+  std::optional<std::vector<std::string>> webCategories(int64_t account) override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    const Result r = c->runOnce(sql::pg::kWebCategories, {std::to_string(account)});
+    if (!r.ok()) return failed(*c, std::optional<std::vector<std::string>>());
+    std::vector<std::string> out;
+    for (int i = 0; i < r.rows(); ++i)
+      out.push_back(r.text(i, 0));
+    return out;
+  }
+
+  SyncEdit document(int64_t account, const std::string& druh, const std::string& id,
+                    SyncDocument& out) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->runOnce(sql::pg::kDocumentLive, {std::to_string(account), druh, id});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    if (r.rows() != 1) return SyncEdit::Unknown;
+    out = SyncDocument{druh, id, r.integer(0, 0), r.integer(0, 1), false, r.text(0, 2)};
+    return SyncEdit::Done;
+  }
+
+  std::optional<std::vector<SyncDocument>> documents(int64_t account,
+                                                     const std::string& druh) override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    const Result r = c->runOnce(sql::pg::kDocumentsLive, {std::to_string(account), druh});
+    if (!r.ok()) return failed(*c, std::optional<std::vector<SyncDocument>>());
+    std::vector<SyncDocument> out;
+    for (int i = 0; i < r.rows(); ++i)
+      out.push_back(
+          SyncDocument{druh, r.text(i, 0), r.integer(i, 1), r.integer(i, 2), false, r.text(i, 3)});
+    return out;
+  }
+
+  int64_t addWebKey(const std::string& hash, const WebKey& k) override {
+    Borrowed c(*this);
+    if (!c) return -1;
+    const Result r =
+        c->runOnce(sql::pg::kWebKeyAdd,
+                   {hash, std::to_string(static_cast<int>(k.kind)), std::to_string(k.account),
+                    k.name, k.csrf, std::to_string(now()), std::to_string(k.expires)});
+    if (!r.ok() || r.rows() != 1) return failed(*c, int64_t{-1});
+    return r.integer(0, 0);
+  }
+
+  SyncEdit webKey(const std::string& hash, WebKey& out) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->runOnce(sql::pg::kWebKey, {hash, std::to_string(now())});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    if (r.rows() != 1) return SyncEdit::Unknown;
+    out.id = r.integer(0, 0);
+    out.kind = static_cast<WebKeyKind>(r.integer(0, 1));
+    out.account = r.integer(0, 2);
+    out.accountName = r.text(0, 3);
+    out.name = r.text(0, 4);
+    out.csrf = r.text(0, 5);
+    out.created = r.integer(0, 6);
+    out.expires = r.integer(0, 7);
+    return SyncEdit::Done;
+  }
+
+  std::optional<std::vector<WebKey>> webKeys(int64_t account, WebKeyKind kind) override {
+    Borrowed c(*this);
+    if (!c) return std::nullopt;
+    const Result r = c->runOnce(sql::pg::kWebKeys,
+                                {std::to_string(account), std::to_string(static_cast<int>(kind))});
+    if (!r.ok()) return failed(*c, std::optional<std::vector<WebKey>>());
+    std::vector<WebKey> out;
+    for (int i = 0; i < r.rows(); ++i) {
+      WebKey k;
+      k.id = r.integer(i, 0);
+      k.kind = static_cast<WebKeyKind>(r.integer(i, 1));
+      k.account = r.integer(i, 2);
+      k.name = r.text(i, 3);
+      k.created = r.integer(i, 4);
+      k.expires = r.integer(i, 5);
+      k.revoked = r.integer(i, 6) != 0;
+      out.push_back(std::move(k));
+    }
+    return out;
+  }
+
+  SyncEdit revokeWebKey(int64_t account, int64_t id) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->runOnce(sql::pg::kWebKeyRevoke, {std::to_string(now()), std::to_string(id),
+                                                         std::to_string(account)});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    return r.rows() > 0 ? SyncEdit::Done : SyncEdit::Unknown;
+  }
+
  private:
+  // The record's row of the web index in place of the one it had (none for a deletion).
+  static bool saveWebRow(PgConnection& c, const std::string& account, const SyncDocument& d) {
+    if (!c.runOnce(sql::pg::kWebRowRemove, {account, d.id}).ok()) return false;
+    if (d.smazano) return true;
+    const std::optional<WebRow> w = webindex::rowOf(d.id, d.data);
+    if (!w || w->skryto) return true;
+    const Result r =
+        c.runOnce(sql::pg::kWebRowAdd,
+                  {account, w->id, std::to_string(w->typ), w->nazev, w->puvodni, w->interpret,
+                   std::to_string(w->rok), w->pridano, w->pujceno ? "t" : "f", w->prani ? "t" : "f",
+                   w->nahled, w->razeni, w->hledat});
+    if (!r.ok()) return false;
+    if (r.rows() != 1) return true;  // another process indexed it meanwhile
+    const std::string rid = r.text(0, 0);
+    for (const std::string& k : w->kategorie) {
+      if (!c.runOnce(sql::pg::kWebCategoryAdd, {account, k, rid}).ok()) return false;
+    }
+    return true;
+  }
+
+  // Records stored before the web index existed get their rows, in one transaction.
+  static bool indexForWeb(PgConnection& c, std::string& error) {
+    const Result r = c.runOnce(sql::pg::kWebUnindexed, {});
+    bool ok = r.ok();
+    if (ok && r.rows() > 0) {
+      ok = c.exec("BEGIN").ok();
+      for (int i = 0; ok && i < r.rows(); ++i) {
+        SyncDocument d{"zaznam", r.text(i, 1)};
+        d.data = r.text(i, 2);
+        ok = saveWebRow(c, r.text(i, 0), d);
+      }
+      ok = ok && c.exec("COMMIT").ok();
+      if (!ok) c.exec("ROLLBACK");
+    }
+    if (!ok) error = "cannot make the web index: " + c.message();
+    return ok;
+  }
+
   // A write that changes one row when its target exists (the statement returns it).
   SyncEdit changeOne(const char* name, const std::vector<std::string>& params) {
     Borrowed c(*this);
@@ -538,7 +701,8 @@ class PostgresStore final : public Store {
       if (!c.runWith("document_save",
                      {id, d.druh, d.id, std::to_string(d.verze), std::to_string(d.seq),
                       d.smazano ? "t" : "f", data, std::to_string(now())})
-               .ok())
+               .ok() ||
+          (d.druh == "zaznam" && !saveWebRow(c, id, d)))
         return false;
       stored[{d.druh, d.id}] = d;
       return true;

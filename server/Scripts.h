@@ -25,11 +25,20 @@ struct ServerContext {
   Store& store;
   const Content& content;
   std::string homepage;  // sent at login when set
+  // Behind a reverse proxy (--client-address-header): its X-Forwarded-Proto is believed.
+  bool behindProxy = false;
 };
 
 void addServiceScripts(httplib::Server& server, ServerContext& ctx);
 void addRecordScripts(httplib::Server& server, ServerContext& ctx);
 void addSyncRoutes(httplib::Server& server, ServerContext& ctx);
+// The web view of the synced collections (server/web/): the owner's pages below
+// /sbirka/, shared links below /s/, their style and script below /web/.
+void addWebRoutes(httplib::Server& server, ServerContext& ctx);
+
+bool isWebPath(const std::string& path);
+// The web view's pictures and static files, which a page brings many of.
+bool isWebPicturePath(const std::string& path);
 
 bool isSyncPath(const std::string& path);
 // HTTP `status` with the JSON answer {"chyba": message} of the sync routes.

@@ -24,6 +24,8 @@
 #include "Migrations.h"
 #include "StoreSql.h"
 #include "SyncSql.h"
+#include "WebIndex.h"
+#include "WebSql.h"
 
 namespace {
 
@@ -173,6 +175,7 @@ class SqliteStore final : public Store {
       return false;
     }
     if (!migrate(error)) return false;
+    if (!beside && !indexForWeb(error)) return false;
     {
       Statement old(*writer_, sql::sqlite::kKeysOld);
       if (!old.bind(1, now() - sql::kKeptKeySeconds).run())
@@ -501,7 +504,140 @@ class SqliteStore final : public Store {
     return SyncEdit::Done;
   }
 
+  std::optional<WebPage> webList(int64_t account, const WebQuery& q) override {
+    const sql::WebListSql w = sql::webList(sql::Dialect::Sqlite, account, q);
+    Reader reader(*this);
+    Connection& c = reader.connection();
+    WebPage out;
+    {
+      Statement count(c, w.count);
+      bindAll(count, w.countParams);
+      if (!count.step()) return std::nullopt;
+      out.total = count.integer(0);
+    }
+    Statement st(c, w.rows);
+    bindAll(st, w.params);
+    while (st.step()) {
+      WebRow r;
+      r.id = st.text(0);
+      r.typ = static_cast<int>(st.integer(1));
+      r.nazev = st.text(2);
+      r.puvodni = st.text(3);
+      r.interpret = st.text(4);
+      r.rok = static_cast<int>(st.integer(5));
+      r.pridano = st.text(6);
+      r.pujceno = st.integer(7) != 0;
+      r.nahled = st.text(8);
+      r.prani = st.integer(9) != 0;
+      out.rows.push_back(std::move(r));
+    }
+    if (st.failed()) return std::nullopt;
+    return out;
+  }
+
+  std::optional<std::vector<std::string>> webCategories(int64_t account) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kWebCategories);
+    st.bind(1, account);
+    std::vector<std::string> out;
+    while (st.step())
+      out.push_back(st.text(0));
+    if (st.failed()) return std::nullopt;
+    return out;
+  }
+
+  SyncEdit document(int64_t account, const std::string& druh, const std::string& id,
+                    SyncDocument& out) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kDocumentLive);
+    if (!st.bind(1, account).bind(2, druh).bind(3, id).step())
+      return st.failed() ? SyncEdit::Failed : SyncEdit::Unknown;
+    out = SyncDocument{druh, id, st.integer(0), st.integer(1), false, st.text(2)};
+    return SyncEdit::Done;
+  }
+
+  std::optional<std::vector<SyncDocument>> documents(int64_t account,
+                                                     const std::string& druh) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kDocumentsLive);
+    st.bind(1, account).bind(2, druh);
+    std::vector<SyncDocument> out;
+    while (st.step())
+      out.push_back(
+          SyncDocument{druh, st.text(0), st.integer(1), st.integer(2), false, st.text(3)});
+    if (st.failed()) return std::nullopt;
+    return out;
+  }
+
+  int64_t addWebKey(const std::string& hash, const WebKey& k) override {
+    int64_t id = -1;
+    const bool ok = write([&](Connection& c) {
+      Statement st(c, sql::sqlite::kWebKeyAdd);
+      st.bind(1, hash).bind(2, static_cast<int64_t>(k.kind)).bind(3, k.account).bind(4, k.name);
+      if (!st.bind(5, k.csrf).bind(6, now()).bind(7, k.expires).run()) return false;
+      id = sqlite3_last_insert_rowid(c.db());
+      return true;
+    });
+    return ok ? id : -1;
+  }
+
+  SyncEdit webKey(const std::string& hash, WebKey& out) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kWebKey);
+    if (!st.bind(1, hash).bind(2, now()).step())
+      return st.failed() ? SyncEdit::Failed : SyncEdit::Unknown;
+    out.id = st.integer(0);
+    out.kind = static_cast<WebKeyKind>(st.integer(1));
+    out.account = st.integer(2);
+    out.accountName = st.text(3);
+    out.name = st.text(4);
+    out.csrf = st.text(5);
+    out.created = st.integer(6);
+    out.expires = st.integer(7);
+    return SyncEdit::Done;
+  }
+
+  std::optional<std::vector<WebKey>> webKeys(int64_t account, WebKeyKind kind) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kWebKeys);
+    st.bind(1, account).bind(2, static_cast<int64_t>(kind));
+    std::vector<WebKey> out;
+    while (st.step()) {
+      WebKey k;
+      k.id = st.integer(0);
+      k.kind = static_cast<WebKeyKind>(st.integer(1));
+      k.account = st.integer(2);
+      k.name = st.text(3);
+      k.created = st.integer(4);
+      k.expires = st.integer(5);
+      k.revoked = st.integer(6) != 0;
+      out.push_back(std::move(k));
+    }
+    if (st.failed()) return std::nullopt;
+    return out;
+  }
+
+  SyncEdit revokeWebKey(int64_t account, int64_t id) override {
+    return changeOne([&](Connection& c) {
+      Statement st(c, sql::sqlite::kWebKeyRevoke);
+      return st.bind(1, now()).bind(2, id).bind(3, account).run();
+    });
+  }
+
  private:
+  static void bindAll(Statement& st, const std::vector<std::string>& params) {
+    // Numbers as numbers: LIMIT takes no text.
+    for (size_t i = 0; i < params.size(); ++i) {
+      const std::string& v = params[i];
+      const bool number =
+          !v.empty() && v.size() < 19 && v.find_first_not_of("0123456789") == std::string::npos;
+      if (number)
+        st.bind(static_cast<int>(i + 1), static_cast<int64_t>(std::stoll(v)));
+      else
+        st.bind(static_cast<int>(i + 1), v);
+    }
+  }
+
   // A write that changes one row when its target exists.
   template <class Change>
   SyncEdit changeOne(Change change) {
@@ -535,9 +671,57 @@ class SqliteStore final : public Store {
         st.bindNull(7);
       else
         st.bind(7, d.data);
-      return st.bind(8, now()).run();
+      return st.bind(8, now()).run() && (d.druh != "zaznam" || saveWebRow(c, account, d));
     };
     return steps;
+  }
+
+  // The record's row of the web index in place of the one it had (none for a deletion).
+  static bool saveWebRow(Connection& c, int64_t account, const SyncDocument& d) {
+    Statement remove(c, sql::sqlite::kWebRowRemove);
+    if (!remove.bind(1, account).bind(2, d.id).run()) return false;
+    if (d.smazano) return true;
+    const std::optional<WebRow> r = webindex::rowOf(d.id, d.data);
+    if (!r || r->skryto) return true;
+    Statement add(c, sql::sqlite::kWebRowAdd);
+    add.bind(1, account).bind(2, r->id).bind(3, r->typ).bind(4, r->nazev).bind(5, r->puvodni);
+    add.bind(6, r->interpret).bind(7, r->rok).bind(8, r->pridano).bind(9, r->pujceno ? 1 : 0);
+    add.bind(10, r->prani ? 1 : 0).bind(11, r->nahled).bind(12, r->razeni).bind(13, r->hledat);
+    if (!add.run()) return false;
+    const int64_t rid = sqlite3_last_insert_rowid(c.db());
+    for (const std::string& k : r->kategorie) {
+      Statement cat(c, sql::sqlite::kWebCategoryAdd);
+      if (!cat.bind(1, account).bind(2, k).bind(3, rid).run()) return false;
+    }
+    return true;
+  }
+
+  // Records stored before the web index existed get their rows, in one transaction.
+  bool indexForWeb(std::string& error) {
+    Connection& c = *writer_;
+    std::vector<std::pair<int64_t, SyncDocument>> missing;
+    {
+      Statement st(c, sql::sqlite::kWebUnindexed);
+      while (st.step()) {
+        SyncDocument d{"zaznam", st.text(1)};
+        d.data = st.text(2);
+        missing.emplace_back(st.integer(0), std::move(d));
+      }
+      if (st.failed()) {
+        error = "cannot read the records for the web index: " + c.message();
+        return false;
+      }
+    }
+    Statement old(c, sql::sqlite::kWebSessionsOld);
+    old.bind(1, now()).run();
+    if (missing.empty()) return true;
+    bool ok = c.exec("BEGIN");
+    for (const auto& [account, d] : missing)
+      ok = ok && saveWebRow(c, account, d);
+    if (ok && c.exec("COMMIT")) return true;
+    error = "cannot make the web index: " + c.message();
+    c.exec("ROLLBACK");
+    return false;
   }
 
  public:

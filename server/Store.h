@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SyncData.h"
+#include "WebData.h"
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -105,6 +106,25 @@ class Store {
   // 201 for a cover new to the account, 200 for one it has, -1 when the database failed.
   virtual int putCover(int64_t account, const std::string& sha256, const std::string& bytes) = 0;
   virtual SyncEdit cover(int64_t account, const std::string& sha256, std::string& bytes) = 0;
+
+  // The web view (WebData.h). The account's records in the web index, filtered, sorted
+  // and paged; nothing when the database failed.
+  virtual std::optional<WebPage> webList(int64_t account, const WebQuery& q) = 0;
+  // The categories the account's records name, sorted.
+  virtual std::optional<std::vector<std::string>> webCategories(int64_t account) = 0;
+  // A document that is not deleted (Unknown: none such of this account).
+  virtual SyncEdit document(int64_t account, const std::string& druh, const std::string& id,
+                            SyncDocument& out) = 0;
+  // Every document of the kind that is not deleted (for the loans: there are few).
+  virtual std::optional<std::vector<SyncDocument>> documents(int64_t account,
+                                                             const std::string& druh) = 0;
+  // A new session or link with the SHA-256 (hex) of its secret; its id, -1 on failure.
+  virtual int64_t addWebKey(const std::string& hash, const WebKey& key) = 0;
+  // The key of that hash while it is neither revoked nor expired (Unknown otherwise).
+  virtual SyncEdit webKey(const std::string& hash, WebKey& out) = 0;
+  virtual std::optional<std::vector<WebKey>> webKeys(int64_t account, WebKeyKind kind) = 0;
+  // Revokes the account's key of that id (Unknown: no such live key of the account).
+  virtual SyncEdit revokeWebKey(int64_t account, int64_t id) = 0;
 };
 
 struct StoreOptions {

@@ -131,6 +131,37 @@ int listDevices(Store& store, const std::string& name, std::ostream& out, std::o
   return 0;
 }
 
+// `share add|list|revoke`: the account's shared links of the web view.
+int shareCommand(Store& store, const std::string& verb, const std::string& name, int64_t link,
+                 std::ostream& out, std::ostream& err) {
+  int64_t account = 0;
+  std::string hash;
+  const SyncEdit found = store.accountByName(name, account, hash);
+  if (found != SyncEdit::Done) return report(found, out, err, "", "no such account: " + name);
+  if (verb == "add") {
+    const std::string token = newToken();
+    WebKey key;
+    key.kind = WebKeyKind::Link;
+    key.account = account;
+    key.name = "Odkaz správce";
+    if (store.addWebKey(tokenHash(token), key) < 0)
+      return report(SyncEdit::Failed, out, err, "", "");
+    out << "/s/" << token << "/\n";
+    return 0;
+  }
+  if (verb == "revoke")
+    return report(store.revokeWebKey(account, link), out, err,
+                  "link revoked: " + std::to_string(link) + " of " + name,
+                  "no such link of " + name + ": " + std::to_string(link));
+  const auto links = store.webKeys(account, WebKeyKind::Link);
+  if (!links) return report(SyncEdit::Failed, out, err, "", "");
+  out << "id\tname\tcreated\tstate\n";
+  for (const WebKey& k : *links)
+    out << k.id << "\t" << k.name << "\t" << isoTime(k.created) << "\t"
+        << (k.revoked ? "revoked" : "active") << "\n";
+  return 0;
+}
+
 }  // namespace
 
 std::string hashPassword(const std::string& password) {
@@ -181,7 +212,9 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
       "usage: vitrolan-server user add NAME [--data DIR] [--database URL]  (password on stdin)\n"
       "       vitrolan-server user list|remove NAME [--data DIR] [--database URL]\n"
       "       vitrolan-server device list NAME [--data DIR] [--database URL]\n"
-      "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n";
+      "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n"
+      "       vitrolan-server share add|list NAME [--data DIR] [--database URL]\n"
+      "       vitrolan-server share revoke NAME LINK_ID [--data DIR] [--database URL]\n";
   Command cmd;
   const std::string what = argv[1];
   const bool parsed = parse(argc, argv, cmd);
@@ -191,6 +224,8 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
                       : what == "user" && (w[0] == "add" || w[0] == "remove") ? 2
                       : what == "device" && w[0] == "list"                    ? 2
                       : what == "device" && w[0] == "revoke"                  ? 3
+                      : what == "share" && (w[0] == "add" || w[0] == "list")  ? 2
+                      : what == "share" && w[0] == "revoke"                   ? 3
                                                                               : 0;
   if (!parsed || want == 0 || w.size() != want) {
     err << kUsage;
@@ -208,7 +243,7 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
       device = 0;
     }
     if (device <= 0 || std::to_string(device) != w[2]) {
-      err << "invalid device id: " << w[2] << "\n";
+      err << "invalid " << (what == "share" ? "link" : "device") << " id: " << w[2] << "\n";
       return 2;
     }
   }
@@ -227,6 +262,7 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
     err << error << "\n";
     return 1;
   }
+  if (what == "share") return shareCommand(*store, w[0], w[1], device, out, err);
   if (what == "user" && w[0] == "add") return addUser(*store, w[1], in, out, err);
   if (what == "user" && w[0] == "list") return listUsers(*store, out, err);
   if (what == "user")

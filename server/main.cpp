@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     std::cout << usage();
     return 0;
   }
-  if (argc >= 2 && (std::string(argv[1]) == "user" || std::string(argv[1]) == "device")) {
+  if (argc >= 2 && (std::string(argv[1]) == "user" || std::string(argv[1]) == "device" ||
+                    std::string(argv[1]) == "share")) {
     ::umask(077);
     return syncaccounts::runCommand(argc, argv, std::cin, std::cout, std::cerr);
   }
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
       openStore({o.database, o.data / "vitrolan.sqlite", o.dbConnections}, error);
   if (!store) return fail(error);
   const Content content(o.content, *key);
-  ServerContext ctx{*store, content, o.homepage};
+  ServerContext ctx{*store, content, o.homepage, !o.addressHeader.empty()};
   RateLimiter limiter(o.rateLimit);
 
   HttpLimits limits;
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   addServiceScripts(server, ctx);
   addRecordScripts(server, ctx);
   addSyncRoutes(server, ctx);
+  addWebRoutes(server, ctx);
   const int port = server.listenOn(o.listen, o.port, error);
   if (port <= 0) return fail(error);
   if (!isLoopback(o.listen))
