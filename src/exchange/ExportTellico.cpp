@@ -353,13 +353,13 @@ std::string ZpravaTellico(const std::vector<SouborTellico>& soubory, int typ) {
            PocetZaznamu(s.souhrn.zaznamu) + ", " +
            PocetTvaru(s.souhrn.obalu, "obal", "obaly", "obalů") + ", " +
            PocetTvaru(s.souhrn.pujcek, "výpůjčka", "výpůjčky", "výpůjček") + ".\n";
-    for (const auto& [nazev, pocet] : s.souhrn.ztraty) {
+    for (const auto& ztrata : s.souhrn.ztraty) {
       auto it = std::find_if(ztraty.begin(), ztraty.end(),
-                             [&](const auto& z) { return z.first == nazev; });
+                             [&](const auto& z) { return z.first == ztrata.first; });
       if (it == ztraty.end())
-        ztraty.emplace_back(nazev, pocet);
+        ztraty.push_back(ztrata);
       else
-        it->second += pocet;
+        it->second += ztrata.second;
     }
   }
   for (int t = 1; t <= 3; ++t) {
