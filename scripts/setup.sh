@@ -35,7 +35,7 @@ test=(
 )
 package=(dpkg-dev file)
 xvfb=(xvfb xauth)
-screenshots=(xvfb xauth x11-utils openbox xdotool imagemagick)
+screenshots=(xvfb xauth x11-utils openbox xdotool imagemagick qt6-gtk-platformtheme adwaita-qt6)
 
 [ $# -gt 0 ] || set -- build
 packages=()
