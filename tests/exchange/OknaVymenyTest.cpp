@@ -1,5 +1,6 @@
 // The import, export, statistics and report windows used as a user would, on the main
 // window of a real program with scripted file dialogs and answers.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBarSeries>
@@ -35,6 +36,7 @@
 #include "listview/ui/TfrmMain.h"
 #include "support/FakeDialogy.h"
 #include "support/TestFiles.h"
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 
@@ -141,6 +143,31 @@ class OknaVymenyTest : public QObject {
   }
 
   // Tellico: a file for each kind the tab has, then the summary with what Tellico lacks.
+  // The windows of their own (not dialog pages) give their captions and buttons
+  // Alt+letters, each its own.
+  void ownWindowsHaveTheirAltLetters() {
+    Okno o;
+    OknoExportu exportu(&o.okno, o.program.kontext, o.db);
+    OknoSestavy sestavy(&o.okno, o.program.kontext, o.db);
+    for (QWidget* okno : std::initializer_list<QWidget*>{&exportu, &sestavy}) {
+      QSet<QChar> pismena;
+      for (QWidget* w : okno->findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+          text = l->text();
+        else if (const auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+          text = b->text();
+        else
+          continue;
+        const QChar c = mnemoniky::Pismeno(text);
+        QVERIFY2(!c.isNull(), qPrintable(text));
+        QVERIFY2(!pismena.contains(c), qPrintable(text));
+        pismena.insert(c);
+      }
+      QVERIFY(pismena.size() >= 4);
+    }
+  }
+
   void tellicoExportSummarisesFilesAndLosses() {
     Okno o;
     o.db[0].Kod = cz("A1");

@@ -16,6 +16,7 @@
 #include "support/TestFiles.h"
 #include "sync/PrevodJson.h"
 #include "sync/ui/OknoKonfliktu.h"
+#include "users/ui/Mnemoniky.h"
 
 class OknoKonfliktuTest : public QObject {
   Q_OBJECT
@@ -69,7 +70,14 @@ class OknoKonfliktuTest : public QObject {
       QCOMPARE(okno.tabulka->item(0, s)->text(), ocekavane[s]);
     QCOMPARE(okno.pouzita->toPlainText(), QStringLiteral("doma"));
     QCOMPARE(okno.odlozena->toPlainText(), QStringLiteral("notebook"));
-    QCOMPARE(okno.pouzitOdlozenou->text(), QStringLiteral("Použít tuto hodnotu"));
+    // Both buttons read the same, each with an Alt+letter of its own.
+    QCOMPARE(okno.pouzitOdlozenou->text().remove(QLatin1Char('&')),
+             QStringLiteral("Použít tuto hodnotu"));
+    QCOMPARE(okno.pouzitPouzitou->text().remove(QLatin1Char('&')),
+             QStringLiteral("Použít tuto hodnotu"));
+    QVERIFY(mnemoniky::Pismeno(okno.pouzitOdlozenou->text()) !=
+            mnemoniky::Pismeno(okno.pouzitPouzitou->text()));
+    QVERIFY(!mnemoniky::Pismeno(okno.pouzitPouzitou->text()).isNull());
   }
 
   void theOtherValueGoesIntoTheRecord() {

@@ -19,6 +19,7 @@
 #include "exchange/SqliteExport.h"
 #include "exchange/ui/ScopeChoice.h"
 #include "media/TNMediaList.h"
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 QString u(const char* t) {
@@ -70,6 +71,7 @@ OknoExportu::OknoExportu(QWidget* rodic, Kontext& kontext, TNMediaList& db, TNKo
     if (Exportuj()) accept();
   });
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  mnemoniky::PridejOknu(this);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "exchange/ExportZaznamu.h"
 #include "exchange/ui/ScopeChoice.h"
 #include "media/TNMediaList.h"
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 QString u(const char* t) {
@@ -50,6 +51,7 @@ OknoSestavy::OknoSestavy(QWidget* rodic, Kontext& kontext, const TNMediaList& db
   connect(pdf, &QPushButton::clicked, this, [this] { UlozPdf(); });
   connect(tisk, &QPushButton::clicked, this, &OknoSestavy::Tisk);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  mnemoniky::PridejOknu(this);
 }
 
 vymena::Sestava OknoSestavy::Sestava() const {

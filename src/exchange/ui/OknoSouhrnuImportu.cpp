@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "users/ui/Mnemoniky.h"
+
 namespace {
 
 QString u(const std::string& s) {
@@ -92,4 +94,5 @@ OknoSouhrnuImportu::OknoSouhrnuImportu(QWidget* rodic, const vymena::SouhrnImpor
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
   sloupec->addWidget(tlacitka);
   resize(860, sizeHint().height());
+  mnemoniky::PridejOknu(this);
 }

@@ -17,6 +17,7 @@
 #include "core/Kontext.h"
 #include "core/VyberSouboru.h"
 #include "exchange/Statistika.h"
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ OknoStatistiky::OknoStatistiky(QWidget* rodic, Kontext& kontext, const TNMediaLi
   rozlozeni->addWidget(tlacitka);
   connect(png, &QPushButton::clicked, this, [this] { UlozGraf(); });
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  mnemoniky::PridejOknu(this);
 }
 
 bool OknoStatistiky::UlozGraf() {

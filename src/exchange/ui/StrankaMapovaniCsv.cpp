@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "users/ui/BarvyProgramu.h"
+#include "users/ui/Mnemoniky.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ StrankaMapovaniCsv::StrankaMapovaniCsv(QWidget* rodic, std::string data)
   connect(oddelovac, &QComboBox::currentIndexChanged, this, [this] { nactiRadky(); });
   connect(prvniRadekData, &QCheckBox::toggled, this, [this] { nactiRadky(); });
   nactiRadky();
+  mnemoniky::PridejOknu(this);
 }
 
 void StrankaMapovaniCsv::nactiRadky() {

@@ -16,6 +16,7 @@
 #include "sync/PrevodJson.h"
 #include "sync/Slouceni.h"
 #include "sync/UcetSynchronizace.h"
+#include "users/ui/Mnemoniky.h"
 
 OknoKonfliktu::OknoKonfliktu(QWidget* rodic, Kontext& kontext, TNMediaList& db, QString databaze)
     : QDialog(rodic),
@@ -61,6 +62,7 @@ OknoKonfliktu::OknoKonfliktu(QWidget* rodic, Kontext& kontext, TNMediaList& db, 
   resize(720, 420);
   stav_.Otevri(StavSynchronizace::SouborStavu(databaze_), false);
   nacti();
+  mnemoniky::PridejOknu(this);
 }
 
 OknoKonfliktu::~OknoKonfliktu() = default;

@@ -15,6 +15,7 @@
 #include "core/OchranaDat.h"
 #include "sync/StavSynchronizace.h"
 #include "sync/UcetSynchronizace.h"
+#include "users/ui/Mnemoniky.h"
 
 OknoSynchronizace::OknoSynchronizace(QWidget* rodic, Kontext& kontext, const WebKlient& web,
                                      const OchranaDat& ochrana, QString databaze)
@@ -60,6 +61,7 @@ OknoSynchronizace::OknoSynchronizace(QWidget* rodic, Kontext& kontext, const Web
     if (!stav.Token(ochrana_).isEmpty())
       heslo->setPlaceholderText(QStringLiteral("počítač je přihlášen"));
   }
+  mnemoniky::PridejOknu(this);
 }
 
 bool OknoSynchronizace::Uloz() {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QToolButton>
 
 namespace {
 
@@ -90,6 +91,17 @@ QStringList PridejPrvkum(const QList<QWidget*>& prvky, const QStringList& obsaze
     if (t != textPrvku(prvky[i])) nastavText(prvky[i], t);
   }
   return texty;
+}
+
+void PridejOknu(QWidget* okno) {
+  QList<QWidget*> prvky;
+  for (QWidget* w : okno->findChildren<QWidget*>()) {
+    const auto* popisek = qobject_cast<const QLabel*>(w);
+    if ((popisek && popisek->buddy()) ||
+        (qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QToolButton*>(w)))
+      prvky << w;
+  }
+  PridejPrvkum(prvky);
 }
 
 void ZmenText(QLabel* popisek, const QString& text) {

@@ -29,6 +29,9 @@ void PridejDoMenu(QMenu* menu);
 // Gives labels and buttons (other widgets are passed over) their Alt+letters, leaving the
 // letters of `obsazene` free. Returns `obsazene` followed by their texts.
 QStringList PridejPrvkum(const QList<QWidget*>& prvky, const QStringList& obsazene = {});
+// Gives a window built of plain widgets (a QDialog of its own) its Alt+letters: the
+// captions that name a field (with a buddy) and the buttons, without clashes.
+void PridejOknu(QWidget* okno);
 // A new text for a caption, button or menu item that had an Alt+letter: the same letter
 // when the new text has it, else one no other caption, button or menu of its window (or
 // item of its menu) holds. A text that never had a letter is set as it is.
