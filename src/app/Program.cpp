@@ -33,6 +33,10 @@ Program::Program(Dialogy& d, const ProgramVolby& volby)
   databaze.PriOdstraneni = [this](const std::vector<int32_t>& ids) {
     ucet_synchronizace::ZaznamenejOdstranene(qs(databaze.CestaSouboru), ids);
   };
+  pujcky.PriOdstraneni = [this](const std::vector<int32_t>& ids) {
+    ucet_synchronizace::ZaznamenejOdstranene(qs(databaze.CestaSouboru), ids,
+                                             QStringLiteral("vypujcka"));
+  };
   if (!volby.slozkaProgramu.isEmpty()) common.NastavSlozkuProgramu(volby.slozkaProgramu);
   common.NactiZnaky();
   slozky.NastavAplikacniData(volby.aplikacniData);

@@ -175,6 +175,25 @@ bool ctiPujcky(Cteni& c, const QJsonObject& koren, TNMediaPujcky& p) {
   return true;
 }
 
+}  // namespace
+
+QJsonObject PujckaDoJson(const TNMediaPujcka& p) {
+  std::string out;
+  json_pole::Objekt<P>(out, p, kPujcka);
+  if (!out.empty() && out.back() == ',') out.pop_back();
+  return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object();
+}
+
+bool PujckaZJson(const QJsonObject& o, TNMediaPujcka& p, QString& chyba) {
+  Cteni c{chyba};
+  TNMediaPujcka nova;
+  if (!json_pole::Cti<P>(c, o, nova, kPujcka, QString())) return false;
+  p = nova;
+  return true;
+}
+
+namespace {
+
 // What broke the JSON, in the user's words.
 const char* chybaJson(QJsonParseError::ParseError e) {
   switch (e) {

@@ -19,13 +19,20 @@
 #include "exchange/PripravenyImport.h"
 
 class TNKontakty;
+class QJsonObject;
 class TNMediaList;
 struct Kontext;
+struct TNMediaPujcka;
 
 namespace vymena {
 
 inline constexpr const char* kFormatUplnehoExportu = "vitrolan-export";
 inline constexpr int kVerzeUplnehoExportu = 1;
+
+// One loan as the document's loan list holds it (its ID included), and back; a damaged
+// object is refused with `chyba` and leaves the loan as it was.
+QJsonObject PujckaDoJson(const TNMediaPujcka& p);
+bool PujckaZJson(const QJsonObject& o, TNMediaPujcka& p, QString& chyba);
 
 // Whether the bytes are such a document, by its "format" key.
 bool JeUplnyExport(std::string_view data);

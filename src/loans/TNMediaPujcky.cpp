@@ -56,6 +56,10 @@ int TNMediaPujcky::NajdiPujcku(uint32_t id) const {
 }
 
 void TNMediaPujcky::OdstranOznacene() {
+  std::vector<int32_t> odstranene;
+  for (const TNMediaPujcka& p : polozky_) {
+    if (p.Vymazat) odstranene.push_back(static_cast<int32_t>(p.ID));
+  }
   int konec = Pocet();
   for (int j = 0; j < konec; ++j) {
     if (!(*this)[j].Vymazat) continue;
@@ -65,6 +69,7 @@ void TNMediaPujcky::OdstranOznacene() {
     --konec;
   }
   polozky_.resize(static_cast<size_t>(std::max(konec, 0)));
+  if (PriOdstraneni && !odstranene.empty()) PriOdstraneni(odstranene);
 }
 
 void TNMediaPujcky::OznacZmenu(bool zmena) {

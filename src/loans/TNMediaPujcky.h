@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ class TNMediaPujcky {
   int NajdiPujcku(uint32_t id) const;
   // Removes the loans marked Vymazat; each hole is filled by the last unmarked loan.
   void OdstranOznacene();
+  // Told the numbers of the loans OdstranOznacene removed (the sync journals them).
+  std::function<void(const std::vector<int32_t>&)> PriOdstraneni;
   void OznacZmenu(bool zmena);
 
   // The loan section; databaseVersion 2 rebuilds the column set of older sections.

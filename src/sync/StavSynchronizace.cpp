@@ -17,6 +17,7 @@ constexpr const char* kSchema =
     " mistni INTEGER NOT NULL, verze INTEGER NOT NULL, zaklad TEXT NOT NULL,"
     " otisk TEXT NOT NULL, obsah TEXT NOT NULL DEFAULT '', PRIMARY KEY (druh, globalni));"
     "CREATE TABLE IF NOT EXISTS odstranene (mistni INTEGER PRIMARY KEY);"
+    "CREATE TABLE IF NOT EXISTS odstranene_pujcky (mistni INTEGER PRIMARY KEY);"
     "CREATE TABLE IF NOT EXISTS rozpory (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " druh TEXT NOT NULL, globalni TEXT NOT NULL, nazev TEXT NOT NULL, pole TEXT NOT NULL,"
     " pouzita TEXT NOT NULL, odlozena TEXT NOT NULL);";
@@ -226,24 +227,35 @@ bool StavSynchronizace::OdeberDokument(const QString& druh, const QString& globa
   return true;
 }
 
-bool StavSynchronizace::PridejOdstranene(const std::vector<int32_t>& mistni) {
+namespace {
+
+bool jePujcka(const QString& druh) {
+  return druh == QLatin1String("vypujcka");
+}
+
+}  // namespace
+
+bool StavSynchronizace::PridejOdstranene(const std::vector<int32_t>& mistni, const QString& druh) {
   for (int32_t id : mistni) {
-    Prikaz p(db_, "INSERT OR IGNORE INTO odstranene (mistni) VALUES (?)");
+    Prikaz p(db_, jePujcka(druh) ? "INSERT OR IGNORE INTO odstranene_pujcky (mistni) VALUES (?)"
+                                 : "INSERT OR IGNORE INTO odstranene (mistni) VALUES (?)");
     if (!p.cislo(1, id).proved()) return false;
   }
   return true;
 }
 
-std::vector<int32_t> StavSynchronizace::Odstranene() const {
+std::vector<int32_t> StavSynchronizace::Odstranene(const QString& druh) const {
   std::vector<int32_t> v;
-  Prikaz p(db_, "SELECT mistni FROM odstranene ORDER BY mistni");
+  Prikaz p(db_, jePujcka(druh) ? "SELECT mistni FROM odstranene_pujcky ORDER BY mistni"
+                               : "SELECT mistni FROM odstranene ORDER BY mistni");
   while (p.radek())
     v.push_back(static_cast<int32_t>(p.cisloSloupce(0)));
   return v;
 }
 
-bool StavSynchronizace::VymazOdstranene(int32_t mistni) {
-  Prikaz p(db_, "DELETE FROM odstranene WHERE mistni = ?");
+bool StavSynchronizace::VymazOdstranene(int32_t mistni, const QString& druh) {
+  Prikaz p(db_, jePujcka(druh) ? "DELETE FROM odstranene_pujcky WHERE mistni = ?"
+                               : "DELETE FROM odstranene WHERE mistni = ?");
   return p.cislo(1, mistni).proved();
 }
 

@@ -77,10 +77,11 @@ class StavSynchronizace {
   bool UlozDokument(const Dokument& d);
   bool OdeberDokument(const QString& druh, const QString& globalni);
 
-  // The journal of records deleted here since the last sync, by local id.
-  bool PridejOdstranene(const std::vector<int32_t>& mistni);
-  std::vector<int32_t> Odstranene() const;
-  bool VymazOdstranene(int32_t mistni);
+  // The journal of records (or loans, druh "vypujcka") deleted here since the last
+  // sync, by local id.
+  bool PridejOdstranene(const std::vector<int32_t>& mistni, const QString& druh = "zaznam");
+  std::vector<int32_t> Odstranene(const QString& druh = "zaznam") const;
+  bool VymazOdstranene(int32_t mistni, const QString& druh = "zaznam");
 
   std::vector<Rozpor> Rozpory() const;
   bool PridejRozpor(Rozpor r);

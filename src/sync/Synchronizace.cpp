@@ -7,11 +7,14 @@
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
 #include "core/Binary.h"
+#include "loans/Pujcovani.h"
+#include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
 
 namespace {
 
 const QString kZaznam = QStringLiteral("zaznam");
+const QString kVypujcka = QStringLiteral("vypujcka");
 constexpr int kStrana = 500;
 constexpr size_t kDavka = 1000;
 constexpr int kOpakovaniRozporu = 5;
@@ -130,9 +133,9 @@ QString Synchronizace::otiskCiselniku(const TNMediaList& db) {
 
 void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
                                const QJsonObject& zaklad, const QString& otisk,
-                               const QString& obsah) {
+                               const QString& obsah, const QString& druh) {
   StavSynchronizace::Dokument d;
-  d.druh = kZaznam;
+  d.druh = druh;
   d.globalni = id;
   d.mistni = mistni;
   d.verze = verze;
@@ -153,7 +156,8 @@ void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int6
 
 void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& dokument,
                                       const QJsonObject& zaklad, const QJsonObject& moje,
-                                      const QJsonObject& jejich, QJsonObject& vysledek) {
+                                      const QJsonObject& jejich, QJsonObject& vysledek,
+                                      const QString& druh) {
   slouceni::Volby volby;
   volby.mojeNovejsi = novejsi(moje, jejich);
   volby.bezRozporu = {prevod_.KlicZmeny()};
@@ -161,7 +165,7 @@ void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& doku
   vysledek = v.dokument;
   for (const slouceni::Rozpor& r : v.rozpory) {
     StavSynchronizace::Rozpor x;
-    x.druh = kZaznam;
+    x.druh = druh;
     x.globalni = id;
     x.nazev = dokument.value(prevod_.KlicNazvu()).toString();
     x.pole = r.pole;
@@ -187,7 +191,7 @@ bool Synchronizace::Stahni() {
     if (!klient_.Zmeny(od, kStrana, strana, aktualni, vice)) return selhalo();
     for (auto& z : strana) {
       od = std::max(od, z.seq);
-      if (z.druh != kZaznam) continue;
+      if (z.druh != kZaznam && z.druh != kVypujcka) continue;
       // A document changed again while the pages came is taken in its latest state.
       const auto [it, novy] = podleId.try_emplace(z.id, stazene_.size());
       if (novy)
@@ -359,13 +363,22 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   }
   indexuj(db);
   journal_ = stav_.Odstranene();
+  journalPujcek_ = stav_.Odstranene(kVypujcka);
+  vymazatPujcky_.clear();
   ciselnikyBezZmeny_ = stav_.Hodnota("ciselniky") == otiskCiselniku(db);
   // The mappings and conflicts stored on the way go in one transaction.
   const bool transakce = stav_.Zacni();
   // Records created by the pull are mapped in zaklady_, so the local pass skips them.
-  for (const auto& z : stazene_)
-    slucStazeny(db, z);
+  for (const auto& z : stazene_) {
+    if (z.druh == kZaznam) slucStazeny(db, z);
+  }
   slucMistni(db);
+  // Loans after the records: a loan names its record by the record's global id.
+  indexujPujcky(db);
+  for (const auto& z : stazene_) {
+    if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
+  }
+  slucMistniPujcky(db);
   if (transakce && !stav_.Potvrd()) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
@@ -374,6 +387,11 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   const auto hook = std::exchange(db.PriOdstraneni, nullptr);
   db.OdstranOznacene();
   db.PriOdstraneni = hook;
+  TNMediaPujcky& pujcky = db.Pujcky();
+  const auto hookPujcek = std::exchange(pujcky.PriOdstraneni, nullptr);
+  pujcky.OdstranOznacene();
+  pujcky.PriOdstraneni = hookPujcek;
+  pujcovani::UvolniZaznamy(db);
   if (!stazene_.empty()) db.OznacZmeny(true, true);
   return true;
 }
@@ -391,8 +409,8 @@ bool Synchronizace::Odesli() {
       const size_t do_ = std::min(fronta.size(), od + kDavka);
       std::vector<KlientSynchronizace::Zmena> zmeny;
       for (size_t j = od; j < do_; ++j)
-        zmeny.push_back(
-            {kZaznam, fronta[j].id, fronta[j].zaklad, 0, fronta[j].smazano, fronta[j].dokument});
+        zmeny.push_back({fronta[j].druh, fronta[j].id, fronta[j].zaklad, 0, fronta[j].smazano,
+                         fronta[j].dokument});
       std::vector<KlientSynchronizace::Vysledek> vysledky;
       if (!klient_.Odesli(zmeny, NoveGlobalniId(), vysledky)) return selhalo();
       preskocVlastni(vysledky);
@@ -428,7 +446,8 @@ bool Synchronizace::Odesli() {
                            .arg(o.dokument.value(prevod_.KlicNazvu()).toString());
         } else {
           QJsonObject vysledek;
-          zaznamenejRozpory(o.id, o.dokument, o.zakladniDokument, o.dokument, a.data, vysledek);
+          zaznamenejRozpory(o.id, o.dokument, o.zakladniDokument, o.dokument, a.data, vysledek,
+                            o.druh);
           o.zapsatMistne = o.zapsatMistne || vysledek != o.dokument;
           o.dokument = vysledek;
           o.zakladniDokument = a.data;
@@ -462,7 +481,12 @@ void Synchronizace::preskocVlastni(const std::vector<KlientSynchronizace::Vysled
 bool Synchronizace::Dokonci(TNMediaList& db) {
   bool zmeneno = false;
   indexuj(db);  // the window may have changed the records since the merge
+  indexujPujcky(db);
   for (const Odchozi& o : hotove_) {
+    if (o.druh == kVypujcka) {
+      dokonciPujcku(db, o);
+      continue;
+    }
     if (o.smazano) {
       odebrat_.insert(o.id);
       vymazatZOdstranenych_.push_back(o.mistni);
@@ -496,10 +520,14 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   bool ok = true;
   for (const auto& [id, d] : zaklady_)
     ok = ok && (odebrat_.count(id) != 0 || stav_.UlozDokument(d));
-  for (const QString& id : odebrat_)
-    ok = ok && stav_.OdeberDokument(kZaznam, id) && stav_.OdeberRozporyDokumentu(kZaznam, id);
+  for (const QString& id : odebrat_) {
+    const QString& druh = stav_.Najdi(kVypujcka, id) != nullptr ? kVypujcka : kZaznam;
+    ok = ok && stav_.OdeberDokument(druh, id) && stav_.OdeberRozporyDokumentu(druh, id);
+  }
   for (int32_t m : vymazatZOdstranenych_)
     ok = ok && stav_.VymazOdstranene(m);
+  for (int32_t m : vymazatPujcky_)
+    ok = ok && stav_.VymazOdstranene(m, kVypujcka);
   ok = ok && stav_.NastavHodnotu("ciselniky", otiskCiselniku(db)) &&
        stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
        stav_.NastavHodnotu("dalsi_id", QString::number(db.DalsiID));

@@ -79,6 +79,7 @@ class Synchronizace {
     QJsonObject mistniPredtim;  // the record's document when it was read, to see later edits
     bool zapsatMistne = false;  // the merged document is to go into the record
     QString obsahPredtim;       // the record's bytes then (Obsah)
+    QString druh = QStringLiteral("zaznam");
   };
 
   bool selhalo();
@@ -92,13 +93,25 @@ class Synchronizace {
   void slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z);
   void slucMistni(TNMediaList& db);
   void novyZaklad(const QString& id, int32_t mistni, int64_t verze, const QJsonObject& zaklad,
-                  const QString& otisk, const QString& obsah = QString());
+                  const QString& otisk, const QString& obsah = QString(),
+                  const QString& druh = QStringLiteral("zaznam"));
   static QString otiskCiselniku(const TNMediaList& db);
   void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                       const QJsonObject& zaklad);
   void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
-                         const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek);
+                         const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek,
+                         const QString& druh = QStringLiteral("zaznam"));
   bool novejsi(const QJsonObject& a, const QJsonObject& b) const;
+  // Loans (SynchronizacePujcek.cpp) travel as "vypujcka" documents after the records,
+  // each naming the global id of the record it lends.
+  void indexujPujcky(const TNMediaList& db);
+  QJsonObject dokumentPujcky(const TNMediaList& db, int i) const;
+  int32_t zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonObject& dokument);
+  void mapujPujcku(const QString& id, int32_t cislo, int64_t verze, const QJsonObject& zaklad);
+  void odesliPujcku(Odchozi o);
+  void slucStazenouPujcku(TNMediaList& db, const KlientSynchronizace::Zmena& z);
+  void slucMistniPujcky(TNMediaList& db);
+  void dokonciPujcku(TNMediaList& db, const Odchozi& o);
   void preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky);
 
   StavSynchronizace& stav_;
@@ -123,4 +136,7 @@ class Synchronizace {
   bool ciselnikyBezZmeny_ = false;
   std::unordered_map<int32_t, int> pozice_;  // local id -> index in the database
   std::vector<int32_t> journal_;
+  std::vector<int32_t> journalPujcek_;
+  std::vector<int32_t> vymazatPujcky_;
+  std::unordered_map<uint32_t, QString> zaznamPujcky_;  // loan number -> record's global id
 };

@@ -48,10 +48,12 @@ std::optional<bool> ZeptejSeNaSlouceni(Dialogy& dialogy) {
   return std::nullopt;
 }
 
-void ZaznamenejOdstranene(const QString& databaze, const std::vector<int32_t>& ids) {
+void ZaznamenejOdstranene(const QString& databaze, const std::vector<int32_t>& ids,
+                          const QString& druh) {
   if (databaze.isEmpty() || !StavSynchronizace::Existuje(databaze)) return;
   StavSynchronizace stav;
-  if (stav.Otevri(StavSynchronizace::SouborStavu(databaze), false)) stav.PridejOdstranene(ids);
+  if (stav.Otevri(StavSynchronizace::SouborStavu(databaze), false))
+    stav.PridejOdstranene(ids, druh);
 }
 
 namespace {

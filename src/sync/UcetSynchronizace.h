@@ -30,9 +30,11 @@ bool JePrvniSMistnimiZaznamy(const StavSynchronizace& stav, const TNMediaList& d
 // false to replace them by it, nothing when the user cancelled.
 std::optional<bool> ZeptejSeNaSlouceni(Dialogy& dialogy);
 
-// The hook of TNMediaList::PriOdstraneni: the removed records go into the deletion
-// journal of the database's sync state, when it has one.
-void ZaznamenejOdstranene(const QString& databaze, const std::vector<int32_t>& ids);
+// The hook of TNMediaList::PriOdstraneni (and, with druh "vypujcka", of
+// TNMediaPujcky's): the removed ones go into the deletion journal of the database's
+// sync state, when it has one.
+void ZaznamenejOdstranene(const QString& databaze, const std::vector<int32_t>& ids,
+                          const QString& druh = QStringLiteral("zaznam"));
 
 // Resolves a conflict by one of its two values: the used one stays (the conflict just
 // goes), the other one goes into the record as a change of this computer, sent with

@@ -57,6 +57,11 @@ struct Pocitac {
       StavSynchronizace s;
       if (s.Otevri(StavSynchronizace::SouborStavu(soubor), false)) s.PridejOdstranene(ids);
     };
+    db.Pujcky().PriOdstraneni = [this](const std::vector<int32_t>& ids) {
+      StavSynchronizace s;
+      if (s.Otevri(StavSynchronizace::SouborStavu(soubor), false))
+        s.PridejOdstranene(ids, QStringLiteral("vypujcka"));
+    };
   }
 
   // Logs in on the first run, then syncs; true when the run succeeded.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "SyncServer.h"
+#include "exchange/JsonDatabaze.h"
+#include "loans/Pujcovani.h"
 #include "support/TestFiles.h"
 #include "sync/UcetSynchronizace.h"
 
@@ -175,6 +177,86 @@ TEST_P(SynchronizaceTest, TheOtherValueOfAConflictChosenGoesToAllComputers) {
   ASSERT_TRUE(doma->sync(server.address()));
   EXPECT_EQ(qs(doma->db[0].Poznamka), "doma");
   EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+namespace {
+
+// Lends the record as the lending dialog does; the loan's index.
+int pujc(Pocitac& p, int zaznam, const char* jmeno) {
+  pujcovani::PripravNovou(p.db, zaznam);
+  p.db.Pujcky().Pracovni.CeleJmeno = cz(jmeno);
+  p.db.Pujcky().Pracovni.Ulice = cz("Na Příkopě 1");
+  EXPECT_EQ(pujcovani::UlozAktivniPujcku(p.db, -1, zaznam), pujcovani::Ulozeni::Ulozeno);
+  return p.db.Pujcky().Pocet() - 1;
+}
+
+// The loan the record points to, or null.
+const TNMediaPujcka* pujckaZaznamu(const Pocitac& p, int zaznam) {
+  const int32_t id = p.db[zaznam].IDPujcky;
+  const int i = id >= 0 ? p.db.Pujcky().NajdiPujcku(static_cast<uint32_t>(id)) : -1;
+  return i >= 0 ? &p.db.Pujcky()[i] : nullptr;
+}
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, LoansTravelWithTheirRecords) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Kytice");
+  doma->pridej("Máj");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+
+  // Lent at home: the notebook sees the loan on the same record.
+  pujc(*doma, doma->najdi("Máj"), "Jan Novák");
+  pujc(*doma, doma->najdi("Kytice"), "Eva Malá");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_EQ(notebook->db.Pujcky().Pocet(), 2);
+  for (const char* nazev : {"Máj", "Kytice"}) {
+    const int z = notebook->najdi(nazev);
+    ASSERT_TRUE(notebook->db[z].Pujceno) << nazev;
+    const TNMediaPujcka* n = pujckaZaznamu(*notebook, z);
+    const TNMediaPujcka* d = pujckaZaznamu(*doma, doma->najdi(nazev));
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(vymena::PujckaDoJson(*n).value("CeleJmeno"),
+              vymena::PujckaDoJson(*d).value("CeleJmeno"));
+    EXPECT_EQ(n->Nazev, cz(nazev));
+    EXPECT_EQ(n->Ulice, cz("Na Příkopě 1"));
+    EXPECT_EQ(n->PujcenoDne.Den, d->PujcenoDne.Den);
+  }
+
+  // Returned on the notebook: home sees it returned and the record no longer lent.
+  {
+    const int z = notebook->najdi("Máj");
+    TNMediaPujcky& p = notebook->db.Pujcky();
+    p.Pracovni = *pujckaZaznamu(*notebook, z);
+    p.Pracovni.Vraceno = true;
+    ASSERT_EQ(pujcovani::UlozAktivniPujcku(notebook->db, notebook->db[z].IDPujcky, z),
+              pujcovani::Ulozeni::Ulozeno);
+  }
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  const int maj = doma->najdi("Máj");
+  EXPECT_FALSE(doma->db[maj].Pujceno);
+  ASSERT_NE(pujckaZaznamu(*doma, maj), nullptr);
+  EXPECT_TRUE(pujckaZaznamu(*doma, maj)->Vraceno);
+  EXPECT_TRUE(doma->db[doma->najdi("Kytice")].Pujceno);
+
+  // A loan deleted at home goes from the notebook, and its record is free again.
+  TNMediaPujcky& p = doma->db.Pujcky();
+  for (int i = 0; i < p.Pocet(); ++i)
+    p[i].Vymazat = p[i].Nazev == cz("Kytice");
+  p.OdstranOznacene();
+  pujcovani::UvolniZaznamy(doma->db);
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_EQ(notebook->db.Pujcky().Pocet(), 1);
+  EXPECT_EQ(notebook->db.Pujcky()[0].Nazev, cz("Máj"));
+  EXPECT_FALSE(notebook->db[notebook->najdi("Kytice")].Pujceno);
+  EXPECT_EQ(pujckaZaznamu(*notebook, notebook->najdi("Kytice")), nullptr);
+  EXPECT_TRUE(notebook->rozpory().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,

@@ -1,0 +1,183 @@
+// The loans' part of a sync run: the same rules as for records (a base copy per loan,
+// the deletion journal, the three-way merge), with the lending itself done as the
+// lending dialog does it (pujcovani::UlozAktivniPujcku), so the lent record follows.
+#include <algorithm>
+
+#include "Synchronizace.h"
+#include "exchange/JsonDatabaze.h"
+#include "loans/Pujcovani.h"
+#include "loans/TNMediaPujcky.h"
+#include "media/TNMediaList.h"
+
+namespace {
+
+const QString kZaznam = QStringLiteral("zaznam");
+const QString kVypujcka = QStringLiteral("vypujcka");
+// The member naming the lent record's global id (empty when it is not synced).
+const QString kZaznamPujcky = QStringLiteral("Zaznam");
+const QString kId = QStringLiteral("ID");
+
+bool obsahuje(const std::vector<int32_t>& v, int32_t x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+}  // namespace
+
+void Synchronizace::indexujPujcky(const TNMediaList& db) {
+  zaznamPujcky_.clear();
+  for (int i = 0; i < db.Pocet(); ++i) {
+    if (db[i].IDPujcky < 0) continue;
+    const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kZaznam, db[i].ID);
+    if (d != nullptr) zaznamPujcky_[static_cast<uint32_t>(db[i].IDPujcky)] = d->globalni;
+  }
+}
+
+QJsonObject Synchronizace::dokumentPujcky(const TNMediaList& db, int i) const {
+  const TNMediaPujcka& p = db.Pujcky()[i];
+  QJsonObject o = vymena::PujckaDoJson(p);
+  o.remove(kId);
+  const auto it = zaznamPujcky_.find(p.ID);
+  o.insert(kZaznamPujcky, it == zaznamPujcky_.end() ? QString() : it->second);
+  return o;
+}
+
+// Stores the document into the loan numbered `cislo` (or a new loan with -1) as the
+// lending dialog would; returns the loan's number, or -1 when the document is no loan.
+int32_t Synchronizace::zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonObject& dokument) {
+  TNMediaPujcky& pujcky = db.Pujcky();
+  const int j = cislo >= 0 ? pujcky.NajdiPujcku(static_cast<uint32_t>(cislo)) : -1;
+  TNMediaPujcka nova = j >= 0 ? pujcky[j] : TNMediaPujcka{};
+  QJsonObject o = dokument;
+  o.remove(kZaznamPujcky);
+  o.insert(kId, static_cast<int32_t>(nova.ID));
+  QString chyba;
+  if (!vymena::PujckaZJson(o, nova, chyba)) return -1;
+  const StavSynchronizace::Dokument* z =
+      stav_.Najdi(kZaznam, dokument.value(kZaznamPujcky).toString());
+  const int zaznam = z != nullptr ? najdi(db, *z) : -1;
+  // The dialog's working loan is borrowed for the moment and given back.
+  const TNMediaPujcka pracovni = pujcky.Pracovni;
+  pujcky.Pracovni = nova;
+  const int pred = pujcky.Pocet();
+  const auto u = pujcovani::UlozAktivniPujcku(db, j >= 0 ? cislo : -1, zaznam);
+  pujcky.Pracovni = pracovni;
+  if (u != pujcovani::Ulozeni::Ulozeno) return -1;
+  const int32_t vysledek = j >= 0 ? cislo : static_cast<int32_t>(pujcky[pred].ID);
+  if (z != nullptr) zaznamPujcky_[static_cast<uint32_t>(vysledek)] = z->globalni;
+  return vysledek;
+}
+
+void Synchronizace::mapujPujcku(const QString& id, int32_t cislo, int64_t verze,
+                                const QJsonObject& zaklad) {
+  novyZaklad(id, cislo, verze, zaklad, QString(), QString(), kVypujcka);
+  stav_.UlozDokument(zaklady_[id]);
+}
+
+void Synchronizace::odesliPujcku(Odchozi o) {
+  o.druh = kVypujcka;
+  odchozi_.push_back(std::move(o));
+}
+
+void Synchronizace::slucStazenouPujcku(TNMediaList& db, const KlientSynchronizace::Zmena& z) {
+  zpracovane_.insert(z.id);
+  TNMediaPujcky& pujcky = db.Pujcky();
+  const StavSynchronizace::Dokument* d = stav_.Najdi(kVypujcka, z.id);
+  const int i = d != nullptr ? pujcky.NajdiPujcku(static_cast<uint32_t>(d->mistni)) : -1;
+  if (d != nullptr && i >= 0) {
+    const QJsonObject moje = dokumentPujcky(db, i);
+    if (z.smazano) {
+      if (moje == d->zaklad) {
+        pujcky[i].Vymazat = true;  // goes at the end of the merge
+        odebrat_.insert(z.id);
+        return;
+      }
+      novyZaklad(z.id, d->mistni, z.verze, {}, QString(), QString(), kVypujcka);
+      odesliPujcku({z.id, d->mistni, z.verze, {}, moje, false, moje, false, {}});
+      return;
+    }
+    QJsonObject vysledek;
+    zaznamenejRozpory(z.id, moje, d->zaklad, moje, z.data, vysledek, kVypujcka);
+    if (vysledek != moje) zapisPujcku(db, d->mistni, vysledek);
+    novyZaklad(z.id, d->mistni, z.verze, z.data, QString(), QString(), kVypujcka);
+    if (vysledek != z.data)
+      odesliPujcku(
+          {z.id, d->mistni, z.verze, z.data, vysledek, false, dokumentPujcky(db, i), false, {}});
+    return;
+  }
+  const bool smazanZde = d != nullptr && obsahuje(journalPujcek_, d->mistni);
+  if (z.smazano) {
+    if (d != nullptr) odebrat_.insert(z.id);
+    if (smazanZde) vymazatPujcky_.push_back(d->mistni);
+    return;
+  }
+  if (smazanZde && z.data == d->zaklad) {
+    novyZaklad(z.id, d->mistni, z.verze, z.data, QString(), QString(), kVypujcka);
+    odesliPujcku({z.id, d->mistni, z.verze, z.data, {}, true, {}, false, {}});
+    return;
+  }
+  if (smazanZde) vymazatPujcky_.push_back(d->mistni);
+  const int32_t nova = zapisPujcku(db, -1, z.data);
+  if (nova >= 0) mapujPujcku(z.id, nova, z.verze, z.data);
+}
+
+void Synchronizace::slucMistniPujcky(TNMediaList& db) {
+  TNMediaPujcky& pujcky = db.Pujcky();
+  std::set<int32_t> namapovane;
+  // A copy: recreating a loan remaps it while the loop runs.
+  const std::map<QString, StavSynchronizace::Dokument> dokumenty = stav_.Dokumenty(kVypujcka);
+  for (const auto& [id, d] : dokumenty) {
+    if (zpracovane_.count(id) != 0) continue;
+    const int i = pujcky.NajdiPujcku(static_cast<uint32_t>(d.mistni));
+    if (i >= 0) {
+      namapovane.insert(d.mistni);
+      const QJsonObject moje = dokumentPujcky(db, i);
+      if (moje != d.zaklad || d.verze == 0)
+        odesliPujcku({id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, {}});
+      continue;
+    }
+    if (d.verze == 0) {
+      odebrat_.insert(id);  // never reached the server
+    } else if (obsahuje(journalPujcek_, d.mistni)) {
+      odesliPujcku({id, d.mistni, d.verze, d.zaklad, {}, true, {}, false, {}});
+    } else {
+      // Mapped but gone without a deletion: the file is older than the state.
+      const int32_t nova = zapisPujcku(db, -1, d.zaklad);
+      if (nova >= 0) mapujPujcku(id, nova, d.verze, d.zaklad);
+    }
+  }
+  for (const auto& [id, d] : zaklady_) {
+    if (d.druh == kVypujcka) namapovane.insert(d.mistni);
+  }
+  for (int32_t m : journalPujcek_) {
+    if (pujcky.NajdiPujcku(static_cast<uint32_t>(m)) >= 0 ||
+        stav_.NajdiMistni(kVypujcka, m) == nullptr)
+      vymazatPujcky_.push_back(m);
+  }
+  for (int i = 0; i < pujcky.Pocet(); ++i) {
+    const int32_t cislo = static_cast<int32_t>(pujcky[i].ID);
+    if (namapovane.count(cislo) != 0 || pujcky[i].Vymazat) continue;
+    StavSynchronizace::Dokument d;
+    d.druh = kVypujcka;
+    d.globalni = NoveGlobalniId();
+    d.mistni = cislo;
+    if (!stav_.UlozDokument(d)) continue;
+    const QJsonObject moje = dokumentPujcky(db, i);
+    odesliPujcku({d.globalni, cislo, 0, {}, moje, false, moje, false, {}});
+  }
+}
+
+void Synchronizace::dokonciPujcku(TNMediaList& db, const Odchozi& o) {
+  if (o.smazano) {
+    odebrat_.insert(o.id);
+    vymazatPujcky_.push_back(o.mistni);
+    return;
+  }
+  int32_t cislo = o.mistni;
+  const int i = db.Pujcky().NajdiPujcku(static_cast<uint32_t>(cislo));
+  // The merged loan goes in only when the user did not change it meanwhile.
+  if (o.zapsatMistne && (i < 0 || dokumentPujcky(db, i) == o.mistniPredtim))
+    cislo = zapisPujcku(db, i >= 0 ? cislo : -1, o.dokument);
+  else if (i < 0)
+    return;
+  if (cislo >= 0) novyZaklad(o.id, cislo, o.zaklad, o.dokument, QString(), QString(), kVypujcka);
+}
