@@ -3,6 +3,7 @@
 #include "sync/Synchronizace.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "SyncServer.h"
 #include "exchange/JsonDatabaze.h"
@@ -257,6 +258,23 @@ TEST_P(SynchronizaceTest, LoansTravelWithTheirRecords) {
   EXPECT_FALSE(notebook->db[notebook->najdi("Kytice")].Pujceno);
   EXPECT_EQ(pujckaZaznamu(*notebook, notebook->najdi("Kytice")), nullptr);
   EXPECT_TRUE(notebook->rozpory().empty());
+}
+
+TEST_P(SynchronizaceTest, TheWebViewListsASyncedLoan) {
+  auto doma = pocitac("doma");
+  pujc(*doma, doma->pridej("Máj"), "Jan Novák");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  httplib::Client web("127.0.0.1", server.server.port);
+  const auto prihlaseni = web.Post("/sbirka/prihlaseni", "ucet=eva&heslo=heslo-evy",
+                                   "application/x-www-form-urlencoded");
+  ASSERT_TRUE(prihlaseni);
+  ASSERT_EQ(prihlaseni->status, 303);
+  const std::string cookie = prihlaseni->get_header_value("Set-Cookie");
+  const auto stranka =
+      web.Get("/sbirka/vypujcky", httplib::Headers{{"Cookie", cookie.substr(0, cookie.find(';'))}});
+  ASSERT_TRUE(stranka);
+  EXPECT_NE(stranka->body.find("Jan Novák"), std::string::npos) << stranka->body;
+  EXPECT_NE(stranka->body.find("Máj"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,
