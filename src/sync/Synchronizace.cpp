@@ -45,6 +45,14 @@ void Synchronizace::NahraditMistni(TNMediaList& db) {
   }
   db.OdstranOznacene();
   db.PriOdstraneni = hook;
+  // The loans go with the records they lend: the collection's loans come in their place.
+  TNMediaPujcky& pujcky = db.Pujcky();
+  const auto hookPujcek = std::exchange(pujcky.PriOdstraneni, nullptr);
+  for (int i = 0; i < pujcky.Pocet(); ++i)
+    pujcky[i].Vymazat = true;
+  pujcky.OdstranOznacene();
+  pujcky.PriOdstraneni = hookPujcek;
+  pujcky.OznacZmenu(true);
   db.OznacZmeny(true, true);
 }
 

@@ -59,7 +59,8 @@ class Synchronizace {
   int PocetRozporu() const { return static_cast<int>(rozpory_.size()); }
 
   // The first sync of a computer that has records: merge them with the server's
-  // collection (false) or replace them by it (true, the records go before the pull).
+  // collection (false) or replace them by it (true, the records and loans go before the
+  // pull).
   static void NahraditMistni(TNMediaList& db);
   static QString NoveGlobalniId();
   // What tells a record from another that later got the same local id.

@@ -277,5 +277,50 @@ TEST_P(SynchronizaceTest, TheWebViewListsASyncedLoan) {
   EXPECT_NE(stranka->body.find("Máj"), std::string::npos);
 }
 
+TEST_P(SynchronizaceTest, ALoanChangedOnBothComputersIsMergedWithItsConflict) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  pujc(*doma, doma->pridej("Máj"), "Jan Novák");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_EQ(notebook->db.Pujcky().Pocet(), 1);
+  TNMediaPujcka& d = doma->db.Pujcky()[0];
+  TNMediaPujcka& n = notebook->db.Pujcky()[0];
+  d.Telefon = cz("123 456 789");
+  d.Poznamka = cz("doma");
+  n.Email = cz("jan@example.cz");
+  n.Poznamka = cz("notebook");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  for (const Pocitac* p : {doma.get(), notebook.get()}) {
+    ASSERT_EQ(p->db.Pujcky().Pocet(), 1);
+    const TNMediaPujcka& x = p->db.Pujcky()[0];
+    EXPECT_EQ(x.Telefon, cz("123 456 789"));
+    EXPECT_EQ(x.Email, cz("jan@example.cz"));
+    EXPECT_EQ(x.Poznamka, cz("doma"));
+    EXPECT_TRUE(p->db[p->najdi("Máj")].Pujceno);
+  }
+  const auto rozpory = notebook->rozpory();
+  ASSERT_EQ(rozpory.size(), 1u);
+  EXPECT_EQ(rozpory[0].druh, "vypujcka");
+  EXPECT_EQ(rozpory[0].pole, "Poznamka");
+  EXPECT_EQ(rozpory[0].odlozena.toString(), "notebook");
+}
+
+TEST_P(SynchronizaceTest, ReplacingTheLocalRecordsReplacesTheLoansToo) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  pujc(*doma, doma->pridej("Máj"), "Jan Novák");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  pujc(*notebook, notebook->pridej("Kytice"), "Eva Malá");
+  Synchronizace::NahraditMistni(notebook->db);
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_EQ(notebook->db.Pujcky().Pocet(), 1);
+  EXPECT_EQ(notebook->db.Pujcky()[0].CeleJmeno, cz("Jan Novák"));
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->db.Pujcky().Pocet(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,
                          ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
