@@ -13,6 +13,8 @@
 
 #include "FaultProxy.h"
 #include "SyncServer.h"
+#include "exchange/JsonDatabaze.h"
+#include "loans/Pujcovani.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -101,6 +103,11 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     std::set<std::string> pridane, smazane;
     int citac = 0, zabiti = 0, uspesnych = 0, neuspesnych = 0;
     auto nahodne = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    // Lending draws from its own generator, so the other steps stay those of each seed.
+    std::mt19937 rngPujcek(seed + 1000);
+    auto nahodnePujcky = [&](int n) {
+      return std::uniform_int_distribution<int>(0, n - 1)(rngPujcek);
+    };
     proxy.nastav(0.1, seed);
     for (int krok = 0; krok < kroku; ++krok) {
       Model& m = pc[nahodne(3)];
@@ -108,6 +115,7 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
       const int akce = nahodne(10);
       const int pocet = p.db.Pocet();
       const std::string hodnota = "h" + std::to_string(++citac);
+      if (pocet > 0 && nahodnePujcky(8) == 0) pujcNeboVrat(p, nahodnePujcky, hodnota);
       if (akce < 2 || pocet == 0) {
         const std::string titul = "Z" + std::to_string(citac);
         p.pridej(titul.c_str());
@@ -170,6 +178,8 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     }
     EXPECT_EQ(pc[0].pc->vypis(), pc[1].pc->vypis());
     EXPECT_EQ(pc[0].pc->vypis(), pc[2].pc->vypis());
+    EXPECT_EQ(pujcky(*pc[0].pc), pujcky(*pc[1].pc));
+    EXPECT_EQ(pujcky(*pc[0].pc), pujcky(*pc[2].pc));
     std::map<std::string, int> tituly;
     for (int i = 0; i < pc[0].pc->db.Pocet(); ++i)
       ++tituly[qs(pc[0].pc->db[i].Nazev).toStdString()];
@@ -184,6 +194,35 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
               << proxy.poruch << " faults, " << proxy.zabiti << " kills, " << tituly.size()
               << " records\n";
     EXPECT_GT(proxy.poruch.load(), 0);
+  }
+
+  // Lends a record (as the lending dialog does) or returns a loan not yet returned.
+  template <class Nahodne>
+  static void pujcNeboVrat(Pocitac& p, Nahodne& nahodne, const std::string& jmeno) {
+    TNMediaPujcky& pujcky = p.db.Pujcky();
+    if (pujcky.Pocet() > 0 && nahodne(2) == 0) {
+      const int i = nahodne(pujcky.Pocet());
+      if (pujcky[i].Vraceno) return;
+      pujcky.Pracovni = pujcky[i];
+      pujcky.Pracovni.Vraceno = true;
+      pujcovani::UlozAktivniPujcku(p.db, static_cast<int32_t>(pujcky[i].ID), -1);
+      return;
+    }
+    const int z = nahodne(p.db.Pocet());
+    pujcovani::PripravNovou(p.db, z);
+    pujcky.Pracovni.CeleJmeno = cz(jmeno.c_str());
+    pujcovani::UlozAktivniPujcku(p.db, -1, z);
+  }
+  // The loans without their local numbers, sorted.
+  static std::vector<std::string> pujcky(const Pocitac& p) {
+    std::vector<std::string> v;
+    for (int i = 0; i < p.db.Pujcky().Pocet(); ++i) {
+      QJsonObject o = vymena::PujckaDoJson(p.db.Pujcky()[i]);
+      o.remove("ID");
+      v.push_back(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+    }
+    std::sort(v.begin(), v.end());
+    return v;
   }
 
   TestProstredi env;
