@@ -31,10 +31,9 @@ def skip(why):
 
 try:
     from selenium import webdriver
-    from selenium.common.exceptions import NoAlertPresentException
+    from selenium.common.exceptions import NoAlertPresentException, WebDriverException
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
-    from selenium.webdriver.support import expected_conditions
     from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
     skip("python3-selenium is not installed")
@@ -214,7 +213,17 @@ def main():
             """Clicks a link or button and waits for the next page."""
             old = driver.find_element(By.TAG_NAME, "html")
             element.click()
-            wait.until(expected_conditions.staleness_of(old))
+
+            def gone(_):
+                # Chromium answers for a page that went away mid-question either "stale
+                # element" or "node does not belong to the document": both mean it is gone.
+                try:
+                    old.is_enabled()
+                    return False
+                except WebDriverException:
+                    return True
+
+            wait.until(gone)
 
         def text():
             return driver.find_element(By.TAG_NAME, "body").text
