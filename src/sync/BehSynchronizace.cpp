@@ -81,6 +81,7 @@ bool BehSynchronizace::Spust(TNMediaList& db, const QString& soubor, const WebKl
     Vysledek v;
     v.ok = ok;
     v.bezSpojeni = s.BezSpojeni();
+    v.neprihlaseno = beh->klient->stav() == KlientSynchronizace::Stav::Neprihlaseno;
     v.chyba = s.Chyba();
     v.oznameni = s.Oznameni();
     v.stazeno = s.PocetStazenych();

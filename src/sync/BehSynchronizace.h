@@ -21,6 +21,7 @@ class BehSynchronizace {
   struct Vysledek {
     bool ok = false;
     bool bezSpojeni = false;
+    bool neprihlaseno = false;  // the server no longer knows this computer's token
     QString chyba;
     QStringList oznameni;
     int stazeno = 0, odeslano = 0, rozporu = 0;

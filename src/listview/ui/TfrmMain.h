@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "online/TOnline.h"
+#include "sync/BehSynchronizace.h"
 
 class HlavickaSeznamu;
 class InformacniPruh;
-class BehSynchronizace;
 class NahledZaznamu;
 class ObrazkyObalu;
 class Program;
@@ -110,6 +110,7 @@ class TfrmMain : public QMainWindow {
   // Starts a sync run of the open database; `samo`: after a save or at start, when the
   // database asks for it, without questions.
   void synchronizovat(bool samo);
+  void poSynchronizaci(const BehSynchronizace::Vysledek& v, bool samo);
   void poUlozeni();
   QString souborDatabaze() const;
   void vytvorNastroje();

@@ -89,22 +89,34 @@ void TfrmMain::synchronizovat(bool samo) {
       p_.databaze, dtb, p_.web, p_.ochrana,
       [this, dtb] { return p_.databaze.UlozDatabazi(dtb, true, true); },
       [this](const QString& text) { NastavStatusText(text); },
-      [this](BehSynchronizace::Vysledek v) {
-        ObnovSeznam();
-        ZobrazSouhrn();
-        if (v.ok) {
-          NastavStatusText(
-              v.rozporu > 0
-                  ? QStringLiteral("Synchronizace dokončena, konflikty: %1").arg(v.rozporu)
-                  : QStringLiteral("Synchronizace dokončena"));
-        } else if (v.bezSpojeni) {
-          NastavStatusText(
-              QStringLiteral("Server synchronizace neodpovídá, změny počkají na příští "
-                             "synchronizaci"));
-        } else {
-          NastavStatusText(QStringLiteral("Synchronizace se nezdařila: ") + v.chyba);
-        }
-        if (!v.oznameni.isEmpty())
-          p_.dialogy.Zprava(tn(v.oznameni.join('\n')), cz("Synchronizace"), Ikona::Informace);
-      });
+      [this, samo](BehSynchronizace::Vysledek v) { poSynchronizaci(v, samo); });
+}
+
+// A run the user started answers in a message when it failed or has something to tell;
+// a run after a save or at start only writes the status bar, so that no window opens by
+// itself while the user is typing.
+void TfrmMain::poSynchronizaci(const BehSynchronizace::Vysledek& v, bool samo) {
+  ObnovSeznam();
+  ZobrazSouhrn();
+  QString stav;
+  if (v.ok) {
+    stav = v.rozporu > 0 ? QStringLiteral("Synchronizace dokončena, konflikty: %1").arg(v.rozporu)
+                         : QStringLiteral("Synchronizace dokončena");
+  } else if (v.bezSpojeni) {
+    stav = QStringLiteral("Server synchronizace neodpovídá, změny počkají na příští synchronizaci");
+  } else {
+    stav = QStringLiteral("Synchronizace se nezdařila: ") + v.chyba;
+  }
+  if (samo && !v.oznameni.isEmpty()) stav += QStringLiteral(". ") + v.oznameni.join(' ');
+  NastavStatusText(stav);
+  if (samo) return;
+  if (!v.ok && !v.bezSpojeni) {
+    QString text = QStringLiteral("Synchronizace se nezdařila.\n") + v.chyba;
+    if (v.neprihlaseno)
+      text +=
+          QStringLiteral("\nPřihlaste tento počítač znovu v okně „Nastavení synchronizace...“.");
+    p_.dialogy.Chyba(tn(text));
+  }
+  if (!v.oznameni.isEmpty())
+    p_.dialogy.Zprava(tn(v.oznameni.join('\n')), cz("Synchronizace"), Ikona::Informace);
 }
