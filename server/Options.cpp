@@ -26,6 +26,7 @@ const char* usage() {
          "         [--log-requests all|off|N]\n"
          "       vitrolan-server backup --data DIR FILE\n"
          "       vitrolan-server user add|remove NAME [--data DIR] [--database URL]\n"
+         "       vitrolan-server user password NAME [--data DIR] [--database URL]\n"
          "       vitrolan-server user list [--data DIR] [--database URL]\n"
          "       vitrolan-server device list NAME [--data DIR] [--database URL]\n"
          "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n"

@@ -69,6 +69,7 @@ std::vector<Named> namedStatements() {
                             {"account_add", sql::pg::kAccountAdd},
                             {"accounts", sql::pg::kAccounts},
                             {"account_remove", sql::pg::kAccountRemove},
+                            {"account_password", sql::pg::kAccountPassword},
                             {"account_by_name", sql::pg::kAccountByName},
                             {"devices", sql::pg::kDevices},
                             {"device_revoke", sql::pg::kDeviceRevoke},
@@ -355,6 +356,10 @@ class PostgresStore final : public Store {
 
   SyncEdit removeAccount(const std::string& name) override {
     return changeOne("account_remove", {name});
+  }
+
+  SyncEdit setPassword(const std::string& name, const std::string& passwordHash) override {
+    return changeOne("account_password", {passwordHash, name});
   }
 
   SyncEdit devices(const std::string& account, std::vector<SyncDevice>& out) override {

@@ -360,6 +360,13 @@ class SqliteStore final : public Store {
     });
   }
 
+  SyncEdit setPassword(const std::string& name, const std::string& passwordHash) override {
+    return changeOne([&](Connection& c) {
+      Statement st(c, sql::sqlite::kAccountPassword);
+      return st.bind(1, passwordHash).bind(2, name).run();
+    });
+  }
+
   SyncEdit devices(const std::string& account, std::vector<SyncDevice>& out) override {
     int64_t id = 0;
     std::string hash;

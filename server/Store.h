@@ -81,6 +81,8 @@ class Store {
   virtual std::optional<std::vector<SyncAccount>> accounts() = 0;
   // The account goes with its devices, documents, covers and kept answers.
   virtual SyncEdit removeAccount(const std::string& name) = 0;
+  // A new password hash; the account's devices stay signed in.
+  virtual SyncEdit setPassword(const std::string& name, const std::string& passwordHash) = 0;
   virtual SyncEdit devices(const std::string& account, std::vector<SyncDevice>& out) = 0;
   // A revoked device's token is refused from then on; revoking it again changes nothing.
   virtual SyncEdit revokeDevice(const std::string& account, int64_t device) = 0;

@@ -87,27 +87,39 @@ int report(SyncEdit e, std::ostream& out, std::ostream& err, const std::string& 
   return 1;
 }
 
-int addUser(Store& store, const std::string& name, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+// The first line of standard input, hashed; empty (with the reason told) when none.
+std::string passwordFromInput(std::istream& in, std::ostream& err) {
   std::string password;
   std::getline(in, password);
   if (!password.empty() && password.back() == '\r') password.pop_back();
   if (password.empty()) {
     err << "no password: give it as the first line of standard input\n";
-    return 1;
+    return {};
   }
   const std::string hash = hashPassword(password);
   sodium_memzero(password.data(), password.size());
-  if (hash.empty()) {
-    err << "cannot hash the password (out of memory)\n";
-    return 1;
-  }
+  if (hash.empty()) err << "cannot hash the password (out of memory)\n";
+  return hash;
+}
+
+int addUser(Store& store, const std::string& name, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+  const std::string hash = passwordFromInput(in, err);
+  if (hash.empty()) return 1;
   const SyncEdit e = store.addAccount(name, hash);
   if (e == SyncEdit::Exists) {
     err << "account exists: " << name << "\n";
     return 1;
   }
   return report(e, out, err, "account added: " + name, "");
+}
+
+int setPassword(Store& store, const std::string& name, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  const std::string hash = passwordFromInput(in, err);
+  if (hash.empty()) return 1;
+  return report(store.setPassword(name, hash), out, err, "password changed: " + name,
+                "no such account: " + name);
 }
 
 int listUsers(Store& store, std::ostream& out, std::ostream& err) {
@@ -210,6 +222,7 @@ std::string tokenHash(const std::string& token) {
 int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   static const char* const kUsage =
       "usage: vitrolan-server user add NAME [--data DIR] [--database URL]  (password on stdin)\n"
+      "       vitrolan-server user password NAME [--data DIR] [--database URL]  (on stdin)\n"
       "       vitrolan-server user list|remove NAME [--data DIR] [--database URL]\n"
       "       vitrolan-server device list NAME [--data DIR] [--database URL]\n"
       "       vitrolan-server device revoke NAME DEVICE_ID [--data DIR] [--database URL]\n"
@@ -222,6 +235,7 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
   const size_t want = w.empty()                                               ? 0
                       : what == "user" && w[0] == "list"                      ? 1
                       : what == "user" && (w[0] == "add" || w[0] == "remove") ? 2
+                      : what == "user" && w[0] == "password"                  ? 2
                       : what == "device" && w[0] == "list"                    ? 2
                       : what == "device" && w[0] == "revoke"                  ? 3
                       : what == "share" && (w[0] == "add" || w[0] == "list")  ? 2
@@ -265,6 +279,7 @@ int runCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::
   if (what == "share") return shareCommand(*store, w[0], w[1], device, out, err);
   if (what == "user" && w[0] == "add") return addUser(*store, w[1], in, out, err);
   if (what == "user" && w[0] == "list") return listUsers(*store, out, err);
+  if (what == "user" && w[0] == "password") return setPassword(*store, w[1], in, out, err);
   if (what == "user")
     return report(store->removeAccount(w[1]), out, err, "account removed: " + w[1],
                   "no such account: " + w[1]);

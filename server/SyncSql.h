@@ -12,6 +12,7 @@ inline constexpr const char* kAccounts =
     "(SELECT count(*) FROM zarizeni z WHERE z.ucet = u.id AND z.zruseno IS NULL), "
     "(SELECT count(*) FROM dokumenty d WHERE d.ucet = u.id) FROM ucty u ORDER BY u.jmeno";
 inline constexpr const char* kAccountRemove = "DELETE FROM ucty WHERE jmeno = ?";
+inline constexpr const char* kAccountPassword = "UPDATE ucty SET heslo = ? WHERE jmeno = ?";
 inline constexpr const char* kAccountByName = "SELECT id, heslo FROM ucty WHERE jmeno = ?";
 inline constexpr const char* kDevices =
     "SELECT id, nazev, vytvoreno, pouzito, zruseno IS NOT NULL FROM zarizeni WHERE ucet = ? "
@@ -55,6 +56,8 @@ inline constexpr const char* kAccounts =
     "(SELECT count(*) FROM zarizeni z WHERE z.ucet = u.id AND z.zruseno IS NULL), "
     "(SELECT count(*) FROM dokumenty d WHERE d.ucet = u.id) FROM ucty u ORDER BY u.jmeno";
 inline constexpr const char* kAccountRemove = "DELETE FROM ucty WHERE jmeno = $1 RETURNING id";
+inline constexpr const char* kAccountPassword =
+    "UPDATE ucty SET heslo = $1 WHERE jmeno = $2 RETURNING id";
 inline constexpr const char* kAccountByName = "SELECT id, heslo FROM ucty WHERE jmeno = $1";
 inline constexpr const char* kDevices =
     "SELECT id, nazev, vytvoreno, pouzito, zruseno IS NOT NULL FROM zarizeni WHERE ucet = $1 "

@@ -69,4 +69,17 @@ TEST_P(SyncAccounts, UsersAndDevicesAreManagedBesideTheRunningServer) {
   EXPECT_EQ(query("SELECT count(*) FROM dokumenty"), std::vector<std::string>{"0"});
   EXPECT_EQ(query("SELECT count(*) FROM zarizeni WHERE ucet NOT IN (SELECT id FROM ucty)"),
             std::vector<std::string>{"0"});
+
+  // A new password: the old one is refused from then on, the signed-in devices go on.
+  const std::string evy = signIn("eva", "tajne");
+  EXPECT_EQ(operatorCommand({"user", "password", "eva"}, "nove heslo\n").out,
+            "password changed: eva\n");
+  EXPECT_TRUE(signIn("eva", "tajne").empty());
+  EXPECT_FALSE(signIn("eva", "nove heslo").empty());
+  EXPECT_EQ(pull(evy).status, 200);
+  const Ran nikdo = operatorCommand({"user", "password", "nikdo"}, "x\n");
+  EXPECT_EQ(nikdo.exitCode, 1);
+  EXPECT_EQ(nikdo.err, "no such account: nikdo\n");
+  EXPECT_EQ(operatorCommand({"user", "password", "eva"}, "\n").err,
+            "no password: give it as the first line of standard input\n");
 }
