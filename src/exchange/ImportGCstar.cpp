@@ -155,6 +155,28 @@ bool ctiPrvek(Cteni& c, Hodnoty& h) {
   return !c.xml.hasError();
 }
 
+// GCstar writes a link as "address##name of the site" ("web", films "webPage"): an IMDb
+// page of a film goes to its IMDb link, any other to the record's web page. "read" (books)
+// and "seen" (films) are 1 for done, Tellico's "true".
+void prejmenujOdkazAPrecteni(int typ, Hodnoty& h) {
+  for (const QString& nazev : {QStringLiteral("web"), QStringLiteral("webPage")}) {
+    const auto it = h.find(nazev);
+    if (it == h.end()) continue;
+    const QString adresa = it->second.texty.value(0).section(QStringLiteral("##"), 0, 0).trimmed();
+    h.erase(it);
+    if (adresa.isEmpty()) continue;
+    const bool imdb = typ == 2 && adresa.contains(QStringLiteral("imdb.com/title/"));
+    h[imdb ? QStringLiteral("imdb") : QStringLiteral("url")].texty = QStringList{adresa};
+  }
+  for (const QString& nazev : {QStringLiteral("read"), QStringLiteral("seen")}) {
+    const auto it = h.find(nazev);
+    if (it == h.end()) continue;
+    const bool hotovo = it->second.texty.value(0).trimmed() == u"1";
+    it->second.texty = QStringList{hotovo ? QStringLiteral("true") : QStringLiteral("false")};
+    it->second.radky.clear();
+  }
+}
+
 // The item's values in Tellico's names; the others under their own.
 Hodnoty prejmenuj(int typ, Hodnoty surove) {
   const std::map<QString, QString>& mapa = prejmenovani(typ);
@@ -183,6 +205,7 @@ Hodnoty prejmenuj(int typ, Hodnoty surove) {
   }
   if (const auto a = surove.find(QStringLiteral("added")); a != surove.end())
     h[QStringLiteral("cdate")].texty << isoDatum(a->second.texty.value(0));
+  prejmenujOdkazAPrecteni(typ, h);
   return h;
 }
 

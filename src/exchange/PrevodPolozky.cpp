@@ -236,6 +236,7 @@ void Prevod::audio() {
 
 void Prevod::video() {
   TNMediaVideo& v = *z_.VideoInfo;
+  if (const QString r = text(u"seen"); !r.isEmpty()) z_.MamShlednuto = r == u"true";
   if (const Hodnota* obsazeni = vezmi(u"cast")) {
     for (const QStringList& r : obsazeni->radky) {
       const int i = v.Postavy.Pridej();

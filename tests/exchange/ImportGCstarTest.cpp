@@ -50,7 +50,8 @@ TEST_F(GCstar, FilmWithCastLoanAndCoverBesideTheFile) {
   EXPECT_EQ(imp.pujcky[0].jmeno, "Jana Nováková");
   ASSERT_TRUE(imp.pujcky[0].pujceno);
   EXPECT_EQ(imp.pujcky[0].pujceno->Den, 24);
-  EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"seen"});
+  EXPECT_TRUE(f.zaznam.MamShlednuto);  // seen="1"
+  EXPECT_TRUE(imp.vynechanaPole.empty());
   EXPECT_TRUE(imp.upozorneni.empty());
 }
 

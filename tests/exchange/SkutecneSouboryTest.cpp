@@ -261,6 +261,34 @@ TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
             "filmy a knihy.");
 }
 
+// GCstar's links ("address##site") and its read and seen marks.
+TEST_F(SkutecneSoubory, GCstarLinksAndDoneMarks) {
+  const vymena::PripravenyImport filmy = pripravSoubor("test-video.gcs");
+  ASSERT_EQ(filmy.zaznamy.size(), 3u);
+  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  EXPECT_EQ(f.VideoInfo->WwwStrankyIMDB.utf8(), "http://www.imdb.com/title/tt0084296/");
+  EXPECT_TRUE(f.Homepage.empty());
+  EXPECT_TRUE(f.MamShlednuto);
+  // An IMDb search is no film's page.
+  const TNMediaItem& f2 = filmy.zaznamy[1].zaznam;
+  EXPECT_EQ(f2.Homepage.utf8(), "http://www.imdb.com/find?q=Return+to+Snowy+River;tt=on;mx=20");
+  EXPECT_TRUE(f2.VideoInfo->WwwStrankyIMDB.empty());
+  EXPECT_FALSE(f2.MamShlednuto);
+
+  const vymena::PripravenyImport knihy = pripravSoubor("test-book.gcs");
+  ASSERT_EQ(knihy.zaznamy.size(), 2u);
+  EXPECT_TRUE(knihy.zaznamy[0].zaznam.MamShlednuto);
+  EXPECT_EQ(knihy.zaznamy[0].zaznam.Homepage.utf8().substr(0, 52),
+            "http://www.amazon.com/Reason-God-Belief-Age-Skeptici");
+  EXPECT_EQ(knihy.zaznamy[0].zaznam.Homepage.utf8().find("##"), std::string::npos);
+  EXPECT_FALSE(knihy.zaznamy[1].zaznam.MamShlednuto);
+
+  const vymena::PripravenyImport hudba = pripravSoubor("test-music.gcs");
+  ASSERT_EQ(hudba.zaznamy.size(), 1u);
+  EXPECT_EQ(hudba.zaznamy[0].zaznam.Homepage.utf8(),
+            "http://www.discogs.com/release/873151?f=xml&api_key=e8f5ae8ba2");
+}
+
 // Data Crow: a book, a film and an album, each with its front picture beside the file.
 TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
   const vymena::PripravenyImport knihy = pripravSoubor("datacrow_books.xml");
