@@ -86,7 +86,9 @@ void Program::Ukonci() {
   if (ucty.VymazanPrihlaseny) return;
   umisteni::UlozUmisteniSouboru(slozky, setup, ucty.AktualniLogin());
   UlozNastaveni();
-  if (kontakty.Zmeneno) kontakty.Uloz(qs(setup.Text("SouborKontakty")), true);
+  // Contacts the user chose not to write over a changed file are not asked about again.
+  if (kontakty.Zmeneno && !kontakty.PrepsaniOdmitnuto)
+    kontakty.Uloz(qs(setup.Text("SouborKontakty")), true);
   databaze.UvolniZamek();
 }
 

@@ -23,7 +23,7 @@ bool ulozDo(Kontext& k, TNKontakty& kontakty, const QString& cesta) {
     PresypaciHodiny hodiny(k.dialogy);
     ok = kontakty.Uloz(cesta, true);
   }
-  if (!ok) {
+  if (!ok && !kontakty.PrepsaniOdmitnuto) {
     k.dialogy.Chyba(cz("Soubor kontaktů \"") + tn(cesta) +
                     cz("\" se nepodařilo uložit!\nDisk může být plný nebo nemáte právo do složky "
                        "zapisovat. Uložte kontakty do jiného souboru."));

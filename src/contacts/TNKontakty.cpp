@@ -42,6 +42,7 @@ void TNKontakty::Inicializuj() {
 void TNKontakty::Vymaz() {
   Inicializuj();
   Sloupce.Vymaz();
+  nactenySoubor_.clear();
 }
 
 bool TNKontakty::ZmenPocet(int n) {
@@ -119,6 +120,7 @@ TNKontakty::Otevreni TNKontakty::OtevriSoubor(const QString& cesta, bool pamatov
     return Otevreni::Chybi;
   }
   std::string data;
+  const fileio::Stamp otisk = fileio::stampOf(soubor);  // a write from now on shows at the save
   if (!fileio::readWholeFile(soubor, data)) return Otevreni::NelzeCist;
 
   // Everything is read into scratch objects first: a damaged file changes nothing.
@@ -159,11 +161,28 @@ TNKontakty::Otevreni TNKontakty::OtevriSoubor(const QString& cesta, bool pamatov
   Zmeneno = !pamatovat;
   Prepocitat = true;
   k_.setup.NastavText("SouborKontakty", pamatovat ? tn(soubor) : TNString(), typ::Str16);
+  nactenySoubor_ = pamatovat ? soubor : QString();
+  nactenyOtisk_ = otisk;
   return Otevreni::Otevreno;
+}
+
+bool TNKontakty::smiPrepsat(const QString& soubor) {
+  if (soubor != nactenySoubor_) return true;
+  const fileio::Stamp ted = fileio::stampOf(soubor);
+  if (!ted.exists || ted == nactenyOtisk_) return true;
+  return k_.dialogy.Otazka(
+             cz("Soubor kontaktů ") + tn(soubor) +
+                 cz(" byl od načtení změněn, pravděpodobně jiným programem (například importem "
+                    "z příkazové řádky).\nPřejete si jej přesto přepsat? Kontakty, které v něm "
+                    "mezitím přibyly, se ztratí.\n\nZvolíte-li Ne, soubor zůstane beze změny a "
+                    "kontakty můžete uložit jinam příkazem Uložit jako..."),
+             cz("Soubor byl změněn"), Tlacitka::AnoNe, Ikona::Varovani) == Odpoved::Ano;
 }
 
 bool TNKontakty::Uloz(const QString& cesta, bool pamatovat) {
   const QString soubor = skutecnaCesta(cesta, pamatovat);
+  PrepsaniOdmitnuto = pamatovat && !smiPrepsat(soubor);
+  if (PrepsaniOdmitnuto) return false;
   ByteWriter out;
   TNCommon::UlozHlavicku(out, kHlavicka, 1, identita::IDAplikace);
   Znacka.Uloz(out, true, 8, true, true);
@@ -182,6 +201,8 @@ bool TNKontakty::Uloz(const QString& cesta, bool pamatovat) {
   if (pamatovat) {
     Zmeneno = false;
     k_.setup.NastavText("SouborKontakty", tn(soubor), typ::Str16);
+    nactenySoubor_ = soubor;
+    nactenyOtisk_ = fileio::stampOf(soubor);
   }
   AutomatickaKopie(k_, soubor,
                    {"PovolitZalohovaniKontaktu", "SlozkaZalohovaniKontaktu",

@@ -13,6 +13,7 @@
 #include "contacts/TNIndexy.h"
 #include "contacts/TNKontakt.h"
 #include "contacts/TNSkupinyKontaktu.h"
+#include "core/FileIO.h"
 #include "listview/TNSloupce.h"
 
 struct Kontext;
@@ -74,7 +75,11 @@ class TNKontakty {
     return OtevriSoubor(cesta, pamatovat) == Otevreni::Otevreno;
   }
   Otevreni OtevriSoubor(const QString& cesta, bool pamatovat);
+  // Writes the contacts; over the file they were read from only when nobody else wrote it
+  // since (for one, an import from the command line), or the user agreed. False when the
+  // write failed or the user kept the file (then PrepsaniOdmitnuto is set).
   bool Uloz(const QString& cesta, bool pamatovat);
+  bool PrepsaniOdmitnuto = false;
   void Setrid(int rezim, bool sestupne);
 
   // The contacts to remind of their birthday on `dnes` (the year is ignored).
@@ -82,8 +87,11 @@ class TNKontakty {
 
  private:
   QString skutecnaCesta(const QString& cesta, bool pamatovat) const;
+  bool smiPrepsat(const QString& soubor);
 
   Kontext& k_;
   std::vector<TNKontakt> kontakty_;
+  QString nactenySoubor_;  // the file read, and how it was then
+  fileio::Stamp nactenyOtisk_;
   mutable std::recursive_mutex zamek_;
 };

@@ -253,8 +253,14 @@ bool DotazNaZavreni(TNMediaList& db, TNKontakty& kontakty) {
       const QString cesta = qs(k.setup.Text(s.klic));
       ok = &s == &soubory[0] ? db.UlozDatabazi(cesta, true, true) : kontakty.Uloz(cesta, true);
     }
+    // Contacts the user chose not to write over a file changed meanwhile failed no write.
+    const char* selhani = &s != &soubory[0] && kontakty.PrepsaniOdmitnuto
+                              ? "Kontakty nejsou uloženy.\nOpravdu si přejete program ukončit bez "
+                                "uložení?\nDoporučujeme zvolit NE a poté v menu Kontakty příkaz "
+                                "Soubor kontaktů - Uložit jako..."
+                              : s.selhani;
     if (!ok &&
-        k.dialogy.Otazka(cz(s.selhani), cz("Ukončit program?"), Tlacitka::AnoNe) != Odpoved::Ano)
+        k.dialogy.Otazka(cz(selhani), cz("Ukončit program?"), Tlacitka::AnoNe) != Odpoved::Ano)
       return false;
   }
   return true;

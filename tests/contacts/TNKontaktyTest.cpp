@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "contacts/SouborKontaktu.h"
 #include "contacts/TNIndexy.h"
@@ -158,6 +159,48 @@ TEST_F(Kontakty, AttachmentsAreSkippedAndWrittenAsZero) {
   ASSERT_TRUE(back.Otevri(file("out.dat"), true));
   EXPECT_EQ(back.Prilohy, 0);
   EXPECT_EQ(back.Pocet(), 2);
+}
+
+// Another program (an import from the command line) wrote the file after it was read:
+// the save asks, and "Ne" keeps that file as it is, without a message of a failed write.
+TEST_F(Kontakty, SaveOverAFileChangedSinceItWasReadAsks) {
+  TNKontakty a(kontext);
+  a.PridejKontakt(cz("Jana"));
+  ASSERT_TRUE(a.Uloz(file(), true));
+  TNKontakty program(kontext);
+  ASSERT_TRUE(program.Otevri(file(), true));
+  program.PridejKontakt(cz("Petr"));
+  ASSERT_TRUE(program.Uloz(file(), true));  // its own file, unchanged since: no question
+  EXPECT_TRUE(dialogy.zpravy.empty());
+
+  a.PridejKontakt(cz("Importovaná"));
+  ASSERT_TRUE(a.Uloz(file("jinde.dat"), false));
+  QFile::remove(file());
+  ASSERT_TRUE(QFile::copy(file("jinde.dat"), file()));
+  std::string jine;
+  ASSERT_TRUE(fileio::readWholeFile(file(), jine));
+
+  program.PridejKontakt(cz("Eva"));
+  program.Zmeneno = true;
+  dialogy.odpovedi = {Odpoved::Ne};
+  EXPECT_FALSE(soubor_kontaktu::Ulozit(kontext, program));
+  ASSERT_EQ(dialogy.zpravy.size(), 1u);
+  EXPECT_EQ(dialogy.posledni(),
+            "Soubor kontaktů " + file().toStdString() +
+                " byl od načtení změněn, pravděpodobně jiným programem (například importem z "
+                "příkazové řádky).\nPřejete si jej přesto přepsat? Kontakty, které v něm mezitím "
+                "přibyly, se ztratí.\n\nZvolíte-li Ne, soubor zůstane beze změny a kontakty "
+                "můžete uložit jinam příkazem Uložit jako...");
+  std::string ted;
+  ASSERT_TRUE(fileio::readWholeFile(file(), ted));
+  EXPECT_EQ(ted, jine);
+  EXPECT_TRUE(program.Zmeneno);
+
+  dialogy.odpovedi = {Odpoved::Ano};
+  EXPECT_TRUE(soubor_kontaktu::Ulozit(kontext, program));
+  TNKontakty znovu(kontext);
+  ASSERT_TRUE(znovu.Otevri(file(), true));
+  EXPECT_EQ(znovu.Pocet(), 3);  // Jana, Petr, Eva
 }
 
 TEST_F(Kontakty, ForeignOrDamagedFilesLeaveTheContactsInMemory) {
