@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -19,7 +20,8 @@ constexpr int kMaxHloubka = 12;  // deeper elements are skipped
 struct Uzel {
   QString nazev;
   QString text;
-  QString id;  // a role's id ("dfDirector")
+  QString id;    // a role's id ("dfDirector")
+  QString druh;  // <detail type="disc">
   std::vector<Uzel> deti;
 
   const Uzel* dite(QStringView n) const {
@@ -44,6 +46,7 @@ struct Cteni : CteniKatalogu {
 bool ctiUzel(Cteni& c, Uzel& u, int hloubka) {
   u.nazev = c.xml.name().toString();
   u.id = c.xml.attributes().value(QLatin1String("id")).toString();
+  u.druh = c.xml.attributes().value(QLatin1String("type")).toString();
   while (!c.xml.atEnd()) {
     c.xml.readNext();
     if (c.xml.isCharacters()) u.text += c.xml.text();
@@ -198,6 +201,43 @@ void pridejSkladby(const Uzel& disky, Hodnoty& h) {
   }
 }
 
+// Music Collector's newer export: <details> of <detail type="disc">, each with <details> of
+// <detail type="track"> (title, artists, length, index); tracks without a disc are one.
+void pridejSkladbyZDetailu(const Uzel& detaily, Hodnoty& h) {
+  const auto skladby = [](const Uzel& d) {
+    std::vector<const Uzel*> v;
+    for (const Uzel& s : d.deti)
+      if (s.nazev == u"detail" && s.druh == u"track") v.push_back(&s);
+    const auto poradi = [](const Uzel* s) {
+      const Uzel* i = s->dite(u"index");
+      return i ? i->text.toInt() : 0;
+    };
+    if (std::all_of(v.begin(), v.end(), [](const Uzel* s) { return s->dite(u"index"); }))
+      std::stable_sort(v.begin(), v.end(),
+                       [&](const Uzel* a, const Uzel* b) { return poradi(a) < poradi(b); });
+    return v;
+  };
+  std::vector<std::vector<const Uzel*>> disky;
+  for (const Uzel& d : detaily.deti) {
+    const Uzel* vnitrni = d.dite(u"details");
+    if (d.nazev == u"detail" && d.druh == u"disc" && vnitrni) disky.push_back(skladby(*vnitrni));
+  }
+  if (disky.empty()) disky.push_back(skladby(detaily));
+  int cislo = 0;
+  for (const auto& disk : disky) {
+    if (disk.empty()) continue;
+    Hodnota& v = h[++cislo == 1 ? QStringLiteral("track") : QStringLiteral("track%1").arg(cislo)];
+    for (const Uzel* s : disk) {
+      const Uzel* t = s->dite(u"title");
+      const Uzel* umelci = s->dite(u"artists");
+      const Uzel* a = umelci ? umelci->dite(u"artist") : s->dite(u"artist");
+      const Uzel* d = s->dite(u"length");
+      v.radky.push_back(
+          {t ? t->hodnota() : QString(), a ? a->hodnota() : QString(), d ? d->text : QString()});
+    }
+  }
+}
+
 void prevedDite(int typ, const Uzel& d, Hodnoty& h) {
   if (d.nazev == u"mainsection") {
     for (const Uzel& x : d.deti)
@@ -221,6 +261,13 @@ void prevedDite(int typ, const Uzel& d, Hodnoty& h) {
     return;
   }
   if (d.nazev == u"discs" && typ == 1) return pridejSkladby(d, h);
+  if (d.nazev == u"details" && typ == 1) return pridejSkladbyZDetailu(d, h);
+  // "Yes"/"No" of a book read or a film seen.
+  if ((d.nazev == u"readit" && typ == 3) || (d.nazev == u"seenit" && typ == 2)) {
+    h[typ == 3 ? QStringLiteral("read") : QStringLiteral("seen")].texty
+        << (d.text == u"Yes" ? QStringLiteral("true") : QStringLiteral("false"));
+    return;
+  }
   const std::map<QString, QString>& mapa = prejmenovani(typ);
   const auto it = mapa.find(d.nazev);
   const QString cil = it != mapa.end() ? it->second : d.nazev;

@@ -38,6 +38,26 @@ TEST_F(Collectorz, AlbumWithTheTracksOfEveryDisc) {
   EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"mood"});
 }
 
+// The newer export's discs and tracks as details, put in the order of their index.
+TEST_F(Collectorz, AlbumWithTracksAsDetails) {
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(vymena::PripravCollectorz(fixtura("collectorz-details.xml"), imp, chyba, {}))
+      << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 1u);
+  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  EXPECT_EQ(a.Interpret.utf8(), "Olympic");
+  ASSERT_EQ(a.AudioInfo->Media.Pocet(), 2);
+  ASSERT_EQ(a.AudioInfo->Media[0].Stopy.Pocet(), 2);
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[0].Nazev.utf8(), "Jasná zpráva");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Nazev.utf8(), "Dej mi víc své lásky");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Interpret.utf8(), "Petr Janda");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].DelkaMinuty, 3);
+  ASSERT_EQ(a.AudioInfo->Media[1].Stopy.Pocet(), 1);
+  EXPECT_EQ(a.AudioInfo->Media[1].Stopy[0].DelkaSekundy, 30);
+  EXPECT_TRUE(imp.vynechanaPole.empty());
+}
+
 TEST_F(Collectorz, DamagedExportSaysWhere) {
   vymena::PripravenyImport imp;
   std::string chyba;

@@ -355,8 +355,17 @@ TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
     obalu += z.obrazek.empty() ? 0 : 1;
   EXPECT_EQ(obalu, 1u);
   EXPECT_TRUE(knihy.upozorneni.empty()) << knihy.upozorneni.front();
+  // Books read and films seen: 7 and 4 of them say "Yes".
+  const auto hotovych = [](const vymena::PripravenyImport& imp) {
+    return std::count_if(imp.zaznamy.begin(), imp.zaznamy.end(),
+                         [](const vymena::PripravenyZaznam& z) { return z.zaznam.MamShlednuto; });
+  };
+  EXPECT_TRUE(k.MamShlednuto);
+  EXPECT_FALSE(knihy.zaznamy[0].zaznam.MamShlednuto);
+  EXPECT_EQ(hotovych(knihy), 7);
 
   const vymena::PripravenyImport filmy = pripravSoubor("collectorz_movies.xml");
+  EXPECT_EQ(hotovych(filmy), 4);
   ASSERT_EQ(filmy.zaznamy.size(), 14u);
   const TNMediaItem& f = filmy.zaznamy[0].zaznam;
   EXPECT_EQ(f.Typ, 2);
