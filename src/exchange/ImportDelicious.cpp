@@ -136,6 +136,9 @@ Hodnoty hodnoty(const std::map<QString, QString>& p, int typ) {
     if (cil == u"cast") {
       for (const QString& t : texty)
         h[cil].radky.push_back({t});
+    } else if (nazev == u"tracklisting" && typ == 1) {
+      for (const QString& t : texty)  // one title a line
+        h[QStringLiteral("track")].radky.push_back({t, QString(), QString()});
     } else {
       h[cil].texty << texty;
     }

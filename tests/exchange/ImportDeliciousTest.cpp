@@ -53,6 +53,24 @@ TEST_F(Delicious, RatingsOfAnySizeStayInRange) {
   }
 }
 
+// An album's track list: one title a line.
+TEST_F(Delicious, AlbumTracksFromTheTrackList) {
+  const std::string xml =
+      "<library uuid=\"1\" version=\"1\"><items>"
+      "<music title=\"Bílé Vánoce\" artist=\"Waldemar Matuška\" uuid=\"3\" "
+      "tracklisting=\"Sněhulák&#10;Rolničky&#10;\"/></items></library>";
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(vymena::PripravDelicious(xml, imp, chyba)) << chyba;
+  ASSERT_EQ(imp.zaznamy.size(), 1u);
+  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
+  ASSERT_EQ(a.AudioInfo->Media[0].Stopy.Pocet(), 2);
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Nazev.utf8(), "Rolničky");
+  EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Cislo, 2);
+  EXPECT_TRUE(imp.vynechanaPole.empty());
+}
+
 TEST_F(Delicious, RtfBecomesText) {
   EXPECT_EQ(vymena::TextZRtf(QStringLiteral("{\\rtf1{\\colortbl;\\red0;}{\\*\\x skryto}A\\par "
                                             "B\\\nC \\{D\\}}"))
