@@ -10,6 +10,12 @@
 namespace vymena {
 namespace {
 
+// A yes of a check field: Tellico's "true", a 1 or "Yes" of the others.
+bool ano(const QString& t) {
+  return t.compare(u"true", Qt::CaseInsensitive) == 0 || t == u"1" ||
+         t.compare(u"yes", Qt::CaseInsensitive) == 0;
+}
+
 int cislo(QStringView s, int vychozi) {
   bool ok = false;
   const int n = s.trimmed().toInt(&ok);
@@ -175,7 +181,7 @@ void Prevod::spolecne(int typ) {
 void Prevod::kniha() {
   TNMediaKniha& k = *z_.KnihaInfo;
   nastav(k.ISBN, text(u"isbn"), "ISBN");
-  if (const QString r = text(u"read"); !r.isEmpty()) z_.MamShlednuto = r == u"true";
+  if (const QString r = text(u"read"); !r.isEmpty()) z_.MamShlednuto = ano(r);
   nastav(k.Nakladatelstvi, text(u"publisher"), "Nakladatelství");
   nastav(k.JmenoPrekladatele, text(u"translator", u"; "), "Překladatel");
   nastav(k.JmenoIlustratora, text(u"illustrator", u"; "), "Ilustrátor");
@@ -236,7 +242,7 @@ void Prevod::audio() {
 
 void Prevod::video() {
   TNMediaVideo& v = *z_.VideoInfo;
-  if (const QString r = text(u"seen"); !r.isEmpty()) z_.MamShlednuto = r == u"true";
+  if (const QString r = text(u"seen"); !r.isEmpty()) z_.MamShlednuto = ano(r);
   if (const Hodnota* obsazeni = vezmi(u"cast")) {
     for (const QStringList& r : obsazeni->radky) {
       const int i = v.Postavy.Pridej();

@@ -403,6 +403,9 @@ TEST_F(SkutecneSoubory, GriffithFilms) {
   EXPECT_EQ(f.Interpret.utf8(), "Peter Chelsom");
   EXPECT_EQ(f.DatumVydani.Rok, 2001);
   EXPECT_EQ(f.VideoInfo->Delka, 90);
+  // <seen> 1, 0, 1, 0, 1
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(filmy.zaznamy[i].zaznam.MamShlednuto, i % 2 == 0) << i;
   EXPECT_EQ(f.Hodnoceni, 60);
   EXPECT_EQ(filmy.zaznamy[0].kategorie, (std::vector<std::string>{"Comedy", "Romance", "Fantasy"}));
   ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 15);
