@@ -112,8 +112,7 @@ void mer(benchmark::State& state, int pocet, bool obaly) {
     t = Hodiny::now();
     vymena::PripravenyImport imp;
     std::string chyba;
-    if (!vymena::PripravTellico(data, imp, chyba) ||
-        imp.zaznamy.size() != static_cast<size_t>(pocet)) {
+    if (!vymena::PripravTellico(data, imp, chyba) || imp.Pocet() != static_cast<size_t>(pocet)) {
       state.SkipWithError(chyba.c_str());
       return;
     }
