@@ -389,20 +389,24 @@ TEST_F(ImportCsv, TextOutsideTheCodePageIsTransliteratedAndLossesNoted) {
   ASSERT_TRUE(
       priprav("Nazev,PuvodniNazev,Interpret,Typ,Kategorie\n"
               "Москва,ひろみ,Ærø,1,Джаз\n"
-              "Koncert,上原ひろみ 🎹,上原ひろみ🎷,1,Jazz\n",
+              "Koncert,上原ひろみ 🎹,上原ひろみ🎷,1,Jazz\n"
+              "Trio,上原ひろみ,Hiromi,1,Jazz\n",
               imp, chyba))
       << chyba;
-  ASSERT_EQ(imp.Pocet(), 2u);
+  ASSERT_EQ(imp.Pocet(), 3u);
   EXPECT_EQ(imp.Zaznam(0).zaznam.Nazev.utf8(), "Moskva");
   EXPECT_EQ(imp.Zaznam(0).zaznam.PuvodniNazev.utf8(), "hiromi");
   EXPECT_EQ(imp.Zaznam(0).zaznam.Interpret.utf8(), "AEro");
   EXPECT_EQ(imp.Zaznam(0).kategorie, std::vector<std::string>{"Džaz"});
-  EXPECT_EQ(imp.Zaznam(1).zaznam.PuvodniNazev.utf8(), "shang yuan hiromi ?");
-  EXPECT_EQ(imp.Zaznam(1).zaznam.Interpret.utf8(), "shang yuan hiromi?");
+  EXPECT_EQ(imp.Zaznam(1).zaznam.PuvodniNazev.utf8(), "?? hiromi ?");
+  EXPECT_EQ(imp.Zaznam(1).zaznam.Interpret.utf8(), "?? hiromi?");
+  EXPECT_EQ(imp.Zaznam(2).zaznam.PuvodniNazev.utf8(), "?? hiromi");
   EXPECT_EQ(imp.upozorneni,
-            std::vector<std::string>{"Řádek 3, záznam „Koncert“: znaky, které databáze neumí "
-                                     "uložit, jsou nahrazeny otazníkem (Původní název, "
-                                     "Interpret / režie / autor)."});
+            (std::vector<std::string>{"Řádek 3, záznam „Koncert“: znaky, které databáze neumí "
+                                      "uložit, jsou nahrazeny otazníkem (Původní název, "
+                                      "Interpret / režie / autor).",
+                                      "Řádek 4, záznam „Trio“: znaky, které databáze neumí "
+                                      "uložit, jsou nahrazeny otazníkem (Původní název)."}));
 }
 
 // The summary window's texts come from the model; the window's answer decides alone,

@@ -147,13 +147,18 @@ TEST_F(SkutecneSoubory, TellicoAlbumWithTracksAndLoan) {
   EXPECT_EQ(a.Nazev.utf8(), "Silver Lining Suite");
   EXPECT_EQ(a.DatumVydani.Rok, 2021);
   EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Concord Records");
-  // 上原ひろみ: the kana in romaji, the Chinese characters in pinyin; nothing is lost.
-  EXPECT_EQ(a.Interpret.utf8(), "shang yuan hiromi");
-  EXPECT_EQ(imp.upozorneni, std::vector<std::string>{});
+  // 上原ひろみ: the kana in romaji; the kanji have no reading we could give (not the
+  // Chinese one), so they are lost, and the summary says where.
+  EXPECT_EQ(a.Interpret.utf8(), "?? hiromi");
+  EXPECT_EQ(imp.upozorneni,
+            std::vector<std::string>{"Záznam „Silver Lining Suite“: znaky, které databáze "
+                                     "neumí uložit, jsou nahrazeny otazníkem (Interpret, "
+                                     "Stopy)."});
   ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
   const TNMediaAudioStopy& stopy = a.AudioInfo->Media[0].Stopy;
   ASSERT_EQ(stopy.Pocet(), 9);
   EXPECT_EQ(stopy[0].Nazev.utf8(), "Silver Lining Suite: Isolation");
+  EXPECT_EQ(stopy[0].Interpret.utf8(), "?? hiromi");
   EXPECT_EQ(stopy[0].DelkaMinuty, 9);
   EXPECT_EQ(stopy[0].DelkaSekundy, 58);
   EXPECT_EQ(stopy[6].DelkaMinuty, 5);  // "4:60"
