@@ -337,8 +337,8 @@ class Obaly {
 
 bool JeTellico(std::string_view data) {
   if (JeZip(data)) return true;
-  QXmlStreamReader xml(
-      QByteArray::fromRawData(data.data(), static_cast<qsizetype>(std::min(data.size(), kMaxXml))));
+  QXmlStreamReader xml;
+  const ZdrojXml zdroj(xml, data.substr(0, std::min(data.size(), kMaxXml)));
   return xml.readNextStartElement() && (xml.name() == u"tellico" || xml.name() == u"bookcase");
 }
 
