@@ -1,7 +1,6 @@
 #include "exchange/ZaznamyImportu.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/Binary.h"
 #include "media/TNMediaCasti.h"
@@ -67,23 +66,28 @@ void ZaznamyImportu::Pridej(const PripravenyZaznam& z) {
   for (const auto* nazvy : {&z.kategorie, &z.klicovaSlova, &z.regiony, &z.zvuky, &z.titulky})
     ulozNazvy(w, *nazvy);
   const std::string& data = w.data();
-  if (data.size() > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
 
   TNMediaItem zpet;
   ByteReader r(data);
-  if (!zpet.Nacti(r, kVerze) || r.pos() != zaznamu || !nactiCasy(r, zpet) ||
-      !stejne(zpet, z.zaznam))
-    cele_.emplace(Pocet(), z.zaznam);
+  const bool vraciSe =
+      zpet.Nacti(r, kVerze) && r.pos() == zaznamu && nactiCasy(r, zpet) && stejne(zpet, z.zaznam);
 
+  const Misto misto = pripoj(data);
+  if (!vraciSe) cele_.emplace(Pocet(), z.zaznam);
+  if (!z.obrazek.empty()) obrazky_[Pocet()] = z.obrazek;
+  mista_.push_back(misto);
+  ++druhy_[z.zaznam.Typ >= 0 && z.zaznam.Typ <= 3 ? z.zaznam.Typ : 0];
+}
+
+ZaznamyImportu::Misto ZaznamyImportu::pripoj(std::string_view data) {
   if (bloky_.empty() || bloky_.back().capacity() - bloky_.back().size() < data.size()) {
     bloky_.emplace_back().reserve(std::max(kBlok, data.size()));
   }
   std::string& blok = bloky_.back();
-  mista_.push_back({static_cast<uint32_t>(bloky_.size() - 1), static_cast<uint32_t>(blok.size()),
-                    static_cast<uint32_t>(data.size())});
+  const Misto misto{static_cast<uint32_t>(bloky_.size() - 1), static_cast<uint32_t>(blok.size()),
+                    static_cast<uint32_t>(data.size())};
   blok += data;
-  if (!z.obrazek.empty()) obrazky_[Pocet() - 1] = z.obrazek;
-  ++druhy_[z.zaznam.Typ >= 0 && z.zaznam.Typ <= 3 ? z.zaznam.Typ : 0];
+  return misto;
 }
 
 std::string_view ZaznamyImportu::bajty(const Misto& m) const {

@@ -75,6 +75,8 @@ class ZaznamyImportu {
   struct Misto {
     uint32_t blok, od, delka;
   };
+  // Appends a record's bytes (well under 4 GB: no input is read past 256 MB).
+  Misto pripoj(std::string_view data);
   std::string_view bajty(const Misto& m) const;
 
   // The packed records one after another in blocks that never move, so that a growing
