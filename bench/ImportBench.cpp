@@ -1,10 +1,11 @@
 // The Tellico import of a 100 000-entry film collection (a cast table, genres, created and
-// modified dates, a loan for every tenth entry) against the machine's own floor: the time
-// to prepare the records against reading the file's bytes, and the memory the prepared
-// records hold, and the most the read took on the way, against the file's size; and the
-// time to add them to a database. A second collection of 10 000 entries, each with a
-// picture of its own given inline, measures the same with covers, whose adding writes
-// them into the database's cover store.
+// modified dates, a loan for every tenth entry), its format told by content as the
+// program does, against the machine's own floor: the time to prepare the records against
+// reading the file's bytes, and the memory the prepared records hold, and the most the
+// read took on the way, against the file's size; and the time to add them to a database.
+// A second collection of 10 000 entries, each with a picture of its own given inline,
+// measures the same with covers, whose adding writes them into the database's cover
+// store.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -25,7 +26,7 @@
 #include "core/Slozky.h"
 #include "core/TNCommon.h"
 #include "core/TNSetup.h"
-#include "exchange/ImportTellico.h"
+#include "exchange/ImportSouboru.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
 
@@ -112,8 +113,9 @@ void mer(benchmark::State& state, int pocet, bool obaly) {
     t = Hodiny::now();
     vymena::PripravenyImport imp;
     std::string chyba;
-    if (!vymena::PripravTellico(data, imp, chyba) ||
-        imp.zaznamy.size() != static_cast<size_t>(pocet)) {
+    // As the window and the command-line tool read a file: its format told first.
+    if (vymena::PripravSoubor(data, soubor, imp, chyba) != vymena::Priprava::Pripraveno ||
+        imp.Pocet() != static_cast<size_t>(pocet)) {
       state.SkipWithError(chyba.c_str());
       return;
     }

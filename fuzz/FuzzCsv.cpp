@@ -46,8 +46,8 @@ void prepisASrovnej(const std::vector<vymena::RadekCsv>& radky, char oddelovac) 
 }
 
 void zkontrolujZaznamy(const vymena::PripravenyImport& imp, size_t radku, int typ) {
-  VTLN_FUZZ_PLATI(imp.zaznamy.size() == radku - 1);
-  for (const vymena::PripravenyZaznam& z : imp.zaznamy) {
+  VTLN_FUZZ_PLATI(imp.Pocet() == radku - 1);
+  for (const vymena::PripravenyZaznam& z : imp.Zaznamy()) {
     const int t = z.zaznam.Typ;
     VTLN_FUZZ_PLATI(t >= 1 && t <= 3 && (typ == 0 || t == typ));
     VTLN_FUZZ_PLATI((t == 1) == (z.zaznam.AudioInfo != nullptr));
@@ -65,7 +65,7 @@ bool priprav(const std::string& text, char oddelovac, vymena::PripravenyImport& 
 
 // What was imported exports and imports again with the same value in every field.
 void pridejAZnovu(FuzzProstredi& p, vymena::PripravenyImport& imp, char oddelovac) {
-  const int pocet = static_cast<int>(imp.zaznamy.size());
+  const int pocet = static_cast<int>(imp.Pocet());
   TNMediaPujcky pujcky;
   TNMediaList db(p.kontext, pujcky);
   VTLN_FUZZ_PLATI(vymena::PridejDoDatabaze(db, imp) == pocet && db.Pocet() == pocet);
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       m.typ = typ;
       vymena::PripravenyImport imp;
       if (!vymena::PripravCsv(radky, m, imp, chyba)) {
-        VTLN_FUZZ_PLATI(imp.zaznamy.empty() && !chyba.empty());
+        VTLN_FUZZ_PLATI(imp.Pocet() == 0 && !chyba.empty());
         continue;
       }
       zkontrolujZaznamy(imp, radky.size(), typ);

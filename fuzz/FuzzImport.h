@@ -15,7 +15,7 @@
 #include "media/TNMediaList.h"
 
 inline void ZkontrolujZaznamy(const vymena::PripravenyImport& imp) {
-  for (const vymena::PripravenyZaznam& z : imp.zaznamy) {
+  for (const vymena::PripravenyZaznam& z : imp.Zaznamy()) {
     const int t = z.zaznam.Typ;
     VTLN_FUZZ_PLATI(t >= 1 && t <= 3);
     VTLN_FUZZ_PLATI((t == 1) == (z.zaznam.AudioInfo != nullptr));
@@ -24,18 +24,18 @@ inline void ZkontrolujZaznamy(const vymena::PripravenyImport& imp) {
     VTLN_FUZZ_PLATI(z.zaznam.DatumVydani.Rok <= 9999);
   }
   for (const vymena::PripravenaPujcka& p : imp.pujcky)
-    VTLN_FUZZ_PLATI(p.zaznam < imp.zaznamy.size() && !p.jmeno.empty());
+    VTLN_FUZZ_PLATI(p.zaznam < imp.Pocet() && !p.jmeno.empty());
 }
 
 inline void PridejAUloz(FuzzProstredi& p, vymena::PripravenyImport& imp) {
-  const int pocet = static_cast<int>(imp.zaznamy.size());
+  const int pocet = static_cast<int>(imp.Pocet());
   TNMediaPujcky pujcky;
   TNMediaList db(p.kontext, pujcky);
   const QString soubor = p.cesta("sbirka.dtb");
   db.CestaSouboru = tn(soubor);
   VTLN_FUZZ_PLATI(vymena::PridejDoDatabaze(db, imp) == pocet && db.Pocet() == pocet);
   for (int i = 0; i < pocet; ++i) {
-    const vymena::PripravenyZaznam& z = imp.zaznamy[static_cast<size_t>(i)];
+    const vymena::PripravenyZaznam z = imp.Zaznam(static_cast<size_t>(i));
     VTLN_FUZZ_PLATI(db[i].Nazev == z.zaznam.Nazev && db[i].Typ == z.zaznam.Typ);
     VTLN_FUZZ_PLATI(db[i].Kategorie.size() <= z.kategorie.size());
     VTLN_FUZZ_PLATI(db[i].Obaly.Pocet() <= (z.obrazek.empty() ? 0 : 1));
@@ -63,10 +63,10 @@ int ZkusKatalog(FuzzProstredi& p, const uint8_t* data, size_t size, const char* 
   vymena::PripravenyImport imp;
   std::string chyba;
   if (!priprav(std::string_view(bajty), imp, chyba, soubor)) {
-    VTLN_FUZZ_PLATI(imp.zaznamy.empty() && !chyba.empty());
+    VTLN_FUZZ_PLATI(imp.Pocet() == 0 && !chyba.empty());
     return 0;
   }
   ZkontrolujZaznamy(imp);
-  if (!imp.zaznamy.empty()) PridejAUloz(p, imp);
+  if (imp.Pocet() != 0) PridejAUloz(p, imp);
   return 0;
 }

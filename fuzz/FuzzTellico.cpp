@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vymena::PripravenyImport imp;
   std::string chyba;
   if (!vymena::PripravTellico(bajty, imp, chyba, soubor)) {
-    VTLN_FUZZ_PLATI(imp.zaznamy.empty() && !chyba.empty());
+    VTLN_FUZZ_PLATI(imp.Pocet() == 0 && !chyba.empty());
     return 0;
   }
   ZkontrolujZaznamy(imp);
-  if (!imp.zaznamy.empty()) PridejAUloz(p, imp);
+  if (imp.Pocet() != 0) PridejAUloz(p, imp);
   return 0;
 }

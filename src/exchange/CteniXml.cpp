@@ -54,11 +54,14 @@ bool CteniKatalogu::Dokonci(bool ok, PripravenyImport& out, std::string& chyba,
   ObrazkyZDisku obrazky(soubor);
   for (size_t i = 0; i < obaly.size(); ++i) {
     const auto& [radek, obal] = obaly[i];
-    PripravenyZaznam& z = imp.zaznamy[i];
-    std::string proc;
-    if (!obal.isEmpty() && !obrazky.Prirad(obal, slozky, z.obrazek, proc))
+    if (obal.isEmpty()) continue;
+    std::string obrazek, proc;
+    if (obrazky.Prirad(obal, slozky, obrazek, proc)) {
+      imp.NastavObrazek(i, std::move(obrazek));
+    } else {
       imp.upozorneni.push_back("Řádek " + std::to_string(radek) + ", záznam „" +
-                               z.zaznam.Nazev.utf8() + "“: " + proc);
+                               imp.Zaznam(i).zaznam.Nazev.utf8() + "“: " + proc);
+    }
   }
   slovnik.Dokonci(imp);
   out = std::move(imp);

@@ -295,7 +295,7 @@ bool ctiPolozku(Cteni& c) {
   const qint64 radek = c.xml.lineNumber();
   Uzel u;
   if (!ctiUzel(c, u, 0)) return false;
-  if (c.imp.zaznamy.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+  if (c.imp.Pocet() == static_cast<size_t>(TNMediaList::kKapacita)) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
@@ -307,7 +307,7 @@ bool ctiPolozku(Cteni& c) {
     c.chyba = kImportZrusen;
     return false;
   }
-  c.imp.zaznamy.push_back(std::move(z));
+  c.imp.Pridej(z);
   QString obal;
   if (const Uzel* o = u.dite(u"coverfront"); o && !o->text.startsWith(u"Generic Images"))
     obal = QString(o->text).replace(u'\\', u'/');

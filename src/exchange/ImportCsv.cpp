@@ -111,7 +111,7 @@ bool CtiMapovani(std::string_view text, const std::vector<std::string>& hlavicka
 
 bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, PripravenyImport& out,
                 std::string& chyba) {
-  out.zaznamy.clear();
+  out.VymazZaznamy();
   PripravenyImport imp;
   bool maTyp = m.typ != 0, maNazev = false;
   for (const PoleZaznamu* p : m.sloupce) {
@@ -179,7 +179,7 @@ bool PripravCsv(const std::vector<RadekCsv>& radky, const MapovaniCsv& m, Pripra
       imp.upozorneni.push_back(PoznamkaOZtrate(
           "Řádek " + std::to_string(radek.radek) + ", záznam „" + z.zaznam.Nazev.utf8() + "“",
           ztraty));
-    imp.zaznamy.push_back(std::move(z));
+    imp.Pridej(z);
   }
   out = std::move(imp);
   return true;

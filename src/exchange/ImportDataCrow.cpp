@@ -154,7 +154,7 @@ void pridejPujcku(Cteni& c, const Objekt& o) {
   const QString jmeno = kdo != o.end() ? texty(kdo->second).value(0) : QString();
   if (jmeno.isEmpty()) return;
   PripravenaPujcka p;
-  p.zaznam = c.imp.zaznamy.size() - 1;
+  p.zaznam = c.imp.Pocet() - 1;
   p.jmeno = jmeno.toStdString();
   TNDatumCas d;
   if (const auto od = o.find(QStringLiteral("loan-start-date"));
@@ -180,7 +180,7 @@ bool ctiObjekt(Cteni& c) {
     if (!ctiPrvek(c, p)) return false;
   }
   if (c.xml.hasError()) return false;
-  if (c.imp.zaznamy.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+  if (c.imp.Pocet() == static_cast<size_t>(TNMediaList::kKapacita)) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
@@ -189,7 +189,7 @@ bool ctiObjekt(Cteni& c) {
     c.chyba = kImportZrusen;
     return false;
   }
-  c.imp.zaznamy.push_back(std::move(z));
+  c.imp.Pridej(z);
   const auto obal = o.find(QStringLiteral("picture-front"));
   c.obaly.emplace_back(radek, obal != o.end() ? obal->second.text : QString());
   pridejPujcku(c, o);

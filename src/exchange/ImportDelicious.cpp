@@ -154,7 +154,7 @@ bool pridej(Cteni& c, const QString& druh, const std::map<QString, QString>& pol
     ++c.jine[druh];
     return true;
   }
-  if (c.imp.zaznamy.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+  if (c.imp.Pocet() == static_cast<size_t>(TNMediaList::kKapacita)) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
@@ -163,7 +163,7 @@ bool pridej(Cteni& c, const QString& druh, const std::map<QString, QString>& pol
     c.chyba = kImportZrusen;
     return false;
   }
-  c.imp.zaznamy.push_back(std::move(z));
+  c.imp.Pridej(z);
   return true;
 }
 

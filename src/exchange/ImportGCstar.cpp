@@ -214,7 +214,7 @@ void pridejPujcku(Cteni& c, const Hodnoty& surove) {
   const QString jmeno = b != surove.end() ? b->second.texty.value(0).trimmed() : QString();
   if (jmeno.isEmpty() || jmeno == u"none") return;
   PripravenaPujcka p;
-  p.zaznam = c.imp.zaznamy.size() - 1;
+  p.zaznam = c.imp.Pocet() - 1;
   p.jmeno = jmeno.toStdString();
   if (const auto d = surove.find(QStringLiteral("lendDate")); d != surove.end()) {
     TNDatumCas datum;
@@ -234,7 +234,7 @@ bool ctiPolozku(Cteni& c) {
     if (!ctiPrvek(c, surove)) return false;
   }
   if (c.xml.hasError()) return false;
-  if (c.imp.zaznamy.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+  if (c.imp.Pocet() == static_cast<size_t>(TNMediaList::kKapacita)) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
@@ -243,7 +243,7 @@ bool ctiPolozku(Cteni& c) {
     c.chyba = kImportZrusen;
     return false;
   }
-  c.imp.zaznamy.push_back(std::move(z));
+  c.imp.Pridej(z);
   QString obal;
   for (const char16_t* n : {u"cover", u"image"}) {
     if (const auto it = surove.find(QString::fromUtf16(n)); it != surove.end() && obal.isEmpty())

@@ -73,7 +73,7 @@ bool ctiFilm(Cteni& c) {
     film[n] = c.xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
   }
   if (c.xml.hasError()) return false;
-  if (c.imp.zaznamy.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+  if (c.imp.Pocet() == static_cast<size_t>(TNMediaList::kKapacita)) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
@@ -82,7 +82,7 @@ bool ctiFilm(Cteni& c) {
     c.chyba = kImportZrusen;
     return false;
   }
-  c.imp.zaznamy.push_back(std::move(z));
+  c.imp.Pridej(z);
   c.obaly.emplace_back(radek, film[QStringLiteral("image")]);
   return true;
 }

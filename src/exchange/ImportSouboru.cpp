@@ -1,9 +1,9 @@
 #include "exchange/ImportSouboru.h"
 
-#include <QByteArray>
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "exchange/CteniXml.h"
 #include "exchange/ImportCollectorz.h"
 #include "exchange/ImportDataCrow.h"
 #include "exchange/ImportDelicious.h"
@@ -20,10 +20,6 @@ std::string_view bezUvodu(std::string_view data) {
   if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);
   const size_t i = data.find_first_not_of(" \t\r\n");
   return i == data.npos ? std::string_view() : data.substr(i);
-}
-
-QByteArray bajty(std::string_view data) {
-  return QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
 }
 
 struct PrvniPrvek {
@@ -46,7 +42,8 @@ Format podleKorene(QXmlStreamReader& xml) {
 
 // The format of an XML text by its first element; where it fails before that.
 PrvniPrvek prvniPrvek(std::string_view data) {
-  QXmlStreamReader xml(bajty(data));
+  QXmlStreamReader xml;
+  const ZdrojXml zdroj(xml, data);  // not the whole file decoded to look at its start
   PrvniPrvek p;
   if (xml.readNextStartElement()) {
     const QString koren = xml.name().toString();

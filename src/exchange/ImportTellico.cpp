@@ -41,7 +41,7 @@ struct Cteni {
   std::string chyba;
   SlovnikPoli slovnik;
   std::map<QString, std::string> obrazky;  // pictures given inline, by id
-  std::vector<Zaznam> zaznamy;             // beside PripravenyImport::zaznamy
+  std::vector<Zaznam> zaznamy;             // beside the prepared records
   // Each entry's id (short: no allocation of its own) and index, sorted by id when the
   // loans need them; an id written twice is the first entry's. A map would allocate a
   // node per entry between the records' own allocations, leaving the heap in holes.
@@ -158,7 +158,7 @@ bool ctiPolozku(Cteni& c) {
     if (!ctiHodnotu(c, h, 1)) return false;
   }
   if (c.xml.hasError()) return false;
-  if (c.imp.zaznamy.size() == static_cast<size_t>(TNMediaList::kKapacita)) {
+  if (c.imp.Pocet() == static_cast<size_t>(TNMediaList::kKapacita)) {
     c.chyba = ZpravaOKapacite();
     return false;
   }
@@ -171,8 +171,8 @@ bool ctiPolozku(Cteni& c) {
   }
   const auto obal = h.find(QStringLiteral("cover"));
   c.zaznamy.push_back({radek, obal != h.end() ? obal->second.texty.value(0) : QString()});
-  if (!id.isEmpty()) c.podleId.emplace_back(id.toStdString(), c.imp.zaznamy.size());
-  c.imp.zaznamy.push_back(std::move(z));
+  if (!id.isEmpty()) c.podleId.emplace_back(id.toStdString(), c.imp.Pocet());
+  c.imp.Pridej(z);
   return true;
 }
 
@@ -337,8 +337,8 @@ class Obaly {
 
 bool JeTellico(std::string_view data) {
   if (JeZip(data)) return true;
-  QXmlStreamReader xml(
-      QByteArray::fromRawData(data.data(), static_cast<qsizetype>(std::min(data.size(), kMaxXml))));
+  QXmlStreamReader xml;
+  const ZdrojXml zdroj(xml, data.substr(0, std::min(data.size(), kMaxXml)));
   return xml.readNextStartElement() && (xml.name() == u"tellico" || xml.name() == u"bookcase");
 }
 
@@ -370,11 +370,13 @@ bool PripravTellico(std::string_view data, PripravenyImport& out, std::string& c
   Obaly obaly(c.obrazky, zip.get(), soubor);
   for (size_t i = 0; i < c.zaznamy.size(); ++i) {
     const Zaznam& z = c.zaznamy[i];
-    PripravenyZaznam& p = c.imp.zaznamy[i];
-    std::string proc;
-    if (!z.obal.isEmpty() && !obaly.prirad(z.obal, p.obrazek, proc)) {
+    if (z.obal.isEmpty()) continue;
+    std::string obrazek, proc;
+    if (obaly.prirad(z.obal, obrazek, proc)) {
+      c.imp.NastavObrazek(i, std::move(obrazek));
+    } else {
       c.imp.upozorneni.push_back("Řádek " + std::to_string(z.radek) + ", záznam „" +
-                                 p.zaznam.Nazev.utf8() + "“: " + proc);
+                                 c.imp.Zaznam(i).zaznam.Nazev.utf8() + "“: " + proc);
     }
   }
   c.slovnik.Dokonci(c.imp);

@@ -192,6 +192,23 @@ void pridejZIcu(std::string& out, const QList<uint>& beh, bool dalsiPismeno, boo
   if (oddelit && dalsiPismeno && !out.empty() && pismeno(out.back())) out += ' ';
 }
 
+// Japanese writes its own words in kana; a text with any is Japanese, and its kanji have
+// no reading we could give (ICU would read them as Chinese, a wrong name).
+bool japonske(const QList<uint>& znaky) {
+  for (const uint c : znaky) {
+    const QChar::Script pismo = QChar::script(c);
+    if (pismo == QChar::Script_Hiragana || pismo == QChar::Script_Katakana) return true;
+  }
+  return false;
+}
+
+// Kanji of a Japanese text: lost, one "?" each, kept apart from the letters around them.
+void pridejZtracene(std::string& out, qsizetype pocet, bool dalsiPismeno) {
+  if (!out.empty() && pismeno(out.back())) out += ' ';
+  out.append(static_cast<size_t>(pocet), '?');
+  if (dalsiPismeno) out += ' ';
+}
+
 }  // namespace
 
 std::string DoCp1250(const QString& text, bool& ztrata) {
@@ -199,23 +216,37 @@ std::string DoCp1250(const QString& text, bool& ztrata) {
   std::string out;
   out.reserve(static_cast<size_t>(znaky.size()));
   bool zdvojit = false;
-  QList<uint> beh;  // characters for ICU
+  const bool japonsky = japonske(znaky);
+  QList<uint> beh;      // characters for ICU
+  qsizetype kanji = 0;  // lost kanji before this character
+  const auto dokonci = [&](bool dalsiPismeno) {
+    if (!beh.isEmpty()) pridejZIcu(out, beh, dalsiPismeno, ztrata);
+    beh.clear();
+    if (kanji > 0) {
+      pridejZtracene(out, kanji, dalsiPismeno);
+      ztrata = true;
+    }
+    kanji = 0;
+  };
   for (qsizetype i = 0; i < znaky.size(); ++i) {
     const char32_t c = znaky[i];
     const char b = cp1250::fromUnicode(c);
     const bool chybi = b == '?' && c != U'?';
+    if (chybi && japonsky && QChar::script(c) == QChar::Script_Han) {
+      if (!beh.isEmpty()) dokonci(true);
+      ++kanji;
+      continue;
+    }
     std::string nahrada;
     if (chybi && !maloKana(c) && !kana(c)) {
       nahrada = zTabulek(c);
       if (nahrada.empty()) {
+        if (kanji > 0) dokonci(true);
         beh.push_back(c);
         continue;
       }
     }
-    if (!beh.isEmpty()) {
-      pridejZIcu(out, beh, QChar::isLetter(c), ztrata);
-      beh.clear();
-    }
+    dokonci(QChar::isLetter(c));
     if (!chybi) {
       out += b;
     } else if (!nahrada.empty()) {
@@ -229,7 +260,7 @@ std::string DoCp1250(const QString& text, bool& ztrata) {
       out += k;
     }
   }
-  if (!beh.isEmpty()) pridejZIcu(out, beh, false, ztrata);
+  dokonci(false);
   return out;
 }
 

@@ -4,7 +4,9 @@
 // Cyrillic and Greek letters in Czech transcription, Japanese kana in Hepburn romaji;
 // other scripts such as Chinese, Korean, Arabic or Hebrew through ICU's "Any-Latin;
 // Latin-ASCII", Chinese as pinyin without tones); one without any (an emoji, for example)
-// becomes "?", and the caller is told. Letters the code page has, Czech ones among them,
+// becomes "?", and the caller is told. In a Japanese text (one with kana) the kanji have
+// no Latin form we could give (their Chinese reading would be a wrong name): each becomes
+// "?", told like any other lost character. Letters the code page has, Czech ones among them,
 // stay as they are.
 #pragma once
 

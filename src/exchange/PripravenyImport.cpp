@@ -117,12 +117,8 @@ namespace {
 
 // The lines of the summary that count: the kinds, then covers, loans and new contacts.
 std::pair<std::string, std::string> pocty(const PripravenyImport& imp, const TNKontakty* kontakty) {
-  int druhy[4] = {0, 0, 0, 0};
-  int obalu = 0;
-  for (const PripravenyZaznam& z : imp.zaznamy) {
-    ++druhy[std::clamp(z.zaznam.Typ, 0, 3)];
-    obalu += z.obrazek.empty() ? 0 : 1;
-  }
+  const ZaznamyImportu& zaznamy = imp.Zaznamy();
+  const auto obalu = static_cast<long long>(zaznamy.PocetObrazku());
   std::set<std::string> novi;
   for (const PripravenaPujcka& p : imp.pujcky) {
     const TNString jmeno(cp1250::fromUtf8(p.jmeno));
@@ -131,8 +127,9 @@ std::pair<std::string, std::string> pocty(const PripravenyImport& imp, const TNK
       znamy = (*kontakty)[i].CeleJmeno == jmeno;
     if (kontakty && !znamy) novi.insert(p.jmeno);
   }
-  const std::string kinds = "Druhy záznamů: audio " + std::to_string(druhy[1]) + ", video " +
-                            std::to_string(druhy[2]) + ", kniha " + std::to_string(druhy[3]) + ".";
+  const std::string kinds = "Druhy záznamů: audio " + std::to_string(zaznamy.PocetDruhu(1)) +
+                            ", video " + std::to_string(zaznamy.PocetDruhu(2)) + ", kniha " +
+                            std::to_string(zaznamy.PocetDruhu(3)) + ".";
   std::vector<std::string> dalsi;
   if (obalu) dalsi.push_back(PocetTvaru(obalu, "obal", "obaly", "obalů"));
   if (!imp.pujcky.empty())
@@ -166,12 +163,12 @@ std::string ShrnutiImportu(const PripravenyImport& imp, const TNKontakty* kontak
   constexpr size_t kPrvnich = 5;
   const auto [druhy, dalsi] = pocty(imp, kontakty);
   std::string out = druhy + "\n" + (dalsi.empty() ? "" : dalsi + "\n") + "První záznamy: ";
-  for (size_t i = 0; i < imp.zaznamy.size() && i < kPrvnich; ++i) {
-    const TNMediaItem& z = imp.zaznamy[i].zaznam;
+  for (size_t i = 0; i < imp.Pocet() && i < kPrvnich; ++i) {
+    const TNMediaItem z = std::move(imp.Zaznam(i).zaznam);
     out += (i ? "; " : "") + (z.Nazev.empty() ? std::string("(bez názvu)") : z.Nazev.utf8());
     if (z.DatumVydani.Rok != 0) out += " (" + std::to_string(z.DatumVydani.Rok) + ")";
   }
-  return out + (imp.zaznamy.size() > kPrvnich ? "; …\n\n" : ".\n\n");
+  return out + (imp.Pocet() > kPrvnich ? "; …\n\n" : ".\n\n");
 }
 
 SouhrnImportu SouhrnPredPridanim(const PripravenyImport& imp, const TNKontakty* kontakty) {
@@ -185,13 +182,13 @@ SouhrnImportu SouhrnPredPridanim(const PripravenyImport& imp, const TNKontakty* 
     s.vynechana += ".";
   }
   s.upozorneni = imp.upozorneni;
-  for (size_t i = 0; i < imp.zaznamy.size() && i < kPrvnich; ++i) {
-    const TNMediaItem& z = imp.zaznamy[i].zaznam;
+  for (size_t i = 0; i < imp.Pocet() && i < kPrvnich; ++i) {
+    const TNMediaItem z = std::move(imp.Zaznam(i).zaznam);
     s.prvni.push_back({z.Nazev.utf8(), z.PuvodniNazev.utf8(), z.Interpret.utf8(),
                        z.DatumVydani.Rok ? std::to_string(z.DatumVydani.Rok) : std::string(),
                        nazevDruhu(z.Typ)});
   }
-  s.otazka = "Přidat " + PocetZaznamu(static_cast<int>(imp.zaznamy.size())) + " do databáze?";
+  s.otazka = "Přidat " + PocetZaznamu(static_cast<int>(imp.Pocet())) + " do databáze?";
   return s;
 }
 
@@ -217,20 +214,24 @@ std::string TextSouhrnu(const SouhrnImportu& s) {
 }
 
 int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakty) {
-  const int n = static_cast<int>(imp.zaznamy.size());
+  const int n = static_cast<int>(imp.Pocet());
   if (db.Pocet() + n > TNMediaList::kKapacita) return -1;
   QTemporaryDir tmp;
   PrirazeniNazvu kategorie(db, true), klicovaSlova(db, false);
   PrirazeniNazvu regiony(db.SeznamRegionu), zvuky(db.SeznamZvuku), titulky(db.SeznamTitulku);
   std::vector<int> indexy;
-  indexy.reserve(imp.zaznamy.size());
+  indexy.reserve(imp.Pocet());
   qint64 dalsiNazev = 0;  // of the covers' files
-  for (PripravenyZaznam& p : imp.zaznamy) {
+  for (PripravenyZaznam p : imp.Zaznamy()) {
     const int i = db.PridejZaznam(p.zaznam.Typ);
     if (i < 0) return -1;
     indexy.push_back(i);
     TNMediaItem& z = db[i];
-    z.Kopiruj(p.zaznam, false);
+    // The decoded record is a copy already: it takes the place of the new one, which
+    // keeps only its identity.
+    p.zaznam.ID = z.ID;
+    p.zaznam.IDPujcky = z.IDPujcky;
+    z = std::move(p.zaznam);
     kategorie.Prirad(z, p.kategorie);
     klicovaSlova.Prirad(z, p.klicovaSlova);
     if (z.VideoInfo) {
@@ -249,7 +250,7 @@ int PridejDoDatabaze(TNMediaList& db, PripravenyImport& imp, TNKontakty* kontakt
 
 int PotvrdAPridej(TNMediaList& db, Dialogy& dialogy, PripravenyImport& imp, TNKontakty* kontakty,
                   const PotvrzeniImportu& potvrd) {
-  const int n = static_cast<int>(imp.zaznamy.size());
+  const int n = static_cast<int>(imp.Pocet());
   if (db.Pocet() + n > TNMediaList::kKapacita) {
     dialogy.Chyba(cz(ZpravaOKapacite()));
     return -1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ZaznamyImportu.h"
 #include "media/PocetZaznamu.h"
 #include "media/TNMediaItem.h"
 
@@ -23,22 +24,10 @@ using PrubehImportu = std::function<bool(int hotovo, int celkem)>;
 // The message of a read the user cancelled.
 inline constexpr const char* kImportZrusen = "Import byl zrušen.";
 
-struct PripravenyZaznam {
-  TNMediaItem zaznam;  // with its part; no id, categories or keywords yet
-  std::vector<std::string> kategorie;
-  std::vector<std::string> klicovaSlova;
-  // A video's regions, sound tracks and subtitles by name, like the categories.
-  std::vector<std::string> regiony;
-  std::vector<std::string> zvuky;
-  std::vector<std::string> titulky;
-  // A cover picture to store through the cover store (its bytes), when there is one.
-  std::string obrazek;
-};
-
 // A loan of one of the prepared records to a borrower named in the file; the dates the
 // file does not give stay those of a new loan.
 struct PripravenaPujcka {
-  size_t zaznam = 0;  // index into PripravenyImport::zaznamy
+  size_t zaznam = 0;  // index of the record in the import
   std::string jmeno;  // UTF-8
   std::optional<TNDatumCas> pujceno;
   std::optional<TNDatumCas> vratit;
@@ -46,13 +35,23 @@ struct PripravenaPujcka {
 };
 
 struct PripravenyImport {
-  std::vector<PripravenyZaznam> zaznamy;
+  // The records read, in the order of the file; each is decoded when asked for.
+  size_t Pocet() const { return zaznamy_.Pocet(); }
+  PripravenyZaznam Zaznam(size_t i) const { return zaznamy_.Zaznam(i); }
+  const ZaznamyImportu& Zaznamy() const { return zaznamy_; }
+  void Pridej(const PripravenyZaznam& z) { zaznamy_.Pridej(z); }
+  void NastavObrazek(size_t i, std::string data) { zaznamy_.NastavObrazek(i, std::move(data)); }
+  void VymazZaznamy() { zaznamy_ = {}; }
+
   // What the read left out without refusing the file, one line each, naming the record.
   std::vector<std::string> upozorneni;
   // Fields of the source that had values but no place in the records, by their names
   // in the source; the summary lists them so that the user knows what stays behind.
   std::vector<std::string> vynechanaPole;
   std::vector<PripravenaPujcka> pujcky;
+
+ private:
+  ZaznamyImportu zaznamy_;
 };
 
 // "1 záznam", "2 záznamy", "5 záznamů" (media/PocetZaznamu.h).

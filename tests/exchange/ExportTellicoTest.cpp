@@ -114,11 +114,11 @@ TEST_F(ExportTellico, GeneratedDatabaseComesBackWithTheSameFacts) {
     SCOPED_TRACE(typ);
     const vymena::PripravenyImport imp = zpet(typ);
     const std::vector<int> puvodni = zaznamyDruhu(typ);
-    ASSERT_EQ(imp.zaznamy.size(), puvodni.size());
+    ASSERT_EQ(imp.Pocet(), puvodni.size());
     int obalu = 0;
     for (size_t k = 0; k < puvodni.size(); ++k) {
       const TNMediaItem& a = db[puvodni[k]];
-      const vymena::PripravenyZaznam& p = imp.zaznamy[k];
+      const vymena::PripravenyZaznam p = imp.Zaznam(k);
       const TNMediaItem& b = p.zaznam;
       EXPECT_EQ(b.Typ, typ);
       for (const auto& [x, y] : {std::pair{&a.Nazev, &b.Nazev},
@@ -247,11 +247,11 @@ TEST_F(ExportTellico, TextsAreEscapedAndWrittenAsUtf8) {
   EXPECT_NE(x.find("title=\"Sbírka &quot;&lt;&amp;&gt;&quot; – Knihy\""), std::string::npos);
 
   const vymena::PripravenyImport imp = zpet(3);
-  ASSERT_EQ(imp.zaznamy.size(), std::size(pripady));
+  ASSERT_EQ(imp.Pocet(), std::size(pripady));
   for (size_t k = 0; k < std::size(pripady); ++k) {
-    EXPECT_EQ(imp.zaznamy[k].zaznam.Nazev.utf8(), pripady[k].nazevZpet);
-    EXPECT_EQ(imp.zaznamy[k].zaznam.Interpret.utf8(), pripady[k].nazevZpet);
-    EXPECT_EQ(imp.zaznamy[k].zaznam.Poznamka.utf8(), pripady[k].poznamkaZpet);
+    EXPECT_EQ(imp.Zaznam(k).zaznam.Nazev.utf8(), pripady[k].nazevZpet);
+    EXPECT_EQ(imp.Zaznam(k).zaznam.Interpret.utf8(), pripady[k].nazevZpet);
+    EXPECT_EQ(imp.Zaznam(k).zaznam.Poznamka.utf8(), pripady[k].poznamkaZpet);
   }
   ASSERT_EQ(s.ztraty.size(), 1u);
   EXPECT_EQ(s.ztraty[0], std::pair(std::string("Řídicí znaky v textech (XML je nepřipouští)"), 1));

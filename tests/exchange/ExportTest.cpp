@@ -235,8 +235,8 @@ TEST_F(CsvCasti, ColumnsOfEachKindImportBack) {
     vymena::PripravenyImport imp;
     ASSERT_TRUE(vymena::PripravCsv(radky, vymena::VychoziMapovani(radky[0].pole), imp, chyba))
         << chyba;
-    ASSERT_EQ(imp.zaznamy.size(), 1u);
-    const vymena::PripravenyZaznam& z = imp.zaznamy[0];
+    ASSERT_EQ(imp.Pocet(), 1u);
+    const vymena::PripravenyZaznam z = imp.Zaznam(0);
     for (const auto& [sloupec, hodnota] : p.hodnoty) {
       const vymena::PoleZaznamu& pole = *vymena::NajdiPoleImportu(sloupec);
       EXPECT_EQ(vymena::TextCasti(db, db[p.zaznam], pole), hodnota) << sloupec;

@@ -19,8 +19,8 @@ TEST_F(Collectorz, AlbumWithTheTracksOfEveryDisc) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(vymena::PripravCollectorz(fixtura("collectorz.xml"), imp, chyba, {})) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem a = imp.Zaznam(0).zaznam;
   EXPECT_EQ(a.Typ, 1);
   EXPECT_EQ(a.Nazev.utf8(), "Písně");
   EXPECT_EQ(a.Interpret.utf8(), "Marta Kubišová");
@@ -44,8 +44,8 @@ TEST_F(Collectorz, AlbumWithTracksAsDetails) {
   std::string chyba;
   ASSERT_TRUE(vymena::PripravCollectorz(fixtura("collectorz-details.xml"), imp, chyba, {}))
       << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem a = imp.Zaznam(0).zaznam;
   EXPECT_EQ(a.Interpret.utf8(), "Olympic");
   ASSERT_EQ(a.AudioInfo->Media.Pocet(), 2);
   ASSERT_EQ(a.AudioInfo->Media[0].Stopy.Pocet(), 2);

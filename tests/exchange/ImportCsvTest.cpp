@@ -149,14 +149,14 @@ TEST_F(ImportCsv, MappingFileAndTypeForTheWholeFile) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(priprav(csv, imp, chyba, mapovani)) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& z = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem z = imp.Zaznam(0).zaznam;
   EXPECT_EQ(z.Typ, 3);
   EXPECT_NE(z.KnihaInfo, nullptr);
   EXPECT_EQ(z.Nazev.utf8(), "Duna");
   EXPECT_EQ(z.DatumVydani.Rok, 1965);
   EXPECT_EQ(z.PorizovaciCena, 199);
-  EXPECT_EQ(imp.zaznamy[0].kategorie, (std::vector<std::string>{"Sci-fi", "Klasika"}));
+  EXPECT_EQ(imp.Zaznam(0).kategorie, (std::vector<std::string>{"Sci-fi", "Klasika"}));
 }
 
 TEST_F(ImportCsv, BadInputNamesRowAndAddsNothing) {
@@ -186,7 +186,7 @@ TEST_F(ImportCsv, BadInputNamesRowAndAddsNothing) {
     std::string chyba;
     EXPECT_FALSE(priprav(p.csv, imp, chyba, p.mapovani)) << p.csv.substr(0, 100);
     EXPECT_EQ(chyba, p.chyba);
-    EXPECT_TRUE(imp.zaznamy.empty());
+    EXPECT_TRUE(imp.Pocet() == 0);
   }
   EXPECT_EQ(db.Pocet(), 0);
 }
@@ -199,10 +199,10 @@ TEST_F(ImportCsv, KindSpecificFields) {
                       "Nazev = Nazev\nTyp = Typ\nIsbn = ISBN\nStran = PocetStran\n"
                       "Delka = Delka\n"))
       << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->ISBN.utf8(), "80-123");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->PocetStran, 412);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.VideoInfo->Delka, 117);
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.KnihaInfo->ISBN.utf8(), "80-123");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.KnihaInfo->PocetStran, 412);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.VideoInfo->Delka, 117);
   EXPECT_FALSE(priprav("Nazev,Typ,PocetStran\nDuna,3,mnoho\n", imp, chyba));
   EXPECT_EQ(chyba, "Řádek 2: hodnota „mnoho“ nepatří do položky PocetStran (sloupec 3).");
 }
@@ -245,12 +245,12 @@ TEST(CteniCsv, WindowsTextDatesAsTypedAndNoHeaderRow) {
   m.bezHlavicky = true;
   vymena::PripravenyImport imp;
   ASSERT_TRUE(vymena::PripravCsv(radky, m, imp, chyba)) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 3u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Nazev.utf8(), "Čáp");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumVydani.Rok, 1999);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.Nazev.utf8(), "Kočka");
-  EXPECT_EQ(imp.zaznamy[1].zaznam.DatumVydani.Den, 25);
-  EXPECT_EQ(imp.zaznamy[2].zaznam.DatumVydani.Mesic, 12);
+  ASSERT_EQ(imp.Pocet(), 3u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Nazev.utf8(), "Čáp");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.DatumVydani.Rok, 1999);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.Nazev.utf8(), "Kočka");
+  EXPECT_EQ(imp.Zaznam(1).zaznam.DatumVydani.Den, 25);
+  EXPECT_EQ(imp.Zaznam(2).zaznam.DatumVydani.Mesic, 12);
   EXPECT_EQ(vymena::TextCsvVUtf8("již UTF-8"), "již UTF-8");
   EXPECT_EQ(vymena::CislaSloupcu(3), (std::vector<std::string>{"1", "2", "3"}));
 }
@@ -269,17 +269,18 @@ TEST_F(ImportCsv, MorePartFieldsAndVideoLookupLists) {
               "čeština; angličtina,angličtina\n",
               imp, chyba))
       << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 3u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->FormatKnihy.utf8(), "A5");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.KnihaInfo->PocetSvazku, 2);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.AudioInfo->OSA.utf8(), "OSA 12");
-  const TNMediaVideo& v = *imp.zaznamy[2].zaznam.VideoInfo;
+  ASSERT_EQ(imp.Pocet(), 3u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.KnihaInfo->FormatKnihy.utf8(), "A5");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.KnihaInfo->PocetSvazku, 2);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.AudioInfo->OSA.utf8(), "OSA 12");
+  const vymena::PripravenyZaznam pelisky = imp.Zaznam(2);
+  const TNMediaVideo& v = *pelisky.zaznam.VideoInfo;
   EXPECT_EQ(v.WwwStrankyIMDB.utf8(), "https://imdb.com/t");
   EXPECT_EQ(v.Namet.utf8(), "Petr Šabach");
-  EXPECT_EQ(imp.zaznamy[2].regiony, std::vector<std::string>{"Region 2"});
-  EXPECT_EQ(imp.zaznamy[2].zvuky, (std::vector<std::string>{"čeština", "angličtina"}));
-  EXPECT_EQ(imp.zaznamy[2].titulky, std::vector<std::string>{"angličtina"});
-  EXPECT_TRUE(imp.zaznamy[0].regiony.empty());
+  EXPECT_EQ(imp.Zaznam(2).regiony, std::vector<std::string>{"Region 2"});
+  EXPECT_EQ(imp.Zaznam(2).zvuky, (std::vector<std::string>{"čeština", "angličtina"}));
+  EXPECT_EQ(imp.Zaznam(2).titulky, std::vector<std::string>{"angličtina"});
+  EXPECT_TRUE(imp.Zaznam(0).regiony.empty());
   ASSERT_EQ(vymena::PridejDoDatabaze(db, imp), 3);
   EXPECT_EQ(db[2].VideoInfo->Zvuky.size(), 2u);
 }
@@ -341,8 +342,8 @@ TEST_F(ImportCsv, CodesFlagsAndDatesOfTheParts) {
     const std::string csv = std::string("Nazev,Typ,") + p.pole + "\nA," + std::to_string(p.typ) +
                             ",\"" + p.hodnota + "\"\n";
     ASSERT_TRUE(priprav(csv, imp, chyba)) << p.pole << ": " << chyba;
-    ASSERT_EQ(imp.zaznamy.size(), 1u);
-    EXPECT_EQ(p.cti(imp.zaznamy[0].zaznam), p.ocekavano) << p.pole << " = " << p.hodnota;
+    ASSERT_EQ(imp.Pocet(), 1u);
+    EXPECT_EQ(p.cti(imp.Zaznam(0).zaznam), p.ocekavano) << p.pole << " = " << p.hodnota;
   }
 }
 
@@ -388,32 +389,40 @@ TEST_F(ImportCsv, TextOutsideTheCodePageIsTransliteratedAndLossesNoted) {
   ASSERT_TRUE(
       priprav("Nazev,PuvodniNazev,Interpret,Typ,Kategorie\n"
               "Москва,ひろみ,Ærø,1,Джаз\n"
-              "Koncert,上原ひろみ 🎹,上原ひろみ🎷,1,Jazz\n",
+              "Koncert,上原ひろみ 🎹,上原ひろみ🎷,1,Jazz\n"
+              "Trio,上原ひろみ,Hiromi,1,Jazz\n",
               imp, chyba))
       << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Nazev.utf8(), "Moskva");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.PuvodniNazev.utf8(), "hiromi");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Interpret.utf8(), "AEro");
-  EXPECT_EQ(imp.zaznamy[0].kategorie, std::vector<std::string>{"Džaz"});
-  EXPECT_EQ(imp.zaznamy[1].zaznam.PuvodniNazev.utf8(), "shang yuan hiromi ?");
-  EXPECT_EQ(imp.zaznamy[1].zaznam.Interpret.utf8(), "shang yuan hiromi?");
+  ASSERT_EQ(imp.Pocet(), 3u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Nazev.utf8(), "Moskva");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.PuvodniNazev.utf8(), "hiromi");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Interpret.utf8(), "AEro");
+  EXPECT_EQ(imp.Zaznam(0).kategorie, std::vector<std::string>{"Džaz"});
+  EXPECT_EQ(imp.Zaznam(1).zaznam.PuvodniNazev.utf8(), "?? hiromi ?");
+  EXPECT_EQ(imp.Zaznam(1).zaznam.Interpret.utf8(), "?? hiromi?");
+  EXPECT_EQ(imp.Zaznam(2).zaznam.PuvodniNazev.utf8(), "?? hiromi");
   EXPECT_EQ(imp.upozorneni,
-            std::vector<std::string>{"Řádek 3, záznam „Koncert“: znaky, které databáze neumí "
-                                     "uložit, jsou nahrazeny otazníkem (Původní název, "
-                                     "Interpret / režie / autor)."});
+            (std::vector<std::string>{"Řádek 3, záznam „Koncert“: znaky, které databáze neumí "
+                                      "uložit, jsou nahrazeny otazníkem (Původní název, "
+                                      "Interpret / režie / autor).",
+                                      "Řádek 4, záznam „Trio“: znaky, které databáze neumí "
+                                      "uložit, jsou nahrazeny otazníkem (Původní název)."}));
 }
 
 // The summary window's texts come from the model; the window's answer decides alone,
 // without a question through the dialogs.
 TEST_F(ImportCsv, SummaryBeforeAddingAndItsAnswer) {
-  vymena::PripravenyImport imp;
+  vymena::PripravenyImport csv, imp;
   std::string chyba;
   ASSERT_TRUE(
-      priprav("Nazev,PuvodniNazev,Interpret,Typ\nPelíšky,,Jan Hřebejk,2\nA,B,C,3\n", imp, chyba))
+      priprav("Nazev,PuvodniNazev,Interpret,Typ\nPelíšky,,Jan Hřebejk,2\nA,B,C,3\n", csv, chyba))
       << chyba;
-  imp.zaznamy[0].zaznam.DatumVydani.Rok = 1999;
-  imp.zaznamy[0].obrazek = "x";
+  // The first record with a year and a cover, which the file does not give.
+  vymena::PripravenyZaznam prvni = csv.Zaznam(0);
+  prvni.zaznam.DatumVydani.Rok = 1999;
+  prvni.obrazek = "x";
+  imp.Pridej(prvni);
+  imp.Pridej(csv.Zaznam(1));
   imp.pujcky.push_back({1, "Jana", {}, {}, ""});
   imp.upozorneni = {"Řádek 3, záznam „A“: obal nelze přečíst."};
   imp.vynechanaPole = {"rating", "seen"};
@@ -433,7 +442,7 @@ TEST_F(ImportCsv, SummaryBeforeAddingAndItsAnswer) {
   EXPECT_EQ(radek(s.prvni[1]), (std::vector<std::string>{"A", "B", "C", "", "kniha"}));
   EXPECT_EQ(s.otazka, "Přidat 2 záznamy do databáze?");
 
-  imp.zaznamy[0].obrazek.clear();
+  imp.Zaznam(0).obrazek.clear();
   std::vector<std::string> videno;
   const auto odpoved = [&videno](bool pridat) {
     return [&videno, pridat](const vymena::SouhrnImportu& souhrn) {

@@ -19,8 +19,8 @@ TEST_F(DataCrow, BookWithPeopleAndLoan) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(vymena::PripravDataCrow(fixtura("datacrow.xml"), imp, chyba, {})) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& k = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem k = imp.Zaznam(0).zaznam;
   EXPECT_EQ(k.Nazev.utf8(), "Povídky z jedné kapsy");
   EXPECT_EQ(k.Interpret.utf8(), "Karel Čapek; Josef Čapek");
   EXPECT_EQ(k.KnihaInfo->ISBN.utf8(), "8000012345");  // ISBN-10 when there is no other

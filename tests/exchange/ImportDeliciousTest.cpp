@@ -19,8 +19,8 @@ TEST_F(Delicious, BookTakenAndOtherKindsCounted) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(vymena::PripravDelicious(fixtura("delicious.xml"), imp, chyba)) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& k = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem k = imp.Zaznam(0).zaznam;
   EXPECT_EQ(k.Nazev.utf8(), "Ostře sledované vlaky");
   EXPECT_EQ(k.Interpret.utf8(), "Bohumil Hrabal; Jiří Menzel");
   EXPECT_EQ(k.DatumVydani.Rok, 1965);
@@ -48,8 +48,8 @@ TEST_F(Delicious, RatingsOfAnySizeStayInRange) {
     vymena::PripravenyImport imp;
     std::string chyba;
     ASSERT_TRUE(vymena::PripravDelicious(xml, imp, chyba)) << chyba;
-    ASSERT_EQ(imp.zaznamy.size(), 1u);
-    EXPECT_EQ(imp.zaznamy[0].zaznam.Hodnoceni, ocekavane);
+    ASSERT_EQ(imp.Pocet(), 1u);
+    EXPECT_EQ(imp.Zaznam(0).zaznam.Hodnoceni, ocekavane);
   }
 }
 
@@ -62,8 +62,8 @@ TEST_F(Delicious, AlbumTracksFromTheTrackList) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(vymena::PripravDelicious(xml, imp, chyba)) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem a = imp.Zaznam(0).zaznam;
   ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
   ASSERT_EQ(a.AudioInfo->Media[0].Stopy.Pocet(), 2);
   EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Nazev.utf8(), "Rolničky");

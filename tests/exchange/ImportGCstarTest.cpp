@@ -33,8 +33,8 @@ TEST_F(GCstar, FilmWithCastLoanAndCoverBesideTheFile) {
   vymena::PripravenyImport imp;
   std::string chyba;
   ASSERT_TRUE(vymena::PripravGCstar(gcs, imp, chyba, file("filmy.gcs"))) << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 2u);  // the item count in the header is not trusted
-  const vymena::PripravenyZaznam& f = imp.zaznamy[0];
+  ASSERT_EQ(imp.Pocet(), 2u);  // the item count in the header is not trusted
+  const vymena::PripravenyZaznam f = imp.Zaznam(0);
   EXPECT_EQ(f.zaznam.Nazev.utf8(), "Pelíšky");
   EXPECT_EQ(f.zaznam.PuvodniNazev.utf8(), "Cosy Dens");
   EXPECT_EQ(f.zaznam.DatumVydani.Rok, 1999);
@@ -71,7 +71,7 @@ TEST_F(GCstar, DamagedOrOtherKindsAreRefused) {
     std::string chyba;
     EXPECT_FALSE(vymena::PripravGCstar(gcs, imp, chyba, {})) << gcs;
     EXPECT_EQ(chyba, zprava);
-    EXPECT_TRUE(imp.zaznamy.empty());
+    EXPECT_TRUE(imp.Pocet() == 0);
   }
 }
 

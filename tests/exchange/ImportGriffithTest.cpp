@@ -24,18 +24,18 @@ TEST_F(Griffith, FilmWithCastAndPosterBesideTheExport) {
   std::string chyba;
   ASSERT_TRUE(vymena::PripravGriffith(fixtura("griffith.xml"), imp, chyba, file("export.xml")))
       << chyba;
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& f = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem f = imp.Zaznam(0).zaznam;
   EXPECT_EQ(f.Nazev.utf8(), "Obecná škola");
   EXPECT_EQ(f.PuvodniNazev.utf8(), "The Elementary School");
   EXPECT_EQ(f.Interpret.utf8(), "Jan Svěrák");
   EXPECT_EQ(f.DatumVydani.Rok, 1991);
   EXPECT_EQ(f.Hodnoceni, 80);
-  EXPECT_EQ(imp.zaznamy[0].kategorie, (std::vector<std::string>{"Komedie", "Drama"}));
+  EXPECT_EQ(imp.Zaznam(0).kategorie, (std::vector<std::string>{"Komedie", "Drama"}));
   ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 2);
   EXPECT_EQ(f.VideoInfo->Postavy[1].Herec.utf8(), "Zdeněk Svěrák");
   EXPECT_EQ(f.VideoInfo->Postavy[1].Postava.utf8(), "Souček");
-  EXPECT_EQ(imp.zaznamy[0].obrazek, "\xFF\xD8\xFF plakát");
+  EXPECT_EQ(imp.Zaznam(0).obrazek, "\xFF\xD8\xFF plakát");
   EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"classification"});
   EXPECT_FALSE(vymena::PripravGriffith("<root>\n<movie><title>A", imp, chyba, {}));
   EXPECT_EQ(chyba, "Soubor je neúplný: končí na řádku 2 uprostřed exportu programu Griffith.");

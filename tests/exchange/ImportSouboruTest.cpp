@@ -70,14 +70,14 @@ TEST_F(ImportSouboru, ProgressAndCancel) {
                                     return true;
                                   }),
             vymena::Priprava::Pripraveno);
-  EXPECT_EQ(imp.zaznamy.size(), 3000u);
+  EXPECT_EQ(imp.Pocet(), 3000u);
   ASSERT_EQ(hlaseni.size(), 5u);  // every 512 entries
   EXPECT_TRUE(std::is_sorted(hlaseni.begin(), hlaseni.end()));
   EXPECT_GT(hlaseni.front(), 0);
   EXPECT_LE(hlaseni.back(), 1000);
   EXPECT_EQ(vymena::PripravSoubor(xml, {}, imp, chyba, [](int, int) { return false; }),
             vymena::Priprava::Zruseno);
-  EXPECT_TRUE(imp.zaznamy.empty());
+  EXPECT_TRUE(imp.Pocet() == 0);
 }
 
 }  // namespace

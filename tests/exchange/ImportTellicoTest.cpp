@@ -33,15 +33,15 @@ class Tellico : public DatabazeFixture {
     vymena::PripravenyImport imp;
     std::string text;
     EXPECT_FALSE(vymena::PripravTellico(data, imp, text));
-    EXPECT_TRUE(imp.zaznamy.empty());
+    EXPECT_TRUE(imp.Pocet() == 0);
     return text;
   }
 };
 
 TEST_F(Tellico, BooksWithInlineCoverBecomeRecords) {
   vymena::PripravenyImport imp = priprav(fixtura("knihy.xml"));
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  const vymena::PripravenyZaznam& b = imp.zaznamy[0];
+  ASSERT_EQ(imp.Pocet(), 2u);
+  const vymena::PripravenyZaznam b = imp.Zaznam(0);
   EXPECT_EQ(b.zaznam.Typ, 3);
   EXPECT_NE(b.zaznam.KnihaInfo, nullptr);
   EXPECT_EQ(b.zaznam.Nazev.utf8(), "Babička");
@@ -52,7 +52,7 @@ TEST_F(Tellico, BooksWithInlineCoverBecomeRecords) {
   EXPECT_EQ(b.kategorie, (std::vector<std::string>{"Próza", "Klasika"}));
   EXPECT_EQ(b.klicovaSlova, (std::vector<std::string>{"venkov"}));
   EXPECT_EQ(b.obrazek, fixtura("obal.jpg"));
-  EXPECT_TRUE(imp.zaznamy[1].obrazek.empty());
+  EXPECT_TRUE(imp.Zaznam(1).obrazek.empty());
 
   ASSERT_EQ(vymena::PridejDoDatabaze(db, imp), 2);
   ASSERT_EQ(db[0].Obaly.Pocet(), 1);
@@ -65,8 +65,8 @@ TEST_F(Tellico, BooksWithInlineCoverBecomeRecords) {
 
 TEST_F(Tellico, MusicTakesEveryArtistAsTellicoShowsThem) {
   vymena::PripravenyImport imp = priprav(fixtura("hudba.xml"));
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const vymena::PripravenyZaznam& a = imp.zaznamy[0];
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const vymena::PripravenyZaznam a = imp.Zaznam(0);
   EXPECT_EQ(a.zaznam.Typ, 1);
   EXPECT_NE(a.zaznam.AudioInfo, nullptr);
   EXPECT_EQ(a.zaznam.Interpret.utf8(), "Marta Kubišová; Václav Neckář");
@@ -77,8 +77,8 @@ TEST_F(Tellico, ArchiveWithPictureFolder) {
   const std::string tc = archiv(file("filmy.tc"), {{"tellico.xml", fixtura("filmy.xml")},
                                                    {"images/pelisky.jpeg", fixtura("obal.jpg")}});
   vymena::PripravenyImport imp = priprav(tc);
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  const vymena::PripravenyZaznam& f = imp.zaznamy[0];
+  ASSERT_EQ(imp.Pocet(), 2u);
+  const vymena::PripravenyZaznam f = imp.Zaznam(0);
   EXPECT_EQ(f.zaznam.Typ, 2);
   EXPECT_EQ(f.zaznam.Nazev.utf8(), "Pelíšky");
   EXPECT_EQ(f.zaznam.PuvodniNazev.utf8(), "Cosy Dens");
@@ -112,15 +112,15 @@ TEST_F(Tellico, OnePictureNamedByManyEntriesTakesBoundedMemory) {
   };
   for (const auto& p : pripady) {
     const vymena::PripravenyImport imp = priprav(p.data);
-    ASSERT_EQ(imp.zaznamy.size(), 300u) << p.jak;
+    ASSERT_EQ(imp.Pocet(), 300u) << p.jak;
     size_t celkem = 0;
-    for (const vymena::PripravenyZaznam& z : imp.zaznamy)
+    for (const vymena::PripravenyZaznam& z : imp.Zaznamy())
       celkem += z.obrazek.size();
-    EXPECT_EQ(imp.zaznamy.front().obrazek, obrazek) << p.jak;
-    EXPECT_TRUE(imp.zaznamy.back().obrazek.empty()) << p.jak;
+    EXPECT_EQ(imp.Zaznam(0).obrazek, obrazek) << p.jak;
+    EXPECT_TRUE(imp.Zaznam(imp.Pocet() - 1).obrazek.empty()) << p.jak;
     EXPECT_LE(celkem, 256u << 20) << p.jak;
     // Every record left bare is named, and the question shows the first ten of them.
-    const auto holych = std::count_if(imp.zaznamy.begin(), imp.zaznamy.end(),
+    const auto holych = std::count_if(imp.Zaznamy().begin(), imp.Zaznamy().end(),
                                       [](const auto& z) { return z.obrazek.empty(); });
     ASSERT_EQ(imp.upozorneni.size(), static_cast<size_t>(holych)) << p.jak;
     const std::string nevejde =
@@ -153,10 +153,10 @@ TEST_F(Tellico, OriginalTitleFromAlternativeTitlesUnlessTheFileHasOne) {
       "<url>http://pelisky.cz</url></entry><entry><title>Obecná škola</title>"
       "<origtitle>The Elementary School</origtitle>" +
       alt + "</entry></collection></tellico>");
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.PuvodniNazev.utf8(), "Cosy Dens; Pelisky");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Homepage.utf8(), "http://pelisky.cz");
-  EXPECT_EQ(imp.zaznamy[1].zaznam.PuvodniNazev.utf8(), "The Elementary School");
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.PuvodniNazev.utf8(), "Cosy Dens; Pelisky");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Homepage.utf8(), "http://pelisky.cz");
+  EXPECT_EQ(imp.Zaznam(1).zaznam.PuvodniNazev.utf8(), "The Elementary School");
   EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"Jiné názvy"});
 }
 
@@ -169,8 +169,8 @@ TEST_F(Tellico, DamagedCoverIsNamedAndItsRecordAddedBare) {
       archiv(file("filmy.tc"), {{"tellico.xml", xml}, {"images/pelisky.jpeg", jpeg}}, ZIP_CM_STORE),
       "images/pelisky.jpeg", PoleHlavicky::Komprimovana, 0);
   vymena::PripravenyImport imp = priprav(tc);
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_TRUE(imp.zaznamy[0].obrazek.empty());
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_TRUE(imp.Zaznam(0).obrazek.empty());
   const auto radek = std::count(xml.begin(), xml.begin() + xml.find("<entry"), '\n') + 1;
   const std::string upozorneni =
       "Řádek " + std::to_string(radek) +
@@ -234,8 +234,8 @@ TEST_F(Tellico, CollectionTypesGiveTheirRecordTypeOrAreRefusedByName) {
   const std::pair<int, int> typy[] = {{2, 3}, {3, 2}, {4, 1}};
   for (const auto& [tellico, nas] : typy) {
     const vymena::PripravenyImport imp = priprav(sbirka(tellico));
-    ASSERT_EQ(imp.zaznamy.size(), 1u) << tellico;
-    EXPECT_EQ(imp.zaznamy[0].zaznam.Typ, nas) << tellico;
+    ASSERT_EQ(imp.Pocet(), 1u) << tellico;
+    EXPECT_EQ(imp.Zaznam(0).zaznam.Typ, nas) << tellico;
   }
   const std::pair<int, const char*> odmitnute[] = {{1, "vlastní sbírka"},
                                                    {6, "komiksy"},
@@ -261,18 +261,18 @@ TEST_F(Tellico, ToleratesWhatTellicoTolerates) {
       "<entry><title>B</title><cdate><year>2011</year><month>5</month><day>2</day></cdate>"
       "<mdate><year>2026</year><month>1</month><day>3</day></mdate><wine>Frankovka</wine>"
       "</entry></collection></tellico>");
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_TRUE(imp.zaznamy[0].zaznam.Nazev.empty());
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_TRUE(imp.Zaznam(0).zaznam.Nazev.empty());
   // The oldest files, written when the program was called Bookcase.
   EXPECT_EQ(priprav("<bookcase syntaxVersion=\"5\"><collection type=\"2\"><entry><title>A"
                     "</title></entry></collection></bookcase>")
-                .zaznamy.size(),
+                .Pocet(),
             1u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumVydani.Rok, 0);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Poznamka.utf8(), "a  b\r\n\r\nRok: MCM");
-  EXPECT_EQ(imp.zaznamy[1].zaznam.DatumVydani.Rok, 0);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.Vytvoreno.Rok, 2011);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.Vytvoreno.Mesic, 5);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.DatumVydani.Rok, 0);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Poznamka.utf8(), "a  b\r\n\r\nRok: MCM");
+  EXPECT_EQ(imp.Zaznam(1).zaznam.DatumVydani.Rok, 0);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.Vytvoreno.Rok, 2011);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.Vytvoreno.Mesic, 5);
   EXPECT_EQ(imp.vynechanaPole, std::vector<std::string>{"Víno"});
   dialogy.odpovedi.push_back(Odpoved::Ne);
   vymena::PripravenyImport kopie = imp;
@@ -291,12 +291,12 @@ TEST_F(Tellico, PriceAndPurchaseDate) {
       "<pur_date>2020-03-04</pur_date></entry><entry><title>B</title>"
       "<pur_price>$12.99</pur_price><pur_date>někdy</pur_date><comments>Pěkná</comments>"
       "</entry></collection></tellico>");
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.PorizovaciCena, 19990);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumPorizeni.Rok, 2020);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.DatumPorizeni.Mesic, 3);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.PorizovaciCena, 0);
-  EXPECT_EQ(imp.zaznamy[1].zaznam.Poznamka.utf8(),
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.PorizovaciCena, 19990);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.DatumPorizeni.Rok, 2020);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.DatumPorizeni.Mesic, 3);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.PorizovaciCena, 0);
+  EXPECT_EQ(imp.Zaznam(1).zaznam.Poznamka.utf8(),
             "Pěkná\r\n\r\nDatum pořízení: někdy\r\nPořizovací cena: $12.99");
 }
 
@@ -314,9 +314,9 @@ TEST_F(Tellico, CoversBesideTheFile) {
       "<entry><title>B</title><cover>obrazky/b.jpeg</cover></entry></collection></tellico>",
       imp, text, file("sbirka.xml")))
       << text;
-  ASSERT_EQ(imp.zaznamy.size(), 2u);
-  EXPECT_EQ(imp.zaznamy[0].obrazek, jpeg);
-  EXPECT_EQ(imp.zaznamy[1].obrazek, jpeg);
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_EQ(imp.Zaznam(0).obrazek, jpeg);
+  EXPECT_EQ(imp.Zaznam(1).obrazek, jpeg);
   EXPECT_TRUE(imp.upozorneni.empty());
 }
 

@@ -286,9 +286,9 @@ class OknaVymenyTest : public QObject {
     vymena::PripravenyImport imp;
     std::string chyba;
     QVERIFY(vymena::PripravCsv(stranka.radky(), stranka.mapovani(), imp, chyba));
-    QCOMPARE(imp.zaznamy.size(), size_t{2});
-    QCOMPARE(imp.zaznamy[0].zaznam.Nazev.utf8(), std::string("Duna"));
-    QCOMPARE(imp.zaznamy[1].zaznam.Typ, 3);
+    QCOMPARE(imp.Pocet(), size_t{2});
+    QCOMPARE(imp.Zaznam(0).zaznam.Nazev.utf8(), std::string("Duna"));
+    QCOMPARE(imp.Zaznam(1).zaznam.Typ, 3);
     stranka.oddelovac->setCurrentIndex(0);  // commas: one column only
     QCOMPARE(stranka.nahled->columnCount(), 1);
   }
@@ -315,8 +315,8 @@ class OknaVymenyTest : public QObject {
     vymena::PripravenyImport imp;
     std::string chyba;
     QVERIFY(vymena::PripravCsv(stranka.radky(), stranka.mapovani(), imp, chyba));
-    QCOMPARE(imp.zaznamy.size(), size_t{2});
-    QCOMPARE(imp.zaznamy[0].zaznam.DatumVydani.Den, uint16_t{25});
+    QCOMPARE(imp.Pocet(), size_t{2});
+    QCOMPARE(imp.Zaznam(0).zaznam.DatumVydani.Den, uint16_t{25});
   }
 
   void tellicoImportThroughTheMenuShowsTheSummaryFirst() {

@@ -19,13 +19,19 @@ TEST(Prepis, LatinFormsWhereThereAreAndQuestionMarksNoted) {
       {"Москва, Чайковский, Ёлка", "Moskva, Čajkovskij, Jolka", false},
       {"Ελλάδα", "Ellada", false},
       {"ひろみ きって カタカナ", "hiromi kitte katakana", false},
-      {"上原ひろみ", "shang yuan hiromi", false},
+      // A Japanese text (one with kana) gives its kanji no Chinese reading: they are lost.
+      {"上原ひろみ", "?? hiromi", true},
+      {"上原 ひろみ", "?? hiromi", true},
+      {"Hiromi 上原ひろみ trio", "Hiromi ?? hiromi trio", true},
+      {"東京タワー", "?? tawa-", true},
+      {"ひろみ🎹上原", "hiromi???", true},
       {"a?b", "a?b", false},
-      // What our own tables do not know goes through ICU: Chinese (and Japanese kanji,
-      // read as Chinese) as pinyin, Korean, Arabic, Hebrew; Czech letters stay.
+      // What our own tables do not know goes through ICU: Chinese without kana as pinyin,
+      // Korean, Arabic, Hebrew; Czech letters stay.
       {"周杰伦", "zhou jie lun", false},
       {"Koncert v 北京", "Koncert v bei jing", false},
-      {"黒澤明の映画", "hei ze ming no ying hua", false},
+      {"黒澤明の映画", "??? no ??", true},
+      {"北京 上海", "bei jing shang hai", false},
       {"방탄소년단", "bangtansonyeondan", false},
       {"Čaj 김정은", "Čaj gimjeong-eun", false},
       {"أم كلثوم", "am klthwm", false},

@@ -52,22 +52,22 @@ class SkutecneSoubory : public DatabazeFixture {
     std::string chyba;
     EXPECT_EQ(vymena::PripravSoubor(data(nazev), cesta(nazev), imp, chyba), vymena::Priprava::Chyba)
         << nazev;
-    EXPECT_TRUE(imp.zaznamy.empty());
+    EXPECT_TRUE(imp.Pocet() == 0);
     return chyba;
   }
   std::string chybaTellico(const char* nazev) {
     vymena::PripravenyImport imp;
     std::string chyba;
     EXPECT_FALSE(vymena::PripravTellico(data(nazev), imp, chyba, cesta(nazev))) << nazev;
-    EXPECT_TRUE(imp.zaznamy.empty());
+    EXPECT_TRUE(imp.Pocet() == 0);
     return chyba;
   }
 };
 
 TEST_F(SkutecneSoubory, TellicoBookWithCoverInTheArchive) {
   const vymena::PripravenyImport imp = tellico("with-image.tc");
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const vymena::PripravenyZaznam& k = imp.zaznamy[0];
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const vymena::PripravenyZaznam k = imp.Zaznam(0);
   EXPECT_EQ(k.zaznam.Typ, 3);
   ASSERT_NE(k.zaznam.KnihaInfo, nullptr);
   EXPECT_EQ(k.zaznam.Nazev.utf8(), "Catching Fire (The Second Book of the Hunger Games)");
@@ -93,12 +93,12 @@ TEST_F(SkutecneSoubory, TellicoBookWithCoverInTheArchive) {
 
 TEST_F(SkutecneSoubory, TellicoVideosWithCastAndLoans) {
   const vymena::PripravenyImport imp = tellico("movies-many.tc");
-  ASSERT_EQ(imp.zaznamy.size(), 82u);
-  for (const vymena::PripravenyZaznam& z : imp.zaznamy) {
+  ASSERT_EQ(imp.Pocet(), 82u);
+  for (const vymena::PripravenyZaznam& z : imp.Zaznamy()) {
     EXPECT_EQ(z.zaznam.Typ, 2) << z.zaznam.Nazev.utf8();
     EXPECT_NE(z.zaznam.VideoInfo, nullptr);
   }
-  const vymena::PripravenyZaznam& f = imp.zaznamy[0];
+  const vymena::PripravenyZaznam f = imp.Zaznam(0);
   EXPECT_EQ(f.zaznam.Nazev.utf8(), "Kate & Leopold");
   EXPECT_EQ(f.zaznam.Interpret.utf8(), "James Mangold");
   EXPECT_EQ(f.zaznam.DatumVydani.Rok, 2001);
@@ -140,20 +140,25 @@ TEST_F(SkutecneSoubory, TellicoVideosWithCastAndLoans) {
 
 TEST_F(SkutecneSoubory, TellicoAlbumWithTracksAndLoan) {
   const vymena::PripravenyImport imp = tellico("album-multi-disc.tc");
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  const TNMediaItem& a = imp.zaznamy[0].zaznam;
+  ASSERT_EQ(imp.Pocet(), 1u);
+  const TNMediaItem a = imp.Zaznam(0).zaznam;
   EXPECT_EQ(a.Typ, 1);
   ASSERT_NE(a.AudioInfo, nullptr);
   EXPECT_EQ(a.Nazev.utf8(), "Silver Lining Suite");
   EXPECT_EQ(a.DatumVydani.Rok, 2021);
   EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Concord Records");
-  // 上原ひろみ: the kana in romaji, the Chinese characters in pinyin; nothing is lost.
-  EXPECT_EQ(a.Interpret.utf8(), "shang yuan hiromi");
-  EXPECT_EQ(imp.upozorneni, std::vector<std::string>{});
+  // 上原ひろみ: the kana in romaji; the kanji have no reading we could give (not the
+  // Chinese one), so they are lost, and the summary says where.
+  EXPECT_EQ(a.Interpret.utf8(), "?? hiromi");
+  EXPECT_EQ(imp.upozorneni,
+            std::vector<std::string>{"Záznam „Silver Lining Suite“: znaky, které databáze "
+                                     "neumí uložit, jsou nahrazeny otazníkem (Interpret, "
+                                     "Stopy)."});
   ASSERT_EQ(a.AudioInfo->Media.Pocet(), 1);
   const TNMediaAudioStopy& stopy = a.AudioInfo->Media[0].Stopy;
   ASSERT_EQ(stopy.Pocet(), 9);
   EXPECT_EQ(stopy[0].Nazev.utf8(), "Silver Lining Suite: Isolation");
+  EXPECT_EQ(stopy[0].Interpret.utf8(), "?? hiromi");
   EXPECT_EQ(stopy[0].DelkaMinuty, 9);
   EXPECT_EQ(stopy[0].DelkaSekundy, 58);
   EXPECT_EQ(stopy[6].DelkaMinuty, 5);  // "4:60"
@@ -167,9 +172,9 @@ TEST_F(SkutecneSoubory, TellicoAlbumWithTracksAndLoan) {
 
 TEST_F(SkutecneSoubory, TellicoBooksWithTheSameLoanWrittenTwice) {
   const vymena::PripravenyImport imp = tellico("duplicate_loan.xml");
-  ASSERT_EQ(imp.zaznamy.size(), 4u);
-  EXPECT_EQ(imp.zaznamy[3].zaznam.Nazev.utf8(), "book4");
-  for (const vymena::PripravenyZaznam& z : imp.zaznamy)
+  ASSERT_EQ(imp.Pocet(), 4u);
+  EXPECT_EQ(imp.Zaznam(3).zaznam.Nazev.utf8(), "book4");
+  for (const vymena::PripravenyZaznam& z : imp.Zaznamy())
     EXPECT_EQ(z.zaznam.DatumVydani.Rok, 0) << "a created date is no release date";
   ASSERT_EQ(imp.pujcky.size(), 1u);
   EXPECT_EQ(imp.pujcky[0].zaznam, 0u);
@@ -187,12 +192,12 @@ TEST_F(SkutecneSoubory, TellicoBooksWithTheSameLoanWrittenTwice) {
 
 TEST_F(SkutecneSoubory, TellicoToleratesWhatTellicoToleratesAndRefusesTheRest) {
   const vymena::PripravenyImport imp = tellico("bug443845.xml");
-  ASSERT_EQ(imp.zaznamy.size(), 1u);
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Nazev.utf8(), "Control Character");
-  EXPECT_EQ(imp.zaznamy[0].zaznam.Popis.utf8(), "This has a controol character in it");
+  ASSERT_EQ(imp.Pocet(), 1u);
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Nazev.utf8(), "Control Character");
+  EXPECT_EQ(imp.Zaznam(0).zaznam.Popis.utf8(), "This has a controol character in it");
 
   const vymena::PripravenyImport obr = tellico("image_test.xml");
-  ASSERT_EQ(obr.zaznamy.size(), 1u);
+  ASSERT_EQ(obr.Pocet(), 1u);
   EXPECT_EQ(obr.upozorneni,
             std::vector<std::string>{
                 "Řádek 9, záznam „book1“: obal %COVER% soubor neobsahuje a vedle souboru není."});
@@ -205,8 +210,8 @@ TEST_F(SkutecneSoubory, TellicoToleratesWhatTellicoToleratesAndRefusesTheRest) {
 // GCstar: films, books and an album, the kind without records refused by name.
 TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
   vymena::PripravenyImport filmy = pripravSoubor("test-video.gcs");
-  ASSERT_EQ(filmy.zaznamy.size(), 3u);
-  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  ASSERT_EQ(filmy.Pocet(), 3u);
+  const TNMediaItem f = filmy.Zaznam(0).zaznam;
   EXPECT_EQ(f.Typ, 2);
   EXPECT_EQ(f.Nazev.utf8(), "The Man from Snowy River");
   EXPECT_EQ(f.Interpret.utf8(), "George Miller");
@@ -217,19 +222,19 @@ TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
   ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 10);
   EXPECT_EQ(f.VideoInfo->Postavy[2].Herec.utf8(), "Kirk Douglas");
   EXPECT_EQ(f.VideoInfo->Postavy[2].Postava.utf8(), "Harrison / Spur");
-  EXPECT_EQ(filmy.zaznamy[0].kategorie,
+  EXPECT_EQ(filmy.Zaznam(0).kategorie,
             (std::vector<std::string>{"Drama", "Family", "Romance", "Western"}));
-  EXPECT_EQ(filmy.zaznamy[0].klicovaSlova, (std::vector<std::string>{"tag2", "tag1"}));
+  EXPECT_EQ(filmy.Zaznam(0).klicovaSlova, (std::vector<std::string>{"tag2", "tag1"}));
   // The cast in one attribute, as older versions wrote it.
-  const TNMediaItem& s = filmy.zaznamy[2].zaznam;
+  const TNMediaItem s = filmy.Zaznam(2).zaznam;
   ASSERT_EQ(s.VideoInfo->Postavy.Pocet(), 11);
   EXPECT_EQ(s.VideoInfo->Postavy[0].Herec.utf8(), "Famke Janssen");
   EXPECT_EQ(s.VideoInfo->Postavy[0].Postava.utf8(), "Marnie Watson");
   EXPECT_EQ(s.Umisteni.utf8(), "On Hard Drive");
 
   vymena::PripravenyImport knihy = pripravSoubor("test-book.gcs");
-  ASSERT_EQ(knihy.zaznamy.size(), 2u);
-  const TNMediaItem& k = knihy.zaznamy[0].zaznam;
+  ASSERT_EQ(knihy.Pocet(), 2u);
+  const TNMediaItem k = knihy.Zaznam(0).zaznam;
   EXPECT_EQ(k.Typ, 3);
   EXPECT_EQ(k.Interpret.utf8(), "Timothy Keller; author2");
   EXPECT_EQ(k.KnihaInfo->ISBN.utf8(), "978-0-525-95049-3");
@@ -243,8 +248,8 @@ TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
             knihy.vynechanaPole.end());
 
   vymena::PripravenyImport hudba = pripravSoubor("test-music.gcs");
-  ASSERT_EQ(hudba.zaznamy.size(), 1u);
-  const TNMediaItem& a = hudba.zaznamy[0].zaznam;
+  ASSERT_EQ(hudba.Pocet(), 1u);
+  const TNMediaItem a = hudba.Zaznam(0).zaznam;
   EXPECT_EQ(a.Typ, 1);
   EXPECT_EQ(a.Interpret.utf8(), "Casting Crowns");
   EXPECT_EQ(a.DatumVydani.Rok, 2005);
@@ -264,36 +269,36 @@ TEST_F(SkutecneSoubory, GCstarFilmsBooksAndMusic) {
 // GCstar's links ("address##site") and its read and seen marks.
 TEST_F(SkutecneSoubory, GCstarLinksAndDoneMarks) {
   const vymena::PripravenyImport filmy = pripravSoubor("test-video.gcs");
-  ASSERT_EQ(filmy.zaznamy.size(), 3u);
-  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  ASSERT_EQ(filmy.Pocet(), 3u);
+  const TNMediaItem f = filmy.Zaznam(0).zaznam;
   EXPECT_EQ(f.VideoInfo->WwwStrankyIMDB.utf8(), "http://www.imdb.com/title/tt0084296/");
   EXPECT_TRUE(f.Homepage.empty());
   EXPECT_TRUE(f.MamShlednuto);
   // An IMDb search is no film's page.
-  const TNMediaItem& f2 = filmy.zaznamy[1].zaznam;
+  const TNMediaItem f2 = filmy.Zaznam(1).zaznam;
   EXPECT_EQ(f2.Homepage.utf8(), "http://www.imdb.com/find?q=Return+to+Snowy+River;tt=on;mx=20");
   EXPECT_TRUE(f2.VideoInfo->WwwStrankyIMDB.empty());
   EXPECT_FALSE(f2.MamShlednuto);
 
   const vymena::PripravenyImport knihy = pripravSoubor("test-book.gcs");
-  ASSERT_EQ(knihy.zaznamy.size(), 2u);
-  EXPECT_TRUE(knihy.zaznamy[0].zaznam.MamShlednuto);
-  EXPECT_EQ(knihy.zaznamy[0].zaznam.Homepage.utf8().substr(0, 52),
+  ASSERT_EQ(knihy.Pocet(), 2u);
+  EXPECT_TRUE(knihy.Zaznam(0).zaznam.MamShlednuto);
+  EXPECT_EQ(knihy.Zaznam(0).zaznam.Homepage.utf8().substr(0, 52),
             "http://www.amazon.com/Reason-God-Belief-Age-Skeptici");
-  EXPECT_EQ(knihy.zaznamy[0].zaznam.Homepage.utf8().find("##"), std::string::npos);
-  EXPECT_FALSE(knihy.zaznamy[1].zaznam.MamShlednuto);
+  EXPECT_EQ(knihy.Zaznam(0).zaznam.Homepage.utf8().find("##"), std::string::npos);
+  EXPECT_FALSE(knihy.Zaznam(1).zaznam.MamShlednuto);
 
   const vymena::PripravenyImport hudba = pripravSoubor("test-music.gcs");
-  ASSERT_EQ(hudba.zaznamy.size(), 1u);
-  EXPECT_EQ(hudba.zaznamy[0].zaznam.Homepage.utf8(),
+  ASSERT_EQ(hudba.Pocet(), 1u);
+  EXPECT_EQ(hudba.Zaznam(0).zaznam.Homepage.utf8(),
             "http://www.discogs.com/release/873151?f=xml&api_key=e8f5ae8ba2");
 }
 
 // Data Crow: a book, a film and an album, each with its front picture beside the file.
 TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
   const vymena::PripravenyImport knihy = pripravSoubor("datacrow_books.xml");
-  ASSERT_EQ(knihy.zaznamy.size(), 1u);
-  const vymena::PripravenyZaznam& k = knihy.zaznamy[0];
+  ASSERT_EQ(knihy.Pocet(), 1u);
+  const vymena::PripravenyZaznam k = knihy.Zaznam(0);
   EXPECT_EQ(k.zaznam.Typ, 3);
   EXPECT_EQ(k.zaznam.Nazev.utf8(), "1632");
   EXPECT_EQ(k.zaznam.Interpret.utf8(), "Eric Flint");
@@ -308,8 +313,8 @@ TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
   EXPECT_TRUE(knihy.upozorneni.empty());
 
   const vymena::PripravenyImport filmy = pripravSoubor("datacrow_movies.xml");
-  ASSERT_EQ(filmy.zaznamy.size(), 1u);
-  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  ASSERT_EQ(filmy.Pocet(), 1u);
+  const TNMediaItem f = filmy.Zaznam(0).zaznam;
   EXPECT_EQ(f.Typ, 2);
   EXPECT_EQ(f.Nazev.utf8(), "Spider-Man: Homecoming");
   EXPECT_EQ(f.Interpret.utf8(), "Jon Watts");
@@ -318,11 +323,11 @@ TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
   EXPECT_EQ(f.VideoInfo->FormatObrazu, 2);
   EXPECT_GT(f.VideoInfo->Postavy.Pocet(), 40);
   EXPECT_EQ(f.VideoInfo->Postavy[0].Herec.utf8(), "Abraham Attah");
-  EXPECT_FALSE(filmy.zaznamy[0].obrazek.empty());
+  EXPECT_FALSE(filmy.Zaznam(0).obrazek.empty());
 
   const vymena::PripravenyImport hudba = pripravSoubor("datacrow_music.xml");
-  ASSERT_EQ(hudba.zaznamy.size(), 1u);
-  const TNMediaItem& a = hudba.zaznamy[0].zaznam;
+  ASSERT_EQ(hudba.Pocet(), 1u);
+  const TNMediaItem a = hudba.Zaznam(0).zaznam;
   EXPECT_EQ(a.Typ, 1);
   EXPECT_EQ(a.Interpret.utf8(), "Andrew Peterson");
   EXPECT_EQ(a.AudioInfo->Vydavatel.utf8(), "Essential");
@@ -333,14 +338,14 @@ TEST_F(SkutecneSoubory, DataCrowBooksMoviesAndMusic) {
   EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].Interpret.utf8(), "Andrew Peterson");
   EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].DelkaMinuty, 3);
   EXPECT_EQ(a.AudioInfo->Media[0].Stopy[1].DelkaSekundy, 56);
-  EXPECT_FALSE(hudba.zaznamy[0].obrazek.empty());
+  EXPECT_FALSE(hudba.Zaznam(0).obrazek.empty());
 }
 
 // Collectorz: books with their people by role, films with cast and crew.
 TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
   const vymena::PripravenyImport knihy = pripravSoubor("collectorz_books.xml");
-  ASSERT_EQ(knihy.zaznamy.size(), 33u);
-  const TNMediaItem& k = knihy.zaznamy[1].zaznam;
+  ASSERT_EQ(knihy.Pocet(), 33u);
+  const TNMediaItem k = knihy.Zaznam(1).zaznam;
   EXPECT_EQ(k.Typ, 3);
   EXPECT_EQ(k.Nazev.utf8(), "1812: The Rivers of War (Trail of Glory #1)");
   EXPECT_EQ(k.Interpret.utf8(), "Eric Flint");
@@ -348,26 +353,28 @@ TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
   EXPECT_EQ(k.KnihaInfo->Nakladatelstvi.utf8(), "Del Rey Book");
   EXPECT_EQ(k.KnihaInfo->Desky, 2);  // Paperback
   EXPECT_EQ(k.Umisteni.utf8(), "Library");
-  EXPECT_EQ(knihy.zaznamy[1].kategorie, std::vector<std::string>{"Alternate History"});
+  EXPECT_EQ(knihy.Zaznam(1).kategorie, std::vector<std::string>{"Alternate History"});
   // The one real cover lies beside the file; the generic placeholders are no covers.
   size_t obalu = 0;
-  for (const vymena::PripravenyZaznam& z : knihy.zaznamy)
+  for (const vymena::PripravenyZaznam& z : knihy.Zaznamy())
     obalu += z.obrazek.empty() ? 0 : 1;
   EXPECT_EQ(obalu, 1u);
   EXPECT_TRUE(knihy.upozorneni.empty()) << knihy.upozorneni.front();
   // Books read and films seen: 7 and 4 of them say "Yes".
   const auto hotovych = [](const vymena::PripravenyImport& imp) {
-    return std::count_if(imp.zaznamy.begin(), imp.zaznamy.end(),
-                         [](const vymena::PripravenyZaznam& z) { return z.zaznam.MamShlednuto; });
+    int n = 0;
+    for (const vymena::PripravenyZaznam& z : imp.Zaznamy())
+      n += z.zaznam.MamShlednuto ? 1 : 0;
+    return n;
   };
   EXPECT_TRUE(k.MamShlednuto);
-  EXPECT_FALSE(knihy.zaznamy[0].zaznam.MamShlednuto);
+  EXPECT_FALSE(knihy.Zaznam(0).zaznam.MamShlednuto);
   EXPECT_EQ(hotovych(knihy), 7);
 
   const vymena::PripravenyImport filmy = pripravSoubor("collectorz_movies.xml");
   EXPECT_EQ(hotovych(filmy), 4);
-  ASSERT_EQ(filmy.zaznamy.size(), 14u);
-  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  ASSERT_EQ(filmy.Pocet(), 14u);
+  const TNMediaItem f = filmy.Zaznam(0).zaznam;
   EXPECT_EQ(f.Typ, 2);
   EXPECT_EQ(f.Nazev.utf8(), "A Funny Thing Happened On The Way To The Forum");
   EXPECT_EQ(f.Interpret.utf8(), "Richard Lester");
@@ -379,13 +386,13 @@ TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
   ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 6);
   EXPECT_EQ(f.VideoInfo->Postavy[4].Herec.utf8(), "Zero Mostel");
   EXPECT_EQ(f.VideoInfo->Postavy[4].Postava.utf8(), "Pseudolus");
-  EXPECT_EQ(filmy.zaznamy[0].titulky, (std::vector<std::string>{"English", "French", "Spanish"}));
+  EXPECT_EQ(filmy.Zaznam(0).titulky, (std::vector<std::string>{"English", "French", "Spanish"}));
   int obsazeni = 0;
-  for (const vymena::PripravenyZaznam& z : filmy.zaznamy)
+  for (const vymena::PripravenyZaznam& z : filmy.Zaznamy())
     obsazeni += z.zaznam.VideoInfo->Postavy.Pocet();
   EXPECT_EQ(obsazeni, 140);
   // The distributor has its field; the studio beside it goes to the note.
-  const TNMediaItem& avatar = filmy.zaznamy[2].zaznam;
+  const TNMediaItem avatar = filmy.Zaznam(2).zaznam;
   EXPECT_EQ(avatar.VideoInfo->Distributor.utf8(), "Paramount");
   EXPECT_NE(avatar.Poznamka.utf8().find("Studio: Paramount Pictures"), std::string::npos);
   EXPECT_EQ(f.VideoInfo->Distributor.utf8(), "MGM/UA");
@@ -396,8 +403,8 @@ TEST_F(SkutecneSoubory, CollectorzBooksAndMovies) {
 // export names are not beside it, and each record that stays bare is named.
 TEST_F(SkutecneSoubory, GriffithFilms) {
   const vymena::PripravenyImport filmy = pripravSoubor("griffith.xml");
-  ASSERT_EQ(filmy.zaznamy.size(), 5u);
-  const TNMediaItem& f = filmy.zaznamy[0].zaznam;
+  ASSERT_EQ(filmy.Pocet(), 5u);
+  const TNMediaItem f = filmy.Zaznam(0).zaznam;
   EXPECT_EQ(f.Typ, 2);
   EXPECT_EQ(f.Nazev.utf8(), "Serendipity");
   EXPECT_EQ(f.Interpret.utf8(), "Peter Chelsom");
@@ -405,9 +412,9 @@ TEST_F(SkutecneSoubory, GriffithFilms) {
   EXPECT_EQ(f.VideoInfo->Delka, 90);
   // <seen> 1, 0, 1, 0, 1
   for (size_t i = 0; i < 5; ++i)
-    EXPECT_EQ(filmy.zaznamy[i].zaznam.MamShlednuto, i % 2 == 0) << i;
+    EXPECT_EQ(filmy.Zaznam(i).zaznam.MamShlednuto, i % 2 == 0) << i;
   EXPECT_EQ(f.Hodnoceni, 60);
-  EXPECT_EQ(filmy.zaznamy[0].kategorie, (std::vector<std::string>{"Comedy", "Romance", "Fantasy"}));
+  EXPECT_EQ(filmy.Zaznam(0).kategorie, (std::vector<std::string>{"Comedy", "Romance", "Fantasy"}));
   ASSERT_EQ(f.VideoInfo->Postavy.Pocet(), 15);
   EXPECT_EQ(f.VideoInfo->Postavy[0].Herec.utf8(), "John Cusack");
   EXPECT_EQ(f.VideoInfo->Postavy[0].Postava.utf8(), "Jonathan Trager");
@@ -420,8 +427,8 @@ TEST_F(SkutecneSoubory, GriffithFilms) {
 // Delicious Library 1 (attributes, RTF descriptions) and 2 (a property list).
 TEST_F(SkutecneSoubory, DeliciousLibraryOneAndTwo) {
   const vymena::PripravenyImport jedna = pripravSoubor("delicious1_books.xml");
-  ASSERT_EQ(jedna.zaznamy.size(), 6u);  // five books, and a film outside <items>
-  const TNMediaItem& k = jedna.zaznamy[0].zaznam;
+  ASSERT_EQ(jedna.Pocet(), 6u);  // five books, and a film outside <items>
+  const TNMediaItem k = jedna.Zaznam(0).zaznam;
   EXPECT_EQ(k.Typ, 3);
   EXPECT_EQ(k.Nazev.utf8(), "Lost in Translation");
   EXPECT_EQ(k.Interpret.utf8(), "Nicole Mones; Robby Stephenson");
@@ -431,9 +438,9 @@ TEST_F(SkutecneSoubory, DeliciousLibraryOneAndTwo) {
   EXPECT_EQ(k.KnihaInfo->Nakladatelstvi.utf8(), "Delacorte Press");
   EXPECT_EQ(k.Popis.utf8().rfind("Nicole Mones doesn't waste any time", 0), 0u);
   EXPECT_EQ(k.Popis.utf8().find("fonttbl"), std::string::npos);
-  EXPECT_EQ(jedna.zaznamy[0].kategorie,
+  EXPECT_EQ(jedna.Zaznam(0).kategorie,
             (std::vector<std::string>{"United States", "Contemporary & Robby"}));
-  const TNMediaItem& f = jedna.zaznamy[5].zaznam;
+  const TNMediaItem f = jedna.Zaznam(5).zaznam;
   EXPECT_EQ(f.Typ, 2);
   EXPECT_EQ(f.Nazev.utf8(), "Romper Stomper");
   EXPECT_EQ(f.DatumVydani.Rok, 1993);
@@ -442,16 +449,16 @@ TEST_F(SkutecneSoubory, DeliciousLibraryOneAndTwo) {
   EXPECT_EQ(f.VideoInfo->Postavy[0].Herec.utf8(), "Russell Crowe");
 
   const vymena::PripravenyImport dva = pripravSoubor("delicious2_movies.xml");
-  ASSERT_EQ(dva.zaznamy.size(), 4u);
-  const TNMediaItem& m = dva.zaznamy[1].zaznam;
+  ASSERT_EQ(dva.Pocet(), 4u);
+  const TNMediaItem m = dva.Zaznam(1).zaznam;
   EXPECT_EQ(m.Typ, 2);
   EXPECT_EQ(m.Nazev.utf8(), "2001 - A Space Odyssey");
   EXPECT_EQ(m.Interpret.utf8(), "Stanley Kubrick");
   EXPECT_EQ(m.DatumVydani.Rok, 1968);
   EXPECT_EQ(m.VideoInfo->Delka, 148);
   EXPECT_EQ(m.EAN.utf8(), "9780790760117");
-  ASSERT_EQ(dva.zaznamy[3].zaznam.VideoInfo->Postavy.Pocet(), 5);  // one actor a line
-  EXPECT_EQ(dva.zaznamy[3].zaznam.VideoInfo->Postavy[0].Herec.utf8(), "Denise Poirier");
+  ASSERT_EQ(dva.Zaznam(3).zaznam.VideoInfo->Postavy.Pocet(), 5);  // one actor a line
+  EXPECT_EQ(dva.Zaznam(3).zaznam.VideoInfo->Postavy[0].Herec.utf8(), "Denise Poirier");
 }
 
 // Every file is told apart by its content; the damaged one gets a message saying what it

@@ -124,7 +124,7 @@ bool ImportZaznamu(QWidget* rodic, Kontext& k, TNMediaList& db, TNKontakty* kont
   }
   if (priprava == vymena::Priprava::Csv && !pripravCsv(rodic, k, std::move(data), imp))
     return false;
-  if (imp.zaznamy.empty()) {
+  if (imp.Pocet() == 0) {
     k.dialogy.Zprava(cz("Soubor neobsahuje žádné záznamy, které lze převzít."), cz("Import"),
                      Ikona::Informace);
     return false;
