@@ -16,8 +16,34 @@ namespace {
 
 struct Cteni : CteniKatalogu {
   using CteniKatalogu::CteniKatalogu;
-  std::map<QString, int> jine;  // items of other kinds by kind
+  std::map<QString, int> jine;            // items of other kinds by kind
+  std::map<QString, QStringList> police;  // Delicious 1: the shelves an item is on, by uuid
 };
+
+// Delicious 1 keeps the user's shelves after the items, each linking the items on it:
+// <shelves><shelf name="..."><linkto uuid="..."/></shelf></shelves>. They are read first,
+// from that part alone, so that each item takes its shelves as keywords.
+std::map<QString, QStringList> ctiPolice(std::string_view data) {
+  std::map<QString, QStringList> police;
+  const size_t od = data.find("<shelves");
+  if (od == std::string_view::npos) return police;
+  QXmlStreamReader xml(
+      QByteArray::fromRawData(data.data() + od, static_cast<qsizetype>(data.size() - od)));
+  if (!xml.readNextStartElement()) return police;
+  while (xml.readNextStartElement()) {
+    if (xml.name() != u"shelf") {
+      xml.skipCurrentElement();
+      continue;
+    }
+    const QString nazev = xml.attributes().value(QLatin1String("name")).toString().trimmed();
+    while (xml.readNextStartElement()) {
+      const QString uuid = xml.attributes().value(QLatin1String("uuid")).toString();
+      if (xml.name() == u"linkto" && !nazev.isEmpty() && !uuid.isEmpty()) police[uuid] << nazev;
+      xml.skipCurrentElement();
+    }
+  }
+  return police;  // a damaged part gives what was read before it; the items say the rest
+}
 
 // The kind of an item: Delicious 1's element names, Delicious 2's "type" values.
 int typPolozky(const QString& druh) {
@@ -158,8 +184,13 @@ bool pridej(Cteni& c, const QString& druh, const std::map<QString, QString>& pol
     c.chyba = ZpravaOKapacite();
     return false;
   }
+  Hodnoty h = hodnoty(pole, typ);
+  if (const auto u = pole.find(QStringLiteral("uuid")); u != pole.end()) {
+    if (const auto p = c.police.find(u->second); p != c.police.end())
+      h[QStringLiteral("keyword")].texty << p->second;
+  }
   PripravenyZaznam z;
-  if (!PrevedPolozku(typ, hodnoty(pole, typ), c.slovnik, z)) {
+  if (!PrevedPolozku(typ, h, c.slovnik, z)) {
     c.chyba = kImportZrusen;
     return false;
   }
@@ -281,6 +312,7 @@ bool PripravDelicious(std::string_view data, PripravenyImport& out, std::string&
   Cteni c(data, out, prubeh);
   c.slovnik.nejvyseHodnoceni = 10;  // half stars of five
   bool ok = c.xml.readNextStartElement();
+  if (ok && c.xml.name() != u"plist") c.police = ctiPolice(data);
   if (ok) ok = c.xml.name() == u"plist" ? ctiPlist(c) : ctiKnihovnu1(c);
   for (const auto& [druh, pocet] : c.jine)  // kept only when the read succeeds
     c.imp.upozorneni.push_back(pocetPolozek(pocet) + " druhu „" + druh.toStdString() +

@@ -71,6 +71,24 @@ TEST_F(Delicious, AlbumTracksFromTheTrackList) {
   EXPECT_TRUE(imp.vynechanaPole.empty());
 }
 
+// The shelves after the items: each item takes the names of the shelves it is on.
+TEST_F(Delicious, ShelvesBecomeKeywords) {
+  const std::string xml =
+      "<library uuid=\"1\" version=\"1\"><items>"
+      "<book title=\"Babička\" uuid=\"A1\"/><book title=\"Krakatit\" uuid=\"B2\"/>"
+      "</items><shelves>"
+      "<shelf name=\"Klasika\" uuid=\"S1\"><linkto uuid=\"A1\"/><linkto uuid=\"B2\"/></shelf>"
+      "<shelf name=\"Půjčit &amp; vrátit\" uuid=\"S2\"><linkto uuid=\"B2\"/></shelf>"
+      "<shelf name=\"Prázdná\" uuid=\"S3\"/>"
+      "</shelves></library>";
+  vymena::PripravenyImport imp;
+  std::string chyba;
+  ASSERT_TRUE(vymena::PripravDelicious(xml, imp, chyba)) << chyba;
+  ASSERT_EQ(imp.Pocet(), 2u);
+  EXPECT_EQ(imp.Zaznam(0).klicovaSlova, std::vector<std::string>{"Klasika"});
+  EXPECT_EQ(imp.Zaznam(1).klicovaSlova, (std::vector<std::string>{"Klasika", "Půjčit & vrátit"}));
+}
+
 TEST_F(Delicious, RtfBecomesText) {
   EXPECT_EQ(vymena::TextZRtf(QStringLiteral("{\\rtf1{\\colortbl;\\red0;}{\\*\\x skryto}A\\par "
                                             "B\\\nC \\{D\\}}"))
