@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <algorithm>
 
+#include "ObrazkyObalu.h"
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
 #include "core/Binary.h"
@@ -211,6 +212,7 @@ bool Synchronizace::Stahni() {
     if (strana.empty()) break;
     if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo %1 změn").arg(stazene_.size()));
   }
+  if (ObrazkyObalu* o = prevod_.SkladObrazku()) o->Dopln();  // off the window's thread
   for (const auto& z : stazene_) {
     if (!stahniObaly(z.data)) return false;
   }
@@ -224,7 +226,7 @@ bool Synchronizace::stahniObaly(const QJsonObject& dokument) {
     if (!klient_.StahniObal(hash, bajty)) return selhalo();
     prevod_.PridejObal(hash, std::move(bajty));
   }
-  return true;
+  return stahniObrazky(dokument);
 }
 
 // Covers go before the records that name them, so no pulled record lacks its cover.
@@ -387,7 +389,8 @@ bool Synchronizace::Sluc(TNMediaList& db) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
-  if (transakce && !stav_.Potvrd()) {
+  oznameni_ << prevod_.VezmiOznameni();
+  if (!ulozObrazky() || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
     return false;
@@ -410,7 +413,7 @@ bool Synchronizace::Odesli() {
   odeslano_ = 0;
   std::vector<Odchozi> fronta = std::move(odchozi_);
   odchozi_.clear();
-  if (!nahrajObaly(fronta)) return false;
+  if (!nahrajObaly(fronta) || !nahrajObrazky(fronta)) return false;
   for (int kolo = 0; !fronta.empty() && kolo < kOpakovaniRozporu; ++kolo) {
     std::vector<Odchozi> znovu;
     for (size_t od = 0; od < fronta.size(); od += kDavka) {
@@ -539,7 +542,7 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   ok = ok && stav_.NastavHodnotu("ciselniky", otiskCiselniku(db)) &&
        stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
        stav_.NastavHodnotu("dalsi_id", QString::number(db.DalsiID));
-  ok = ok && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
+  ok = ok && ulozObrazky() && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
   if (!ok) {
     stav_.Zrus();
     chyba_ = QStringLiteral("Stav synchronizace se nepodařilo uložit.");
@@ -549,6 +552,7 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
 
 bool Synchronizace::Proved(TNMediaList& db) {
   if (Prubeh) Prubeh(QStringLiteral("Synchronizace…"));
+  PripravObrazky(db);
   if (!Stahni() || !Sluc(db) || !Odesli() || !Dokonci(db)) return false;
   if (Prubeh) Prubeh(QStringLiteral("Synchronizace dokončena"));
   return true;

@@ -47,6 +47,9 @@ class Synchronizace {
   bool Odesli();
   bool Dokonci(TNMediaList& db);
   bool Proved(TNMediaList& db);
+  // Before Stahni (Proved does it): the covers folder and the pictures the records name,
+  // so the run can send and fetch full-size pictures (SynchronizaceObrazku.cpp).
+  void PripravObrazky(TNMediaList& db);
 
   // Why the run stopped (Czech, for the user), and whether the server was out of reach
   // (the changes then wait for the next run).
@@ -114,6 +117,10 @@ class Synchronizace {
   void slucMistniPujcky(TNMediaList& db);
   void dokonciPujcku(TNMediaList& db, const Odchozi& o);
   void preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky);
+  // Full-size pictures (SynchronizaceObrazku.cpp) travel like the thumbnails, by hash.
+  bool stahniObrazky(const QJsonObject& dokument);
+  bool nahrajObrazky(const std::vector<Odchozi>& fronta);
+  bool ulozObrazky();
 
   StavSynchronizace& stav_;
   KlientSynchronizace& klient_;

@@ -1,9 +1,10 @@
 // A model-based test of sync under faults: three computers make random adds, edits,
-// deletions, moves to the trash and covers, and sync in random order while requests are
-// cut before the server sees them, answers are lost and the server is killed while it
-// works, and now and then two computers sync at the same moment. After each successful sync of a
-// computer, every change it made since its last one is in its records or in its conflict list; at
-// the end, after quiet syncs, the three hold the same records, none doubled and none lost.
+// deletions, moves to the trash and covers with pictures, and sync in random order while requests
+// are cut before the server sees them, answers are lost and the server is killed while it works,
+// and now and then two computers sync at the same moment. After each successful sync of a computer,
+// every change it made since its last one is in its records or in its conflict list; at the end,
+// after quiet syncs, the three hold the same records and the same pictures, none doubled and none
+// lost.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -145,6 +146,7 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
       } else if (akce < 8) {
         const int i = nahodne(pocet);
         p.pridejObal(i, hodnota.c_str());
+        p.dejObrazek(i, "obrazek " + hodnota + std::string(1000 + citac, '\0'));
         p.db[i].Zmeneno.NastavDatumCas(QDateTime::currentDateTime().addSecs(citac));
         m.cekajici.push_back({qs(p.db[i].Nazev).toStdString(), kObal, hodnota});
       } else {
@@ -178,6 +180,10 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     }
     EXPECT_EQ(pc[0].pc->vypis(), pc[1].pc->vypis());
     EXPECT_EQ(pc[0].pc->vypis(), pc[2].pc->vypis());
+    const std::vector<std::string> obrazkyPrvniho = obrazky(*pc[0].pc);
+    EXPECT_FALSE(obrazkyPrvniho.empty());
+    EXPECT_EQ(obrazkyPrvniho, obrazky(*pc[1].pc));
+    EXPECT_EQ(obrazkyPrvniho, obrazky(*pc[2].pc));
     EXPECT_EQ(pujcky(*pc[0].pc), pujcky(*pc[1].pc));
     EXPECT_EQ(pujcky(*pc[0].pc), pujcky(*pc[2].pc));
     std::map<std::string, int> tituly;
@@ -212,6 +218,19 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     pujcovani::PripravNovou(p.db, z);
     pujcky.Pracovni.CeleJmeno = cz(jmeno.c_str());
     pujcovani::UlozAktivniPujcku(p.db, -1, z);
+  }
+  // Each record's cover pictures as their files hold them, sorted; a cover without a
+  // picture file counts too, so a picture that did not arrive shows.
+  static std::vector<std::string> obrazky(Pocitac& p) {
+    std::vector<std::string> v;
+    for (int i = 0; i < p.db.Pocet(); ++i) {
+      for (int k = 0; k < p.db[i].Obaly.Pocet(); ++k) {
+        const std::optional<std::string> b = p.obrazek(i, k);
+        v.push_back(qs(p.db[i].Nazev).toStdString() + ": " + (b ? *b : "(bez obrázku)"));
+      }
+    }
+    std::sort(v.begin(), v.end());
+    return v;
   }
   // The loans without their local numbers, sorted.
   static std::vector<std::string> pujcky(const Pocitac& p) {

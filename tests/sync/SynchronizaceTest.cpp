@@ -324,3 +324,85 @@ TEST_P(SynchronizaceTest, ReplacingTheLocalRecordsReplacesTheLoansToo) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,
                          ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
+
+namespace {
+
+// Picture bytes of a given size that differ from seed to seed, zero bytes included.
+std::string obrazekBajty(size_t velikost, uint32_t seed) {
+  std::string b(velikost, '\0');
+  uint32_t x = seed;
+  for (size_t i = 0; i < velikost; i += 3) {
+    x = x * 1664525u + 1013904223u;
+    b[i] = static_cast<char>(x >> 24);
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, CoverPicturesTravelByteForByte) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  auto chata = pocitac("chata");
+  // Bound to their files, so each has its covers folder beside its database.
+  for (Pocitac* p : {doma.get(), notebook.get(), chata.get()})
+    ASSERT_TRUE(p->db.UlozDatabazi(p->soubor, false, true));
+  const std::string kytice = obrazekBajty(300 * 1024, 1);
+  doma->pridej("Kytice");
+  doma->pridejObal(doma->najdi("Kytice"), "\xff\xd8 obal Kytice");
+  doma->dejObrazek(doma->najdi("Kytice"), kytice);
+  // Pictures that cannot travel: too large for the server, and one whose file is gone.
+  doma->pridej("Velký");
+  doma->pridejObal(doma->najdi("Velký"), "\xff\xd8 obal Velký");
+  doma->dejObrazek(doma->najdi("Velký"), obrazekBajty((size_t{16} << 20) + 1, 2));
+  doma->pridej("Ztracený");
+  doma->pridejObal(doma->najdi("Ztracený"), "\xff\xd8 obal Ztracený");
+  doma->db[doma->najdi("Ztracený")].Obaly[0].Soubor = cz("img1.jpg");
+  // The third computer has the same picture in a record of its own already.
+  chata->pridej("Kopie");
+  chata->pridejObal(chata->najdi("Kopie"), "\xff\xd8 kopie");
+  chata->dejObrazek(chata->najdi("Kopie"), kytice);
+  const QString nazevNaChate = qs(chata->db[chata->najdi("Kopie")].Obaly[0].Soubor);
+
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->oznameni,
+            QStringList({"Obrázek obalu záznamu „Velký“ je větší než 16 MiB, odešel jen náhled.",
+                         "Obrázek obalu záznamu „Ztracený“ nelze přečíst, odešel jen náhled."}));
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(chata->sync(server.address())) << chata->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  EXPECT_EQ(chata->vypis(), doma->vypis());
+  for (Pocitac* p : {notebook.get(), chata.get()}) {
+    SCOPED_TRACE(p->soubor.toStdString());
+    const int i = p->najdi("Kytice");
+    ASSERT_GE(i, 0);
+    EXPECT_TRUE(obaly::PlatnyNazev(qs(p->db[i].Obaly[0].Soubor)));
+    EXPECT_EQ(p->obrazek(i, 0), kytice);
+    // The others keep their thumbnails only.
+    for (const char* nazev : {"Velký", "Ztracený"}) {
+      const int j = p->najdi(nazev);
+      ASSERT_GE(j, 0);
+      EXPECT_TRUE(p->db[j].Obaly[0].Soubor.empty()) << nazev;
+      EXPECT_FALSE(p->db[j].Obaly[0].Nahled.empty()) << nazev;
+    }
+  }
+  // The picture the third computer had is not fetched again: its record takes that file.
+  EXPECT_EQ(qs(chata->db[chata->najdi("Kytice")].Obaly[0].Soubor), nazevNaChate);
+  EXPECT_EQ(chata->pocetObrazku(), 1);
+  EXPECT_EQ(notebook->pocetObrazku(), 1);  // Kytice's, which Kopie names as well
+
+  // A picture replaced on one computer replaces it on the others; nothing is fetched twice.
+  const std::string nova = obrazekBajty(1000, 3);
+  const int i = notebook->najdi("Kytice");
+  notebook->db[i].Obaly.Smaz(0);
+  notebook->pridejObal(i, "\xff\xd8 nová Kytice");
+  notebook->dejObrazek(i, nova);
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->obrazek(doma->najdi("Kytice"), 0), nova);
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  EXPECT_EQ(doma->pocetObrazku(), 3);  // its own two and the new one
+}
