@@ -16,6 +16,7 @@ namespace {
 
 const QString kZaznam = QStringLiteral("zaznam");
 const QString kVypujcka = QStringLiteral("vypujcka");
+const QString kCiselnik = QStringLiteral("ciselnik");
 constexpr int kStrana = 500;
 constexpr size_t kDavka = 1000;
 constexpr int kOpakovaniRozporu = 5;
@@ -200,7 +201,7 @@ bool Synchronizace::Stahni() {
     if (!klient_.Zmeny(od, kStrana, strana, aktualni, vice)) return selhalo();
     for (auto& z : strana) {
       od = std::max(od, z.seq);
-      if (z.druh != kZaznam && z.druh != kVypujcka) continue;
+      if (z.druh != kZaznam && z.druh != kVypujcka && z.druh != kCiselnik) continue;
       // A document changed again while the pages came is taken in its latest state.
       const auto [it, novy] = podleId.try_emplace(z.id, stazene_.size());
       if (novy)
@@ -389,6 +390,7 @@ bool Synchronizace::Sluc(TNMediaList& db) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
+  slucCiselniky(db);
   oznameni_ << prevod_.VezmiOznameni();
   if (!ulozObrazky() || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
@@ -455,6 +457,11 @@ bool Synchronizace::Odesli() {
         if (a.smazano) {
           oznameni_ << QStringLiteral("Záznam „%1“ byl jinde smazán, zde změněn: zůstává.")
                            .arg(o.dokument.value(prevod_.KlicNazvu()).toString());
+        } else if (o.druh == kCiselnik) {
+          const QJsonObject vysledek = SlucCiselnik(o.zakladniDokument, o.dokument, a.data);
+          o.zapsatMistne = o.zapsatMistne || vysledek != o.dokument;
+          o.dokument = vysledek;
+          o.zakladniDokument = a.data;
         } else {
           QJsonObject vysledek;
           zaznamenejRozpory(o.id, o.dokument, o.zakladniDokument, o.dokument, a.data, vysledek,
@@ -496,6 +503,10 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   for (const Odchozi& o : hotove_) {
     if (o.druh == kVypujcka) {
       dokonciPujcku(db, o);
+      continue;
+    }
+    if (o.druh == kCiselnik) {
+      zmeneno = dokonciCiselnik(db, o) || zmeneno;
       continue;
     }
     if (o.smazano) {

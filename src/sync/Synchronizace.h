@@ -71,6 +71,10 @@ class Synchronizace {
   // A hash of the record's stored bytes: a record whose bytes match the ones it had when
   // it matched its base has no change to send.
   static QString Obsah(const TNMediaItem& z);
+  // The three-way merge of a lookup list's names: added on either side stays, removed
+  // on one side goes.
+  static QJsonObject SlucCiselnik(const QJsonObject& zaklad, const QJsonObject& moje,
+                                  const QJsonObject& jejich);
 
  private:
   struct Odchozi {
@@ -117,6 +121,10 @@ class Synchronizace {
   void slucMistniPujcky(TNMediaList& db);
   void dokonciPujcku(TNMediaList& db, const Odchozi& o);
   void preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky);
+  // Lookup lists (SynchronizaceCiselniku.cpp) travel as "ciselnik" documents after the
+  // records and loans, their names merged as sets.
+  void slucCiselniky(TNMediaList& db);
+  bool dokonciCiselnik(TNMediaList& db, const Odchozi& o);
   // Full-size pictures (SynchronizaceObrazku.cpp) travel like the thumbnails, by hash.
   bool stahniObrazky(const QJsonObject& dokument);
   bool nahrajObrazky(const std::vector<Odchozi>& fronta);

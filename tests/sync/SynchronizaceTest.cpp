@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <set>
+
 #include "SyncServer.h"
 #include "exchange/JsonDatabaze.h"
 #include "loans/Pujcovani.h"
@@ -405,4 +407,80 @@ TEST_P(SynchronizaceTest, CoverPicturesTravelByteForByte) {
   EXPECT_EQ(doma->obrazek(doma->najdi("Kytice"), 0), nova);
   EXPECT_EQ(notebook->vypis(), doma->vypis());
   EXPECT_EQ(doma->pocetObrazku(), 3);  // its own two and the new one
+}
+
+namespace {
+
+std::set<QString> nazvy(const TNCiselnik& c) {
+  std::set<QString> n;
+  for (int i = 0; i < c.Pocet(); ++i)
+    n.insert(qs(c[i].Nazev));
+  return n;
+}
+
+bool ma(const TNCiselnik& c, const char* nazev) {
+  return nazvy(c).count(QString::fromUtf8(nazev)) != 0;
+}
+
+void prejmenuj(TNCiselnik& c, const char* z, const char* na) {
+  for (int i = 0; i < c.Pocet(); ++i) {
+    if (c[i].Nazev == cz(z)) c[i].Nazev = cz(na);
+  }
+}
+
+void odeber(TNCiselnik& c, const char* nazev) {
+  for (int i = c.Pocet() - 1; i >= 0; --i) {
+    if (c[i].Nazev == cz(nazev)) c.Smaz(i);
+  }
+}
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, LookupListsTravelByTheirNames) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  // Names no record uses: only the lists carry them.
+  doma->db.SeznamKategorii.Pridej(cz("Sbírka"));
+  doma->db.SeznamKlicovychSlov.Pridej(cz("vinyl"));
+  doma->db.SeznamTitulku.Pridej(cz("esperanto"));
+  notebook->db.SeznamRegionu.Pridej(cz("Region 9"));
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_TRUE(ma(notebook->db.SeznamKategorii, "Sbírka"));
+  EXPECT_TRUE(ma(notebook->db.SeznamKlicovychSlov, "vinyl"));
+  EXPECT_TRUE(ma(notebook->db.SeznamTitulku, "esperanto"));
+  EXPECT_TRUE(ma(doma->db.SeznamRegionu, "Region 9"));
+
+  // Offline on both: a rename and an addition on one, a removal and an addition on the
+  // other, and a removal of a name a new record on the other computer uses.
+  prejmenuj(notebook->db.SeznamKategorii, "Sbírka", "Archiv");
+  notebook->db.SeznamKategorii.Pridej(cz("Jazz"));
+  odeber(doma->db.SeznamKlicovychSlov, "vinyl");
+  doma->db.SeznamKategorii.Pridej(cz("Rock"));
+  doma->db.SeznamZvuku.Pridej(cz("Mono"));
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  odeber(notebook->db.SeznamZvuku, "Mono");
+  const int kytice = doma->pridej("Kytice");
+  {
+    TNCiselnik& zvuky = doma->db.SeznamZvuku;
+    doma->db[kytice].VytvorCast(2);
+    doma->db[kytice].VideoInfo->Zvuky.push_back(zvuky[zvuky.Pocet() - 1].ID);
+  }
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+    ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  }
+  for (Pocitac* p : {doma.get(), notebook.get()}) {
+    SCOPED_TRACE(p->soubor.toStdString());
+    EXPECT_FALSE(ma(p->db.SeznamKategorii, "Sbírka"));
+    for (const char* n : {"Archiv", "Jazz", "Rock"})
+      EXPECT_TRUE(ma(p->db.SeznamKategorii, n)) << n;
+    EXPECT_FALSE(ma(p->db.SeznamKlicovychSlov, "vinyl"));
+    EXPECT_TRUE(ma(p->db.SeznamZvuku, "Mono"));  // a record uses it
+  }
+  EXPECT_EQ(nazvy(doma->db.SeznamKategorii), nazvy(notebook->db.SeznamKategorii));
+  EXPECT_EQ(nazvy(doma->db.SeznamZvuku), nazvy(notebook->db.SeznamZvuku));
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
 }

@@ -73,7 +73,8 @@ class Synchronizace(unittest.TestCase):
         self.assertIn("Zvolte --sloucit nebo --nahradit.", err)
         kod, out, err = self.sync(doma, "--heslo-soubor", self.heslo, "--sloucit")
         self.assertEqual((kod, err), (0, ""))
-        self.assertIn("odesláno: 26", out)  # the 25 records and the generated loan
+        # The 25 records, the generated loan and the five lookup lists.
+        self.assertIn("odesláno: 31", out)
         # A database that does not exist yet is made from the collection.
         notebook = self.cesta("notebook.dtb")
         kod, out, err = self.sync(notebook, "--heslo-soubor", self.heslo)
