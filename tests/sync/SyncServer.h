@@ -68,8 +68,9 @@ struct Pocitac {
     };
   }
 
-  // Logs in on the first run, then syncs; true when the run succeeded.
-  bool sync(const QString& server) {
+  // Logs in on the first run, then syncs (with another record document when given);
+  // true when the run succeeded.
+  bool sync(const QString& server, PrevodZaznamu* jinyPrevod = nullptr) {
     StavSynchronizace stav;
     if (!stav.Otevri(StavSynchronizace::SouborStavu(soubor), true)) return false;
     KlientSynchronizace klient(web, server);
@@ -79,7 +80,7 @@ struct Pocitac {
       if (token.isEmpty() || !stav.NastavToken(ochrana, token)) return false;
     }
     klient.NastavToken(token);
-    Synchronizace s(stav, klient, prevod);
+    Synchronizace s(stav, klient, jinyPrevod != nullptr ? *jinyPrevod : prevod);
     s.UlozDatabazi = [this] { return db.UlozDatabazi(soubor, false, true); };
     const bool ok = s.Proved(db);
     oznameni += s.Oznameni();

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <regex>
 #include <set>
 
 #include "SyncServer.h"
 #include "exchange/JsonDatabaze.h"
+#include "exchange/JsonZaznamu.h"
 #include "loans/Pujcovani.h"
 #include "support/TestFiles.h"
 #include "sync/UcetSynchronizace.h"
@@ -483,4 +485,61 @@ TEST_P(SynchronizaceTest, LookupListsTravelByTheirNames) {
   EXPECT_EQ(nazvy(doma->db.SeznamKategorii), nazvy(notebook->db.SeznamKategorii));
   EXPECT_EQ(nazvy(doma->db.SeznamZvuku), nazvy(notebook->db.SeznamZvuku));
   EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+namespace {
+
+// The record document of a program from before the pictures travelled.
+class PrevodBezObrazku : public PrevodJson {
+ public:
+  ObrazkyObalu* SkladObrazku() override { return nullptr; }
+};
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, PicturesOfRecordsSyncedBeforeThePicturesTravelledGoOutOnce) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  for (Pocitac* p : {doma.get(), notebook.get()})
+    ASSERT_TRUE(p->db.UlozDatabazi(p->soubor, false, true));
+  const std::string bajty = obrazekBajty(5000, 7);
+  doma->pridejObal(doma->pridej("Kytice"), "\xff\xd8 obal Kytice");
+  doma->dejObrazek(doma->najdi("Kytice"), bajty);
+  PrevodBezObrazku stary;
+  ASSERT_TRUE(doma->sync(server.address(), &stary)) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address(), &stary)) << notebook->chyba.toStdString();
+  ASSERT_EQ(notebook->obrazek(notebook->najdi("Kytice"), 0), std::nullopt);
+
+  // The first run of this program looks at every record once, unchanged as they are.
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  EXPECT_EQ(notebook->obrazek(notebook->najdi("Kytice"), 0), bajty);
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, TheWebViewShowsAPictureSyncedFromTheProgram) {
+  auto doma = pocitac("doma");
+  ASSERT_TRUE(doma->db.UlozDatabazi(doma->soubor, false, true));
+  const std::string bajty = std::string("\xff\xd8\xff\xe0", 4) + obrazekBajty(3000, 9);
+  doma->pridejObal(doma->pridej("Máj"), "\xff\xd8\xff\xe0 nahled Máje");
+  doma->dejObrazek(doma->najdi("Máj"), bajty);
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  httplib::Client web("127.0.0.1", server.server.port);
+  const auto prihlaseni = web.Post("/sbirka/prihlaseni", "ucet=eva&heslo=heslo-evy",
+                                   "application/x-www-form-urlencoded");
+  ASSERT_TRUE(prihlaseni);
+  const std::string cookie = prihlaseni->get_header_value("Set-Cookie");
+  const httplib::Headers h{{"Cookie", cookie.substr(0, cookie.find(';'))}};
+  const std::string hash = vymena::Sha256Hex(bajty).toStdString();
+  const auto obrazek = web.Get("/sbirka/obal/" + hash, h);
+  ASSERT_TRUE(obrazek);
+  EXPECT_EQ(obrazek->status, 200);
+  EXPECT_EQ(obrazek->body, bajty);
+  const auto seznam = web.Get("/sbirka/", h);
+  ASSERT_TRUE(seznam);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(seznam->body, m, std::regex("zaznam/([0-9a-f]{32})")));
+  const auto zaznam = web.Get("/sbirka/zaznam/" + m[1].str(), h);
+  ASSERT_TRUE(zaznam);
+  EXPECT_NE(zaznam->body.find("<img src=\"/sbirka/obal/" + hash + "\""), std::string::npos);
 }
