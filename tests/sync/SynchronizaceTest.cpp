@@ -543,3 +543,37 @@ TEST_P(SynchronizaceTest, TheWebViewShowsAPictureSyncedFromTheProgram) {
   ASSERT_TRUE(zaznam);
   EXPECT_NE(zaznam->body.find("<img src=\"/sbirka/obal/" + hash + "\""), std::string::npos);
 }
+
+TEST_P(SynchronizaceTest, TheOtherCoversOfAConflictChosenKeepTheirPictures) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  for (Pocitac* p : {doma.get(), notebook.get()})
+    ASSERT_TRUE(p->db.UlozDatabazi(p->soubor, false, true));
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  const std::string domaci = obrazekBajty(4000, 11), notebookovy = obrazekBajty(4000, 12);
+  doma->pridejObal(0, "\xff\xd8 obal doma");
+  doma->dejObrazek(0, domaci);
+  doma->zmen(0, &TNMediaItem::Poznamka, "", 10);
+  notebook->pridejObal(0, "\xff\xd8 obal notebook");
+  notebook->dejObrazek(0, notebookovy);
+  notebook->zmen(0, &TNMediaItem::Poznamka, "", 20);
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  const auto rozpory = notebook->rozpory();
+  ASSERT_EQ(rozpory.size(), 1u);
+  ASSERT_EQ(rozpory[0].pole, "Obaly");
+  EXPECT_EQ(notebook->obrazek(0, 0), notebookovy);
+  {
+    StavSynchronizace stav;
+    ASSERT_TRUE(stav.Otevri(StavSynchronizace::SouborStavu(notebook->soubor), false));
+    ASSERT_TRUE(
+        ucet_synchronizace::PouzijHodnotu(notebook->db, stav, notebook->prevod, rozpory[0], true));
+  }
+  EXPECT_EQ(notebook->obrazek(0, 0), domaci);
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  EXPECT_EQ(doma->obrazek(0, 0), domaci);
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
