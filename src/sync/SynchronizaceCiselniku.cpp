@@ -95,7 +95,7 @@ QJsonObject Synchronizace::SlucCiselnik(const QJsonObject& zaklad, const QJsonOb
   Nazvy v;
   for (const Nazvy* strana : {&m, &j}) {
     for (const QString& n : *strana) {
-      // Gone from one side since the base: removed there.
+      // New since the base, or a name of the base that both sides still have.
       if (z.count(n) == 0 || (m.count(n) != 0 && j.count(n) != 0)) v.insert(n);
     }
   }
@@ -115,7 +115,8 @@ void Synchronizace::slucCiselniky(TNMediaList& db) {
     const QJsonObject moje = dokument(nazvy(ZivySeznam(db, s.druh)));
     if (z == nullptr && d != nullptr && moje == d->zaklad) continue;  // nothing new
     const QJsonObject zaklad = d != nullptr ? d->zaklad : QJsonObject();
-    const QJsonObject jejich = z != nullptr ? z->data : zaklad;
+    // A list is never deleted; a tombstone (of another program) counts as no change.
+    const QJsonObject jejich = z != nullptr && !z->smazano ? z->data : zaklad;
     const QJsonObject slouceny = SlucCiselnik(zaklad, moje, jejich);
     if (pouzij(db, s.druh, nazvy(slouceny), bez(nazvy(moje), nazvy(slouceny))))
       db.OznacZmeny(true, true);
