@@ -120,8 +120,17 @@ void PrevodJson::oznam(const TNMediaItem& z, ObrazkyObalu::Duvod duvod) const {
 }
 
 QStringList PrevodJson::VezmiOznameni() {
+  // A message box of the run shows them: a collection without its covers folder would
+  // name every record.
+  constexpr qsizetype kNejvice = 10;
   std::lock_guard lock(mutex_);
-  return std::exchange(oznameni_, {});
+  QStringList v = std::exchange(oznameni_, {});
+  const qsizetype dalsi = v.size() - kNejvice;
+  if (dalsi <= 0) return v;
+  v.resize(kNejvice);
+  v << (dalsi == 1 ? QStringLiteral("Obrázek obalu neodešel ani u dalšího 1 záznamu.")
+                   : QStringLiteral("Obrázek obalu neodešel ani u dalších %1 záznamů.").arg(dalsi));
+  return v;
 }
 
 std::optional<std::string> PrevodJson::BajtyObalu(const QString& hash) const {

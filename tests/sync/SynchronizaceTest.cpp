@@ -577,3 +577,28 @@ TEST_P(SynchronizaceTest, TheOtherCoversOfAConflictChosenKeepTheirPictures) {
   EXPECT_EQ(doma->obrazek(0, 0), domaci);
   EXPECT_EQ(notebook->vypis(), doma->vypis());
 }
+
+TEST_P(SynchronizaceTest, NoticesOfPicturesThatStayNameTenRecordsAndCountTheRest) {
+  struct Pripad {
+    const char* pocitac;
+    int zaznamu;
+    const char* posledni;  // the last notice
+  };
+  for (const Pripad& p :
+       {Pripad{"deset", 10,
+               "Obrázek obalu záznamu „Z9“ nelze přečíst, odešel "
+               "jen náhled."},
+        Pripad{"jedenact", 11, "Obrázek obalu neodešel ani u dalšího 1 záznamu."},
+        Pripad{"trinact", 13, "Obrázek obalu neodešel ani u dalších 3 záznamů."}}) {
+    SCOPED_TRACE(p.pocitac);
+    auto pc = pocitac(p.pocitac);
+    for (int i = 0; i < p.zaznamu; ++i) {
+      const int z = pc->pridej(("Z" + std::to_string(i)).c_str());
+      pc->pridejObal(z, "\xff\xd8 obal");
+      pc->db[z].Obaly[0].Soubor = cz("chybi.jpg");
+    }
+    ASSERT_TRUE(pc->sync(server.address())) << pc->chyba.toStdString();
+    ASSERT_EQ(pc->oznameni.size(), std::min(p.zaznamu, 11));
+    EXPECT_EQ(pc->oznameni.last(), QString::fromUtf8(p.posledni));
+  }
+}
