@@ -502,6 +502,14 @@ class PostgresStore final : public Store {
     return out;
   }
 
+  SyncEdit webPicture(int64_t account, const std::string& sha256) override {
+    Borrowed c(*this);
+    if (!c) return SyncEdit::Failed;
+    const Result r = c->runOnce(sql::pg::kWebPictureNamed, {std::to_string(account), sha256});
+    if (!r.ok()) return failed(*c, SyncEdit::Failed);
+    return r.rows() == 1 ? SyncEdit::Done : SyncEdit::Unknown;
+  }
+
   std::optional<std::vector<std::string>> webCategories(int64_t account) override {
     Borrowed c(*this);
     if (!c) return std::nullopt;
@@ -612,6 +620,9 @@ class PostgresStore final : public Store {
     const std::string rid = r.text(0, 0);
     for (const std::string& k : w->kategorie) {
       if (!c.runOnce(sql::pg::kWebCategoryAdd, {account, k, rid}).ok()) return false;
+    }
+    for (const std::string& sha : w->obrazky) {
+      if (!c.runOnce(sql::pg::kWebPictureAdd, {account, sha, rid}).ok()) return false;
     }
     return true;
   }

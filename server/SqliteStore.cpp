@@ -542,6 +542,13 @@ class SqliteStore final : public Store {
     return out;
   }
 
+  SyncEdit webPicture(int64_t account, const std::string& sha256) override {
+    Reader reader(*this);
+    Statement st(reader.connection(), sql::sqlite::kWebPictureNamed);
+    if (st.bind(1, account).bind(2, sha256).step()) return SyncEdit::Done;
+    return st.failed() ? SyncEdit::Failed : SyncEdit::Unknown;
+  }
+
   std::optional<std::vector<std::string>> webCategories(int64_t account) override {
     Reader reader(*this);
     Statement st(reader.connection(), sql::sqlite::kWebCategories);
@@ -699,6 +706,10 @@ class SqliteStore final : public Store {
     for (const std::string& k : r->kategorie) {
       Statement cat(c, sql::sqlite::kWebCategoryAdd);
       if (!cat.bind(1, account).bind(2, k).bind(3, rid).run()) return false;
+    }
+    for (const std::string& sha : r->obrazky) {
+      Statement pic(c, sql::sqlite::kWebPictureAdd);
+      if (!pic.bind(1, account).bind(2, sha).bind(3, rid).run()) return false;
     }
     return true;
   }

@@ -112,6 +112,9 @@ class Store {
   // The web view (WebData.h). The account's records in the web index, filtered, sorted
   // and paged; nothing when the database failed.
   virtual std::optional<WebPage> webList(int64_t account, const WebQuery& q) = 0;
+  // Whether a record of the account in the web index names the cover (thumbnail or
+  // picture): the web view serves no other.
+  virtual SyncEdit webPicture(int64_t account, const std::string& sha256) = 0;
   // The categories the account's records name, sorted.
   virtual std::optional<std::vector<std::string>> webCategories(int64_t account) = 0;
   // A document that is not deleted (Unknown: none such of this account).

@@ -17,11 +17,12 @@ struct WebRow {
   int rok = 0;          // year of release; 0: none
   std::string pridano;  // "RRRR-MM-DD HH:MM:SS", when the record was created
   bool pujceno = false;
-  bool prani = false;   // on the wish list: not owned yet
-  bool skryto = false;  // in the deleted tab: not in the index
-  std::string nahled;   // SHA-256 of the thumbnail, empty: none
-  std::string razeni;   // the title folded, for sorting
-  std::string hledat;   // title, original title and performer folded, for the search
+  bool prani = false;                // on the wish list: not owned yet
+  bool skryto = false;               // in the deleted tab: not in the index
+  std::string nahled;                // SHA-256 of the thumbnail, empty: none
+  std::vector<std::string> obrazky;  // SHA-256 of every thumbnail and picture of its covers
+  std::string razeni;                // the title folded, for sorting
+  std::string hledat;                // title, original title and performer folded, for the search
   std::vector<std::string> kategorie;
 };
 

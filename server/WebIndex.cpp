@@ -1,6 +1,7 @@
 #include "WebIndex.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "Json.h"
 
@@ -74,10 +75,12 @@ std::optional<WebRow> rowOf(const std::string& id, const std::string& data) {
   if (const JsonValue* obaly = v->member("Obaly"); obaly != nullptr && obaly->isArray()) {
     for (const JsonValue& o : obaly->items()) {
       if (!o.isObject()) continue;
-      const std::string nahled = textOf(o, "Nahled");
-      if (isSha256(nahled)) {
-        r.nahled = nahled;
-        break;
+      for (const char* name : {"Nahled", "Obrazek"}) {
+        const std::string sha = textOf(o, name);
+        if (!isSha256(sha)) continue;
+        if (r.nahled.empty() && name[0] == 'N') r.nahled = sha;
+        if (std::find(r.obrazky.begin(), r.obrazky.end(), sha) == r.obrazky.end())
+          r.obrazky.push_back(sha);
       }
     }
   }

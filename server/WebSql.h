@@ -29,6 +29,10 @@ inline constexpr const char* kWebRowAdd =
     "prani, nahled, razeni, hledat) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 inline constexpr const char* kWebCategoryAdd =
     "INSERT OR IGNORE INTO web_kategorie(ucet, nazev, rid) VALUES(?, ?, ?)";
+inline constexpr const char* kWebPictureAdd =
+    "INSERT OR IGNORE INTO web_obrazky(ucet, sha256, rid) VALUES(?, ?, ?)";
+inline constexpr const char* kWebPictureNamed =
+    "SELECT 1 FROM web_obrazky WHERE ucet = ? AND sha256 = ? LIMIT 1";
 inline constexpr const char* kWebUnindexed =
     "SELECT d.ucet, d.id, d.data FROM dokumenty d WHERE d.druh = 'zaznam' AND d.smazano = 0 "
     "AND NOT EXISTS (SELECT 1 FROM web_zaznamy w WHERE w.ucet = d.ucet AND w.id = d.id)";
@@ -67,6 +71,10 @@ inline constexpr const char* kWebRowAdd =
     "ON CONFLICT (ucet, id) DO NOTHING RETURNING rid";
 inline constexpr const char* kWebCategoryAdd =
     "INSERT INTO web_kategorie(ucet, nazev, rid) VALUES($1, $2, $3) ON CONFLICT DO NOTHING";
+inline constexpr const char* kWebPictureAdd =
+    "INSERT INTO web_obrazky(ucet, sha256, rid) VALUES($1, $2, $3) ON CONFLICT DO NOTHING";
+inline constexpr const char* kWebPictureNamed =
+    "SELECT 1 FROM web_obrazky WHERE ucet = $1 AND sha256 = $2 LIMIT 1";
 inline constexpr const char* kWebUnindexed =
     "SELECT d.ucet, d.id, d.data FROM dokumenty d WHERE d.druh = 'zaznam' AND NOT d.smazano "
     "AND NOT EXISTS (SELECT 1 FROM web_zaznamy w WHERE w.ucet = d.ucet AND w.id = d.id)";

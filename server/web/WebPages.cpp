@@ -270,9 +270,11 @@ std::string covers(const Viewer& v, const JsonValue& record) {
     std::string picture = text(o, "Obrazek");
     if (!webindex::isSha256(picture)) picture = text(o, "Nahled");
     if (!webindex::isSha256(picture)) continue;
-    out += fill(R"(<figure><img src="{b}obal/{s}" alt="{n}"><figcaption>{n}</figcaption></figure>
+    // The page fits the picture to its column; the link opens it at its own size.
+    out += fill(
+        R"(<figure><a href="{b}obal/{s}"><img src="{b}obal/{s}" alt="{n}"></a><figcaption>{n}</figcaption></figure>
 )",
-                {{"b", v.base}, {"s", picture}, {"n", text(o, "Nazev")}});
+        {{"b", v.base}, {"s", picture}, {"n", text(o, "Nazev")}});
   }
   return out.empty() ? out : "<div class=\"obaly\">\n" + out + "</div>\n";
 }

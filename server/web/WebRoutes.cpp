@@ -208,9 +208,12 @@ const char* pictureType(const std::string& bytes) {
   return nullptr;
 }
 
+// A cover of the account that one of its records names; 404 for anything else, so a
+// link never reaches a picture uploaded for nothing or for another account.
 void cover(Store& store, int64_t account, const std::string& sha, httplib::Response& res) {
   std::string bytes;
-  const SyncEdit e = webindex::isSha256(sha) ? store.cover(account, sha, bytes) : SyncEdit::Unknown;
+  SyncEdit e = webindex::isSha256(sha) ? store.webPicture(account, sha) : SyncEdit::Unknown;
+  if (e == SyncEdit::Done) e = store.cover(account, sha, bytes);
   if (e == SyncEdit::Failed) return storeDown(res);
   const char* type = e == SyncEdit::Done ? pictureType(bytes) : nullptr;
   if (type == nullptr) return notFound(res, nullptr);

@@ -265,9 +265,10 @@ void obaly(std::string& out, const TNMediaObaly& seznamObalu, const MoznostiJson
       out += '"';
     }
     out += ',';
-    if (m.obrazek && !obal.Soubor.empty()) {
+    const QString obrazek = m.obrazek && !obal.Soubor.empty() ? m.obrazek(obal) : QString();
+    if (!obrazek.isEmpty()) {
       Klic(out, "Obrazek");
-      json::appendString(out, m.obrazek(obal).toStdString());
+      json::appendString(out, obrazek.toStdString());
       out += ',';
     }
     Zavri(out, '}');

@@ -11,7 +11,7 @@
 // - A cover's thumbnail ("Nahled") is base64 of its bytes by default; a caller that keeps
 //   pictures elsewhere (the sync) maps the bytes to a text of its own (Sha256Hex) and
 //   back through MoznostiJson. With `obrazek` set, a cover with a picture file also gets
-//   "Obrazek", that function's text for the file's name.
+//   "Obrazek", that function's text for the file's name unless that is empty.
 //
 // Reading checks every value against what the database file can store (a number of one
 // byte is 0..255, a text of an 8-bit length at most 255 bytes, a character must exist
@@ -77,7 +77,8 @@ struct MoznostiJson {
   // Unset: base64.
   std::function<QString(std::string_view bajty)> nahledDoTextu;
   std::function<std::optional<std::string>(const QString& text)> nahledZTextu;
-  // Set: a cover that names a picture file also gets "Obrazek" with this text.
+  // Set: a cover that names a picture file also gets "Obrazek" with this text (none when
+  // the text is empty).
   std::function<QString(const TNMediaObal& obal)> obrazek;
 };
 

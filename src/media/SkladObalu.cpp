@@ -60,16 +60,19 @@ bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj) {
   return VlozObrazek(db, obal, zdroj, dalsi);
 }
 
+QString NovyNazev(const QString& slozka, qint64& dalsi) {
+  // Two pictures added within one second would share a name: take the next free one.
+  qint64 n = std::max(QDateTime::currentSecsSinceEpoch(), dalsi);
+  while (QFile::exists(slozka + QStringLiteral("/img%1.jpg").arg(n)))
+    ++n;
+  dalsi = n + 1;
+  return QStringLiteral("img%1.jpg").arg(n);
+}
+
 bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj, qint64& dalsi) {
-  const qint64 t = QDateTime::currentSecsSinceEpoch();
   if (QFile::exists(zdroj)) {
     const QString slozka = SlozkaObalu(db);
-    // Two pictures added within one second would share a name: take the next free one.
-    qint64 n = std::max(t, dalsi);
-    while (QFile::exists(slozka + QStringLiteral("/img%1.jpg").arg(n)))
-      ++n;
-    dalsi = n + 1;
-    const QString nazev = QStringLiteral("img%1.jpg").arg(n);
+    const QString nazev = NovyNazev(slozka, dalsi);
     if (TNCommon::KopirujSoubor(zdroj, slozka + QLatin1Char('/') + nazev)) {
       obal.Soubor = tn(nazev);
       if (VytvorNahled(db, obal, kNahled)) return true;

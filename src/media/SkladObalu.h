@@ -34,6 +34,9 @@ bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj);
 // try first (0: the current second) and becomes the one after the name taken, so that the
 // pictures of one second do not try the names of all those before them again.
 bool VlozObrazek(TNMediaList& db, TNMediaObal& obal, const QString& zdroj, qint64& dalsi);
+// A free picture name "img<n>.jpg" in the folder: n from the current second or `dalsi`,
+// whichever is later; `dalsi` becomes the number after the one taken.
+QString NovyNazev(const QString& slozka, qint64& dalsi);
 // Fills the cover's thumbnail from its picture file.
 bool VytvorNahled(TNMediaList& db, TNMediaObal& obal, int velikost);
 // A display picture from the thumbnail (135 for the preview, 40 for the list); nothing

@@ -54,6 +54,7 @@ bool BehSynchronizace::Spust(TNMediaList& db, const QString& soubor, const WebKl
   beh->klient->NastavToken(beh->stav.Token(ochrana));
   beh->sync = std::make_unique<Synchronizace>(beh->stav, *beh->klient, beh->prevod);
   beh->sync->UlozDatabazi = std::move(uloz);
+  beh->sync->PripravObrazky(db);
   beh->sync->Prubeh = [this, prubeh](const QString& text) {
     naUI_([prubeh, text] { prubeh(text); });
   };

@@ -213,9 +213,10 @@ bool KlientSynchronizace::NahrajObal(const QString& hash, const std::string& baj
   return true;
 }
 
-bool KlientSynchronizace::StahniObal(const QString& hash, std::string& bajty) {
+bool KlientSynchronizace::StahniObal(const QString& hash, std::string& bajty, bool* chybi) {
   int32_t stavHttp = 0;
   if (!jeHash(hash) || !posli("GET", "obaly/" + hash, {}, bajty, stavHttp)) return false;
+  if (chybi != nullptr) *chybi = stavHttp == 404;
   if (stavHttp != 200) {
     bajty.clear();
     chyba(stavHttp == 429 ? Stav::BezSpojeni : Stav::Chyba, spatnaOdpoved(stavHttp));

@@ -47,10 +47,11 @@ class KlientSynchronizace {
   // repeated request is answered as the first one was.
   bool Odesli(const std::vector<Zmena>& zmeny, const QString& klic, std::vector<Vysledek>& vysledky,
               int64_t* aktualni = nullptr);
-  // Covers by the hex SHA-256 of their bytes.
+  // Covers and pictures by the hex SHA-256 of their bytes; `chybi` tells a failed fetch
+  // of one the server does not have.
   bool MaObal(const QString& hash, bool& ma);
   bool NahrajObal(const QString& hash, const std::string& bajty);
-  bool StahniObal(const QString& hash, std::string& bajty);
+  bool StahniObal(const QString& hash, std::string& bajty, bool* chybi = nullptr);
 
  private:
   bool posli(const std::string& metoda, const QString& cesta, const std::string& telo,

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "core/Cp1250.h"
 #include "exchange/JsonZaznamu.h"
 #include "media/TNMediaList.h"
 
@@ -10,6 +11,7 @@ namespace {
 const QString kObaly = QStringLiteral("Obaly");
 const QString kNahled = QStringLiteral("Nahled");
 const QString kSoubor = QStringLiteral("Soubor");
+const QString kObrazek = QStringLiteral("Obrazek");
 
 }  // namespace
 
@@ -27,6 +29,14 @@ QJsonObject PrevodJson::DoJson(const TNMediaList& db, int index) const {
     obaly_.try_emplace(hash, bajty);
     return hash;
   };
+  if (obrazky_.JeOtevreno()) {
+    m.obrazek = [this, &db, index](const TNMediaObal& obal) {
+      ObrazkyObalu::Duvod duvod = ObrazkyObalu::Duvod::Ok;
+      const QString hash = obrazky_.Otisk(qs(obal.Soubor), &duvod);
+      if (duvod != ObrazkyObalu::Duvod::Ok) oznam(db[index], duvod);
+      return hash;
+    };
+  }
   const vymena::CiselnikyJson c(db);
   QJsonObject o = vymena::ZaznamDoJson(db[index], c, m);
   for (const QString& k : MistniPole())
@@ -48,6 +58,9 @@ bool PrevodJson::ZJson(TNMediaList& db, const QJsonObject& dokument, int index) 
     return BajtyObalu(text);
   };
   m.nahledDoTextu = [](std::string_view bajty) { return vymena::Sha256Hex(bajty); };
+  const bool obrazky = obrazky_.JeOtevreno();
+  if (obrazky)
+    m.obrazek = [this](const TNMediaObal& obal) { return obrazky_.Otisk(qs(obal.Soubor)); };
   std::lock_guard lock(db.Zamek);
   TNMediaItem& z = db[index];
   vymena::CiselnikyJson c(db);
@@ -61,8 +74,16 @@ bool PrevodJson::ZJson(TNMediaList& db, const QJsonObject& dokument, int index) 
   for (qsizetype i = 0; i < obaly.size(); ++i) {
     QJsonObject obal = obaly[i].toObject();
     const QJsonObject stary = i < tedObaly.size() ? tedObaly[i].toObject() : QJsonObject();
-    const bool stejny = stary.value(kNahled) == obal.value(kNahled);
-    obal.insert(kSoubor, stejny ? stary.value(kSoubor) : QJsonValue(QString()));
+    // A picture by its hash: the file this cover has when its bytes match, else a file
+    // here with those bytes (fetched before the merge), else none.
+    const QString obrazek = obal.value(kObrazek).toString();
+    QJsonValue soubor = QString();
+    if (stary.value(kNahled) == obal.value(kNahled) &&
+        (obrazek.isEmpty() || !obrazky || stary.value(kObrazek).toString() == obrazek))
+      soubor = stary.value(kSoubor);
+    else if (!obrazek.isEmpty() && obrazky)
+      soubor = obrazky_.Soubor(obrazek);
+    obal.insert(kSoubor, soubor);
     obaly[i] = obal;
   }
   o.insert(kObaly, obaly);
@@ -76,6 +97,39 @@ std::vector<QString> PrevodJson::Obaly(const QJsonObject& dokument) const {
     const QString hash = obal.toObject().value(kNahled).toString();
     if (!hash.isEmpty()) v.push_back(hash);
   }
+  return v;
+}
+
+std::vector<QString> PrevodJson::Obrazky(const QJsonObject& dokument) const {
+  std::vector<QString> v;
+  for (const QJsonValue& obal : dokument.value(kObaly).toArray()) {
+    const QString hash = obal.toObject().value(kObrazek).toString();
+    if (!hash.isEmpty()) v.push_back(hash);
+  }
+  return v;
+}
+
+void PrevodJson::oznam(const TNMediaItem& z, ObrazkyObalu::Duvod duvod) const {
+  const QString text =
+      duvod == ObrazkyObalu::Duvod::Velky
+          ? QStringLiteral("Obrázek obalu záznamu „%1“ je větší než 16 MiB, odešel jen náhled.")
+          : QStringLiteral("Obrázek obalu záznamu „%1“ nelze přečíst, odešel jen náhled.");
+  std::lock_guard lock(mutex_);
+  const QString s = text.arg(qs(z.Nazev));
+  if (!oznameni_.contains(s)) oznameni_ << s;
+}
+
+QStringList PrevodJson::VezmiOznameni() {
+  // A message box of the run shows them: a collection without its covers folder would
+  // name every record.
+  constexpr qsizetype kNejvice = 10;
+  std::lock_guard lock(mutex_);
+  QStringList v = std::exchange(oznameni_, {});
+  const qsizetype dalsi = v.size() - kNejvice;
+  if (dalsi <= 0) return v;
+  v.resize(kNejvice);
+  v << (dalsi == 1 ? QStringLiteral("Obrázek obalu neodešel ani u dalšího 1 záznamu.")
+                   : QStringLiteral("Obrázek obalu neodešel ani u dalších %1 záznamů.").arg(dalsi));
   return v;
 }
 

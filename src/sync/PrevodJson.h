@@ -3,13 +3,18 @@
 // id, the loan link, the state of the upload to the vendor's server and the names of
 // picture files. Those keep their local values when a document is read back. A cover's
 // thumbnail is named by the SHA-256 of its bytes; the bytes wait in a cache until they
-// are uploaded, and fetched ones wait there until a record takes them.
+// are uploaded, and fetched ones wait there until a record takes them. A cover's picture
+// file is named by the SHA-256 of the file ("Obrazek") once the run opened the store of
+// pictures (SkladObrazku); read back, the cover takes the file here with those bytes.
 #pragma once
 
 #include <map>
 #include <mutex>
 
+#include "ObrazkyObalu.h"
 #include "PrevodZaznamu.h"
+
+class TNMediaItem;
 
 class PrevodJson : public PrevodZaznamu {
  public:
@@ -20,11 +25,18 @@ class PrevodJson : public PrevodZaznamu {
   std::vector<QString> Obaly(const QJsonObject& dokument) const override;
   std::optional<std::string> BajtyObalu(const QString& hash) const override;
   void PridejObal(const QString& hash, std::string bajty) override;
+  std::vector<QString> Obrazky(const QJsonObject& dokument) const override;
+  ObrazkyObalu* SkladObrazku() override { return &obrazky_; }
+  QStringList VezmiOznameni() override;
 
   // The keys of a record's document that stay on this computer.
   static const QStringList& MistniPole();
 
  private:
+  void oznam(const TNMediaItem& z, ObrazkyObalu::Duvod duvod) const;
+
   mutable std::mutex mutex_;
   mutable std::map<QString, std::string> obaly_;
+  mutable ObrazkyObalu obrazky_;
+  mutable QStringList oznameni_;
 };

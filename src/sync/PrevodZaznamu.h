@@ -6,10 +6,12 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
 
+class ObrazkyObalu;
 class TNMediaList;
 
 class PrevodZaznamu {
@@ -38,4 +40,13 @@ class PrevodZaznamu {
     (void)hash;
     (void)bajty;
   }
+  // Full-size pictures travel apart too, by the hash of their files' bytes: the hashes a
+  // document names and this side's pictures (none: the pictures stay on each computer).
+  virtual std::vector<QString> Obrazky(const QJsonObject& dokument) const {
+    (void)dokument;
+    return {};
+  }
+  virtual ObrazkyObalu* SkladObrazku() { return nullptr; }
+  // What the user should hear about pictures that could not travel, since the last call.
+  virtual QStringList VezmiOznameni() { return {}; }
 };

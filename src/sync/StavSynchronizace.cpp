@@ -20,7 +20,9 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS odstranene_pujcky (mistni INTEGER PRIMARY KEY);"
     "CREATE TABLE IF NOT EXISTS rozpory (id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " druh TEXT NOT NULL, globalni TEXT NOT NULL, nazev TEXT NOT NULL, pole TEXT NOT NULL,"
-    " pouzita TEXT NOT NULL, odlozena TEXT NOT NULL);";
+    " pouzita TEXT NOT NULL, odlozena TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS obrazky (soubor TEXT PRIMARY KEY, velikost INTEGER NOT NULL,"
+    " zmeneno INTEGER NOT NULL, sha256 TEXT NOT NULL);";
 
 // One prepared statement; binds texts and numbers by position from 1.
 class Prikaz {
@@ -310,4 +312,19 @@ bool StavSynchronizace::OdeberRozpor(int64_t id) {
 bool StavSynchronizace::OdeberRozporyDokumentu(const QString& druh, const QString& globalni) {
   Prikaz p(db_, "DELETE FROM rozpory WHERE druh = ? AND globalni = ?");
   return p.text(1, druh).text(2, globalni).proved();
+}
+
+std::vector<StavSynchronizace::Obrazek> StavSynchronizace::Obrazky() const {
+  std::vector<Obrazek> v;
+  Prikaz p(db_, "SELECT soubor, velikost, zmeneno, sha256 FROM obrazky");
+  while (p.radek())
+    v.push_back({p.textSloupce(0), p.cisloSloupce(1), p.cisloSloupce(2), p.textSloupce(3)});
+  return v;
+}
+
+bool StavSynchronizace::UlozObrazek(const Obrazek& o) {
+  Prikaz p(
+      db_,
+      "INSERT OR REPLACE INTO obrazky (soubor, velikost, zmeneno, sha256) VALUES (?, ?, ?, ?)");
+  return p.text(1, o.soubor).cislo(2, o.velikost).cislo(3, o.zmeneno).text(4, o.sha256).proved();
 }

@@ -2,8 +2,9 @@
 // beside it (`sbirka.dtb.sync`): the server and account, the device token (sealed with
 // OchranaDat, never plain), the last sequence pulled, the mapping of local record ids to
 // the collection's global ids with the version and the last synced copy of each (the
-// base of the next merge), the deletions made since the last sync and the conflicts the
-// user has not resolved yet. A database without the file is not synced at all.
+// base of the next merge), the deletions made since the last sync, the conflicts the
+// user has not resolved yet, and the hashes of the cover pictures. A database without
+// the file is not synced at all.
 //
 // Each change is its own SQLite transaction unless the caller groups them between
 // Zacni() and Potvrd(); a run that fails before Potvrd() leaves the file as it was.
@@ -88,6 +89,17 @@ class StavSynchronizace {
   bool OdeberRozpor(int64_t id);
   // Conflicts of one document go when the document itself goes.
   bool OdeberRozporyDokumentu(const QString& druh, const QString& globalni);
+
+  // The SHA-256 of each cover picture as its file was when it was read (size and
+  // modification time in ms), so that a picture is read again only after it changed.
+  struct Obrazek {
+    QString soubor;
+    int64_t velikost = 0;
+    int64_t zmeneno = 0;
+    QString sha256;
+  };
+  std::vector<Obrazek> Obrazky() const;
+  bool UlozObrazek(const Obrazek& o);
 
  private:
   bool proved(const char* sql);

@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <algorithm>
 
+#include "ObrazkyObalu.h"
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
 #include "core/Binary.h"
@@ -15,6 +16,7 @@ namespace {
 
 const QString kZaznam = QStringLiteral("zaznam");
 const QString kVypujcka = QStringLiteral("vypujcka");
+const QString kCiselnik = QStringLiteral("ciselnik");
 constexpr int kStrana = 500;
 constexpr size_t kDavka = 1000;
 constexpr int kOpakovaniRozporu = 5;
@@ -199,7 +201,7 @@ bool Synchronizace::Stahni() {
     if (!klient_.Zmeny(od, kStrana, strana, aktualni, vice)) return selhalo();
     for (auto& z : strana) {
       od = std::max(od, z.seq);
-      if (z.druh != kZaznam && z.druh != kVypujcka) continue;
+      if (z.druh != kZaznam && z.druh != kVypujcka && z.druh != kCiselnik) continue;
       // A document changed again while the pages came is taken in its latest state.
       const auto [it, novy] = podleId.try_emplace(z.id, stazene_.size());
       if (novy)
@@ -211,6 +213,7 @@ bool Synchronizace::Stahni() {
     if (strana.empty()) break;
     if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo %1 změn").arg(stazene_.size()));
   }
+  if (ObrazkyObalu* o = prevod_.SkladObrazku()) o->Dopln();  // off the window's thread
   for (const auto& z : stazene_) {
     if (!stahniObaly(z.data)) return false;
   }
@@ -224,7 +227,7 @@ bool Synchronizace::stahniObaly(const QJsonObject& dokument) {
     if (!klient_.StahniObal(hash, bajty)) return selhalo();
     prevod_.PridejObal(hash, std::move(bajty));
   }
-  return true;
+  return stahniObrazky(dokument);
 }
 
 // Covers go before the records that name them, so no pulled record lacks its cover.
@@ -387,7 +390,9 @@ bool Synchronizace::Sluc(TNMediaList& db) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
-  if (transakce && !stav_.Potvrd()) {
+  slucCiselniky(db);
+  oznameni_ << prevod_.VezmiOznameni();
+  if (!ulozObrazky() || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
     return false;
@@ -410,7 +415,7 @@ bool Synchronizace::Odesli() {
   odeslano_ = 0;
   std::vector<Odchozi> fronta = std::move(odchozi_);
   odchozi_.clear();
-  if (!nahrajObaly(fronta)) return false;
+  if (!nahrajObaly(fronta) || !nahrajObrazky(fronta)) return false;
   for (int kolo = 0; !fronta.empty() && kolo < kOpakovaniRozporu; ++kolo) {
     std::vector<Odchozi> znovu;
     for (size_t od = 0; od < fronta.size(); od += kDavka) {
@@ -452,6 +457,11 @@ bool Synchronizace::Odesli() {
         if (a.smazano) {
           oznameni_ << QStringLiteral("Záznam „%1“ byl jinde smazán, zde změněn: zůstává.")
                            .arg(o.dokument.value(prevod_.KlicNazvu()).toString());
+        } else if (o.druh == kCiselnik) {
+          const QJsonObject vysledek = SlucCiselnik(o.zakladniDokument, o.dokument, a.data);
+          o.zapsatMistne = o.zapsatMistne || vysledek != o.dokument;
+          o.dokument = vysledek;
+          o.zakladniDokument = a.data;
         } else {
           QJsonObject vysledek;
           zaznamenejRozpory(o.id, o.dokument, o.zakladniDokument, o.dokument, a.data, vysledek,
@@ -493,6 +503,10 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   for (const Odchozi& o : hotove_) {
     if (o.druh == kVypujcka) {
       dokonciPujcku(db, o);
+      continue;
+    }
+    if (o.druh == kCiselnik) {
+      zmeneno = dokonciCiselnik(db, o) || zmeneno;
       continue;
     }
     if (o.smazano) {
@@ -539,7 +553,7 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   ok = ok && stav_.NastavHodnotu("ciselniky", otiskCiselniku(db)) &&
        stav_.NastavHodnotu("ulozeno", otiskSouboru(db)) &&
        stav_.NastavHodnotu("dalsi_id", QString::number(db.DalsiID));
-  ok = ok && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
+  ok = ok && ulozObrazky() && stav_.NastavPosledniSeq(aktualni_) && stav_.Potvrd();
   if (!ok) {
     stav_.Zrus();
     chyba_ = QStringLiteral("Stav synchronizace se nepodařilo uložit.");
@@ -549,6 +563,7 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
 
 bool Synchronizace::Proved(TNMediaList& db) {
   if (Prubeh) Prubeh(QStringLiteral("Synchronizace…"));
+  PripravObrazky(db);
   if (!Stahni() || !Sluc(db) || !Odesli() || !Dokonci(db)) return false;
   if (Prubeh) Prubeh(QStringLiteral("Synchronizace dokončena"));
   return true;

@@ -47,6 +47,9 @@ class Synchronizace {
   bool Odesli();
   bool Dokonci(TNMediaList& db);
   bool Proved(TNMediaList& db);
+  // Before Stahni (Proved does it): the covers folder and the pictures the records name,
+  // so the run can send and fetch full-size pictures (SynchronizaceObrazku.cpp).
+  void PripravObrazky(TNMediaList& db);
 
   // Why the run stopped (Czech, for the user), and whether the server was out of reach
   // (the changes then wait for the next run).
@@ -68,6 +71,10 @@ class Synchronizace {
   // A hash of the record's stored bytes: a record whose bytes match the ones it had when
   // it matched its base has no change to send.
   static QString Obsah(const TNMediaItem& z);
+  // The three-way merge of a lookup list's names: added on either side stays, removed
+  // on one side goes.
+  static QJsonObject SlucCiselnik(const QJsonObject& zaklad, const QJsonObject& moje,
+                                  const QJsonObject& jejich);
 
  private:
   struct Odchozi {
@@ -114,6 +121,14 @@ class Synchronizace {
   void slucMistniPujcky(TNMediaList& db);
   void dokonciPujcku(TNMediaList& db, const Odchozi& o);
   void preskocVlastni(const std::vector<KlientSynchronizace::Vysledek>& vysledky);
+  // Lookup lists (SynchronizaceCiselniku.cpp) travel as "ciselnik" documents after the
+  // records and loans, their names merged as sets.
+  void slucCiselniky(TNMediaList& db);
+  bool dokonciCiselnik(TNMediaList& db, const Odchozi& o);
+  // Full-size pictures (SynchronizaceObrazku.cpp) travel like the thumbnails, by hash.
+  bool stahniObrazky(const QJsonObject& dokument);
+  bool nahrajObrazky(const std::vector<Odchozi>& fronta);
+  bool ulozObrazky();
 
   StavSynchronizace& stav_;
   KlientSynchronizace& klient_;

@@ -121,6 +121,8 @@ TEST(WebPages, TheRecordPageShowsTracksCastAndCovers) {
   const std::string a = webpages::recordPage(kOwner, audio);
   EXPECT_NE(a.find("<img src=\"/sbirka/obal/" + sha + "\" alt=\"přední\">"), std::string::npos)
       << "the picture at full size, not the thumbnail";
+  EXPECT_NE(a.find("<a href=\"/sbirka/obal/" + sha + "\"><img"), std::string::npos)
+      << "a link to the picture alone";
   EXPECT_NE(a.find("<caption>CD 1</caption>"), std::string::npos);
   EXPECT_NE(a.find("<td>1</td><td>Úvod</td><td>Kapela</td><td>3:07</td>"), std::string::npos);
   EXPECT_NE(a.find("<dt>Vydavatel</dt><dd>Supraphon</dd>"), std::string::npos);

@@ -408,3 +408,65 @@ TEST_P(WebView, RecordsOnTheWishListAreMarkedAsWishes) {
   }
   EXPECT_EQ(page("/sbirka/?q=pelisky", janaWeb_).body.find("Přání"), std::string::npos);
 }
+
+TEST_P(WebView, TheRecordPageShowsCoversAtFullSizeOnlyWhileARecordNamesThem) {
+  // A full-size picture with zero bytes in it, its thumbnail, and a picture uploaded
+  // that no record names.
+  const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(200000, '\0') + "x";
+  const std::string thumbnail = std::string("\xFF\xD8\xFF\xE0", 4) + "thumbnail";
+  const std::string unnamed = std::string("\xFF\xD8\xFF\xE0", 4) + "uploaded for nothing";
+  for (const std::string* b : {&picture, &thumbnail, &unnamed})
+    ASSERT_EQ(put("/sync/v1/obaly/" + sha256(*b), *b, jana_).status, 201);
+  ASSERT_EQ(
+      push(jana_,
+           {change(globalId(70), 0,
+                   record(2, "Obecná škola", "Jan Svěrák",
+                          R"(,"Obaly":[{"Nahled":")" + sha256(thumbnail) + R"(","Obrazek":")" +
+                              sha256(picture) + R"(","Nazev":"přední","Poznamka":""}])"))})
+          .status,
+      200);
+  const std::string link = operatorLink("jana");
+  const std::string petrLink = operatorLink("petr");
+
+  for (const std::string& base : {std::string("/sbirka/"), link}) {
+    SCOPED_TRACE(base);
+    const std::string cookie = base == link ? "" : janaWeb_;
+    // The record page shows the picture, the list only the thumbnail.
+    const Reply record = page(base + "zaznam/" + globalId(70), cookie);
+    ASSERT_EQ(record.status, 200);
+    EXPECT_NE(record.body.find("<img src=\"" + base + "obal/" + sha256(picture) + "\""),
+              std::string::npos);
+    const Reply list = page(base + "?q=skola", cookie);
+    EXPECT_NE(list.body.find(sha256(thumbnail)), std::string::npos);
+    EXPECT_EQ(list.body.find(sha256(picture)), std::string::npos);
+
+    const auto r =
+        client().Get((base + "obal/" + sha256(picture)).c_str(),
+                     cookie.empty() ? httplib::Headers{} : httplib::Headers{{"Cookie", cookie}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, picture);
+    EXPECT_EQ(r->get_header_value("Content-Type"), "image/jpeg");
+    EXPECT_EQ(r->get_header_value("Cache-Control"), "private, max-age=86400, immutable");
+  }
+  struct Pripad {
+    std::string path, cookie;
+    int status;
+  };
+  const std::vector<Pripad> pripady = {
+      {"/sbirka/obal/" + sha256(thumbnail), janaWeb_, 200},
+      {link + "obal/" + sha256(thumbnail), "", 200},
+      {"/sbirka/obal/" + sha256(unnamed), janaWeb_, 404},
+      {link + "obal/" + sha256(unnamed), "", 404},
+      {"/sbirka/obal/" + sha256(picture), petrWeb_, 404},
+      {petrLink + "obal/" + sha256(picture), "", 404},
+      {"/sbirka/obal/" + sha256(picture), "", 303},  // to the sign-in
+  };
+  for (const Pripad& p : pripady)
+    EXPECT_EQ(page(p.path, p.cookie).status, p.status) << p.path << " " << p.cookie;
+
+  // Once no record names it, the picture is not served any more.
+  ASSERT_EQ(push(jana_, {change(globalId(70), 1, "null")}).status, 200);
+  EXPECT_EQ(page("/sbirka/obal/" + sha256(picture), janaWeb_).status, 404);
+  EXPECT_EQ(page(link + "obal/" + sha256(picture), "").status, 404);
+}

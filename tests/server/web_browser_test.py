@@ -291,6 +291,8 @@ def main():
         cover = driver.find_element(By.CSS_SELECTOR, ".obaly img")
         check.that(driver.execute_script("return arguments[0].naturalWidth", cover) == 300,
                    "the cover at full size")
+        check.that(driver.find_element(By.CSS_SELECTOR, ".obaly a").get_attribute("href") ==
+                   cover.get_attribute("src"), "the cover links to the picture alone")
         shot("zaznam-1280.png", 1280)
         shot("zaznam-360.png", 360)
         driver.get(server.base + "/sbirka/zaznam/%032x" % 6)
@@ -318,6 +320,9 @@ def main():
         check.that("Miroslav Donutil" in body, "shared record page")
         for s in ("299,00", "dárek od Evy", "Půjčeno", "Cena"):
             check.that(s not in body, "shared record hides " + s)
+        cover = driver.find_element(By.CSS_SELECTOR, ".obaly img")
+        check.that(driver.execute_script("return arguments[0].naturalWidth", cover) == 300,
+                   "the shared record's cover at full size")
         shot("sdileny-zaznam-1280.png", 1280)
         driver.get(server.base + "/sbirka/")
         check.that(driver.current_url.endswith("/sbirka/prihlaseni"), "the link is no session")

@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "sync/Synchronizace.h"
+
 using slouceni::Sloucit;
 using slouceni::Volby;
 
@@ -158,4 +160,37 @@ TEST(Slouceni, ValueTexts) {
   EXPECT_EQ(slouceni::TextHodnoty(QJsonValue(true)), "true");
   EXPECT_EQ(slouceni::TextHodnoty(QJsonValue(QJsonValue::Undefined)), "");
   EXPECT_EQ(slouceni::TextHodnoty(QJsonArray{1, "b"}), "[1,\"b\"]");
+}
+
+TEST(Slouceni, LookupListNamesMergeAsSets) {
+  struct Nazvy {
+    const char* nazev;
+    const char* zaklad;
+    const char* moje;
+    const char* jejich;
+    const char* ocekavany;
+  };
+  const Nazvy pripady[] = {
+      {"first sync: the union", R"({})", R"({"Nazvy":["A","B"]})", R"({"Nazvy":["B","C"]})",
+       R"({"Nazvy":["A","B","C"]})"},
+      {"added on both sides", R"({"Nazvy":["A"]})", R"({"Nazvy":["A","B"]})",
+       R"({"Nazvy":["A","C"]})", R"({"Nazvy":["A","B","C"]})"},
+      {"removed here, untouched there", R"({"Nazvy":["A","B"]})", R"({"Nazvy":["A"]})",
+       R"({"Nazvy":["A","B"]})", R"({"Nazvy":["A"]})"},
+      {"removed there, untouched here", R"({"Nazvy":["A","B"]})", R"({"Nazvy":["A","B"]})",
+       R"({"Nazvy":["B"]})", R"({"Nazvy":["B"]})"},
+      {"renamed there, another added here", R"({"Nazvy":["A"]})", R"({"Nazvy":["A","D"]})",
+       R"({"Nazvy":["Á"]})", R"({"Nazvy":["D","Á"]})"},
+      {"removed on both sides", R"({"Nazvy":["A","B"]})", R"({"Nazvy":["B"]})",
+       R"({"Nazvy":["B"]})", R"({"Nazvy":["B"]})"},
+      {"a name given back after removal elsewhere", R"({"Nazvy":["A"]})", R"({"Nazvy":["A"]})",
+       R"({"Nazvy":[]})", R"({"Nazvy":[]})"},
+      {"empty and odd entries are no names", R"({})", R"({"Nazvy":["",7,"A"]})", R"({"x":1})",
+       R"({"Nazvy":["A"]})"},
+  };
+  for (const Nazvy& p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    EXPECT_EQ(Synchronizace::SlucCiselnik(obj(p.zaklad), obj(p.moje), obj(p.jejich)),
+              obj(p.ocekavany));
+  }
 }

@@ -56,6 +56,8 @@ TEST_F(StavTest, EverythingSurvivesReopening) {
     r.pouzita = "A";
     r.odlozena = 5;
     EXPECT_TRUE(s.PridejRozpor(r));
+    EXPECT_TRUE(s.UlozObrazek({"img1.jpg", 10, 20, "ab"}));
+    EXPECT_TRUE(s.UlozObrazek({"img1.jpg", 11, 21, "cd"}));  // the file changed since
   }
   ASSERT_TRUE(StavSynchronizace::Existuje(dtb()));
   StavSynchronizace s;
@@ -73,6 +75,12 @@ TEST_F(StavTest, EverythingSurvivesReopening) {
   ASSERT_EQ(rozpory.size(), 1u);
   EXPECT_EQ(rozpory[0].pouzita, QJsonValue("A"));
   EXPECT_EQ(rozpory[0].odlozena, QJsonValue(5));
+  const auto obrazky = s.Obrazky();
+  ASSERT_EQ(obrazky.size(), 1u);
+  EXPECT_EQ(obrazky[0].soubor, "img1.jpg");
+  EXPECT_EQ(obrazky[0].velikost, 11);
+  EXPECT_EQ(obrazky[0].zmeneno, 21);
+  EXPECT_EQ(obrazky[0].sha256, "cd");
 }
 
 TEST_F(StavTest, TokenIsNeverInTheFilePlain) {

@@ -2,19 +2,23 @@
 // one account; and a "computer": a database with its own settings, messages and sync state.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 #include <memory>
 
 #include "core/Cp1250.h"
+#include "core/FileIO.h"
 #include "core/Kontext.h"
 #include "core/OchranaDat.h"
 #include "core/Slozky.h"
 #include "core/TNCommon.h"
 #include "core/TNSetup.h"
 #include "loans/TNMediaPujcky.h"
+#include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
 #include "online/TestServers.h"
 #include "online/WebKlient.h"
@@ -64,8 +68,9 @@ struct Pocitac {
     };
   }
 
-  // Logs in on the first run, then syncs; true when the run succeeded.
-  bool sync(const QString& server) {
+  // Logs in on the first run, then syncs (with another record document when given);
+  // true when the run succeeded.
+  bool sync(const QString& server, PrevodZaznamu* jinyPrevod = nullptr) {
     StavSynchronizace stav;
     if (!stav.Otevri(StavSynchronizace::SouborStavu(soubor), true)) return false;
     KlientSynchronizace klient(web, server);
@@ -75,7 +80,7 @@ struct Pocitac {
       if (token.isEmpty() || !stav.NastavToken(ochrana, token)) return false;
     }
     klient.NastavToken(token);
-    Synchronizace s(stav, klient, prevod);
+    Synchronizace s(stav, klient, jinyPrevod != nullptr ? *jinyPrevod : prevod);
     s.UlozDatabazi = [this] { return db.UlozDatabazi(soubor, false, true); };
     const bool ok = s.Proved(db);
     oznameni += s.Oznameni();
@@ -107,6 +112,27 @@ struct Pocitac {
     db[i].Obaly[k].Nahled = TNString(std::string_view(bajty));
     db[i].Obaly[k].Nazev = cz("přední");
     db[i].Zmeneno.NastavDatumCas(QDateTime::currentDateTime().addSecs(1));
+  }
+  // Gives the record's last cover a picture file in the covers folder, as the editor does.
+  void dejObrazek(int i, const std::string& bajty) {
+    const QString slozka = obaly::SlozkaObalu(db);
+    qint64 dalsi = 0;
+    const QString nazev = obaly::NovyNazev(slozka, dalsi);
+    ASSERT_TRUE(fileio::writeFileAtomic(slozka + "/" + nazev, bajty));
+    db[i].Obaly[db[i].Obaly.Pocet() - 1].Soubor = tn(nazev);
+  }
+  // The bytes of the picture file of the record's cover `k`; nothing without one.
+  std::optional<std::string> obrazek(int i, int k) {
+    const QString nazev = qs(db[i].Obaly[k].Soubor);
+    std::string bajty;
+    if (!obaly::PlatnyNazev(nazev) ||
+        !fileio::readWholeFile(obaly::SlozkaObalu(db, false) + "/" + nazev, bajty))
+      return std::nullopt;
+    return bajty;
+  }
+  // The picture files in the covers folder.
+  int pocetObrazku() {
+    return static_cast<int>(QDir(obaly::SlozkaObalu(db, false)).entryList(QDir::Files).size());
   }
   void odstran(int i) {
     db[i].Oznaceno = true;

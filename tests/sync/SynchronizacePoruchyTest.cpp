@@ -1,9 +1,10 @@
 // A model-based test of sync under faults: three computers make random adds, edits,
-// deletions, moves to the trash and covers, and sync in random order while requests are
-// cut before the server sees them, answers are lost and the server is killed while it
-// works, and now and then two computers sync at the same moment. After each successful sync of a
-// computer, every change it made since its last one is in its records or in its conflict list; at
-// the end, after quiet syncs, the three hold the same records, none doubled and none lost.
+// deletions, moves to the trash, covers with pictures and lookup-list names, and sync in
+// random order while requests are cut before the server sees them, answers are lost and
+// the server is killed while it works, and now and then two computers sync at the same
+// moment. After each successful sync of a computer, every change it made since its last
+// one is in its records or in its conflict list; at the end, after quiet syncs, the three
+// hold the same records, pictures and lists, none doubled and none lost.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +14,7 @@
 
 #include "FaultProxy.h"
 #include "SyncServer.h"
+#include "editor/EditorCiselniku.h"
 #include "exchange/JsonDatabaze.h"
 #include "loans/Pujcovani.h"
 #include "support/TestFiles.h"
@@ -108,6 +110,11 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     auto nahodnePujcky = [&](int n) {
       return std::uniform_int_distribution<int>(0, n - 1)(rngPujcek);
     };
+    // So do the lookup lists.
+    std::mt19937 rngSeznamu(seed + 2000);
+    auto nahodneSeznamy = [&](int n) {
+      return std::uniform_int_distribution<int>(0, n - 1)(rngSeznamu);
+    };
     proxy.nastav(0.1, seed);
     for (int krok = 0; krok < kroku; ++krok) {
       Model& m = pc[nahodne(3)];
@@ -116,6 +123,7 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
       const int pocet = p.db.Pocet();
       const std::string hodnota = "h" + std::to_string(++citac);
       if (pocet > 0 && nahodnePujcky(8) == 0) pujcNeboVrat(p, nahodnePujcky, hodnota);
+      if (nahodneSeznamy(6) == 0) zmenSeznam(p, nahodneSeznamy, hodnota);
       if (akce < 2 || pocet == 0) {
         const std::string titul = "Z" + std::to_string(citac);
         p.pridej(titul.c_str());
@@ -145,6 +153,7 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
       } else if (akce < 8) {
         const int i = nahodne(pocet);
         p.pridejObal(i, hodnota.c_str());
+        p.dejObrazek(i, "obrazek " + hodnota + std::string(1000 + citac, '\0'));
         p.db[i].Zmeneno.NastavDatumCas(QDateTime::currentDateTime().addSecs(citac));
         m.cekajici.push_back({qs(p.db[i].Nazev).toStdString(), kObal, hodnota});
       } else {
@@ -178,6 +187,12 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     }
     EXPECT_EQ(pc[0].pc->vypis(), pc[1].pc->vypis());
     EXPECT_EQ(pc[0].pc->vypis(), pc[2].pc->vypis());
+    const std::vector<std::string> obrazkyPrvniho = obrazky(*pc[0].pc);
+    EXPECT_FALSE(obrazkyPrvniho.empty());
+    EXPECT_EQ(obrazkyPrvniho, obrazky(*pc[1].pc));
+    EXPECT_EQ(obrazkyPrvniho, obrazky(*pc[2].pc));
+    EXPECT_EQ(seznamy(*pc[0].pc), seznamy(*pc[1].pc));
+    EXPECT_EQ(seznamy(*pc[0].pc), seznamy(*pc[2].pc));
     EXPECT_EQ(pujcky(*pc[0].pc), pujcky(*pc[1].pc));
     EXPECT_EQ(pujcky(*pc[0].pc), pujcky(*pc[2].pc));
     std::map<std::string, int> tituly;
@@ -212,6 +227,48 @@ class SynchronizacePoruchyTest : public ::testing::TestWithParam<StoreKind> {
     pujcovani::PripravNovou(p.db, z);
     pujcky.Pracovni.CeleJmeno = cz(jmeno.c_str());
     pujcovani::UlozAktivniPujcku(p.db, -1, z);
+  }
+  // Adds a category or keyword no record uses, or removes one as the list's editor does
+  // (out of the records that use it too).
+  template <class Nahodne>
+  static void zmenSeznam(Pocitac& p, Nahodne& nahodne, const std::string& nazev) {
+    const DruhCiselniku druh =
+        nahodne(2) == 0 ? DruhCiselniku::Kategorie : DruhCiselniku::KlicovaSlova;
+    TNCiselnik& c = ZivySeznam(p.db, druh);
+    if (c.Pocet() > 0 && nahodne(3) == 0) {
+      const int i = nahodne(c.Pocet());
+      const int32_t id = c[i].ID;
+      c.Smaz(i);
+      OdeberZeZaznamu(p.db, druh, {id});
+    } else {
+      c.Pridej(cz(("s" + nazev).c_str()));
+    }
+    p.db.OznacZmeny(true, true);
+  }
+  // The names of the two lists, each sorted.
+  static std::vector<std::set<std::string>> seznamy(const Pocitac& p) {
+    std::vector<std::set<std::string>> v;
+    for (const TNCiselnik* c : {static_cast<const TNCiselnik*>(&p.db.SeznamKategorii),
+                                static_cast<const TNCiselnik*>(&p.db.SeznamKlicovychSlov)}) {
+      std::set<std::string> n;
+      for (int i = 0; i < c->Pocet(); ++i)
+        n.insert(qs((*c)[i].Nazev).toStdString());
+      v.push_back(std::move(n));
+    }
+    return v;
+  }
+  // Each record's cover pictures as their files hold them, sorted; a cover without a
+  // picture file counts too, so a picture that did not arrive shows.
+  static std::vector<std::string> obrazky(Pocitac& p) {
+    std::vector<std::string> v;
+    for (int i = 0; i < p.db.Pocet(); ++i) {
+      for (int k = 0; k < p.db[i].Obaly.Pocet(); ++k) {
+        const std::optional<std::string> b = p.obrazek(i, k);
+        v.push_back(qs(p.db[i].Nazev).toStdString() + ": " + (b ? *b : "(bez obrázku)"));
+      }
+    }
+    std::sort(v.begin(), v.end());
+    return v;
   }
   // The loans without their local numbers, sorted.
   static std::vector<std::string> pujcky(const Pocitac& p) {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <regex>
+#include <set>
+
 #include "SyncServer.h"
 #include "exchange/JsonDatabaze.h"
+#include "exchange/JsonZaznamu.h"
 #include "loans/Pujcovani.h"
 #include "support/TestFiles.h"
 #include "sync/UcetSynchronizace.h"
@@ -324,3 +328,277 @@ TEST_P(SynchronizaceTest, ReplacingTheLocalRecordsReplacesTheLoansToo) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,
                          ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
+
+namespace {
+
+// Picture bytes of a given size that differ from seed to seed, zero bytes included.
+std::string obrazekBajty(size_t velikost, uint32_t seed) {
+  std::string b(velikost, '\0');
+  uint32_t x = seed;
+  for (size_t i = 0; i < velikost; i += 3) {
+    x = x * 1664525u + 1013904223u;
+    b[i] = static_cast<char>(x >> 24);
+  }
+  return b;
+}
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, CoverPicturesTravelByteForByte) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  auto chata = pocitac("chata");
+  // Bound to their files, so each has its covers folder beside its database.
+  for (Pocitac* p : {doma.get(), notebook.get(), chata.get()})
+    ASSERT_TRUE(p->db.UlozDatabazi(p->soubor, false, true));
+  const std::string kytice = obrazekBajty(300 * 1024, 1);
+  doma->pridej("Kytice");
+  doma->pridejObal(doma->najdi("Kytice"), "\xff\xd8 obal Kytice");
+  doma->dejObrazek(doma->najdi("Kytice"), kytice);
+  // Pictures that cannot travel: too large for the server, and one whose file is gone.
+  doma->pridej("Velký");
+  doma->pridejObal(doma->najdi("Velký"), "\xff\xd8 obal Velký");
+  doma->dejObrazek(doma->najdi("Velký"), obrazekBajty((size_t{16} << 20) + 1, 2));
+  doma->pridej("Ztracený");
+  doma->pridejObal(doma->najdi("Ztracený"), "\xff\xd8 obal Ztracený");
+  doma->db[doma->najdi("Ztracený")].Obaly[0].Soubor = cz("img1.jpg");
+  // The third computer has the same picture in a record of its own already.
+  chata->pridej("Kopie");
+  chata->pridejObal(chata->najdi("Kopie"), "\xff\xd8 kopie");
+  chata->dejObrazek(chata->najdi("Kopie"), kytice);
+  const QString nazevNaChate = qs(chata->db[chata->najdi("Kopie")].Obaly[0].Soubor);
+
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->oznameni,
+            QStringList({"Obrázek obalu záznamu „Velký“ je větší než 16 MiB, odešel jen náhled.",
+                         "Obrázek obalu záznamu „Ztracený“ nelze přečíst, odešel jen náhled."}));
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(chata->sync(server.address())) << chata->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  EXPECT_EQ(chata->vypis(), doma->vypis());
+  for (Pocitac* p : {notebook.get(), chata.get()}) {
+    SCOPED_TRACE(p->soubor.toStdString());
+    const int i = p->najdi("Kytice");
+    ASSERT_GE(i, 0);
+    EXPECT_TRUE(obaly::PlatnyNazev(qs(p->db[i].Obaly[0].Soubor)));
+    EXPECT_EQ(p->obrazek(i, 0), kytice);
+    // The others keep their thumbnails only.
+    for (const char* nazev : {"Velký", "Ztracený"}) {
+      const int j = p->najdi(nazev);
+      ASSERT_GE(j, 0);
+      EXPECT_TRUE(p->db[j].Obaly[0].Soubor.empty()) << nazev;
+      EXPECT_FALSE(p->db[j].Obaly[0].Nahled.empty()) << nazev;
+    }
+  }
+  // The picture the third computer had is not fetched again: its record takes that file.
+  EXPECT_EQ(qs(chata->db[chata->najdi("Kytice")].Obaly[0].Soubor), nazevNaChate);
+  EXPECT_EQ(chata->pocetObrazku(), 1);
+  EXPECT_EQ(notebook->pocetObrazku(), 1);  // Kytice's, which Kopie names as well
+
+  // A picture replaced on one computer replaces it on the others; nothing is fetched twice.
+  const std::string nova = obrazekBajty(1000, 3);
+  const int i = notebook->najdi("Kytice");
+  notebook->db[i].Obaly.Smaz(0);
+  notebook->pridejObal(i, "\xff\xd8 nová Kytice");
+  notebook->dejObrazek(i, nova);
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->obrazek(doma->najdi("Kytice"), 0), nova);
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+  EXPECT_EQ(doma->pocetObrazku(), 3);  // its own two and the new one
+}
+
+namespace {
+
+std::set<QString> nazvy(const TNCiselnik& c) {
+  std::set<QString> n;
+  for (int i = 0; i < c.Pocet(); ++i)
+    n.insert(qs(c[i].Nazev));
+  return n;
+}
+
+bool ma(const TNCiselnik& c, const char* nazev) {
+  return nazvy(c).count(QString::fromUtf8(nazev)) != 0;
+}
+
+void prejmenuj(TNCiselnik& c, const char* z, const char* na) {
+  for (int i = 0; i < c.Pocet(); ++i) {
+    if (c[i].Nazev == cz(z)) c[i].Nazev = cz(na);
+  }
+}
+
+void odeber(TNCiselnik& c, const char* nazev) {
+  for (int i = c.Pocet() - 1; i >= 0; --i) {
+    if (c[i].Nazev == cz(nazev)) c.Smaz(i);
+  }
+}
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, LookupListsTravelByTheirNames) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  // Names no record uses: only the lists carry them.
+  doma->db.SeznamKategorii.Pridej(cz("Sbírka"));
+  doma->db.SeznamKlicovychSlov.Pridej(cz("vinyl"));
+  doma->db.SeznamTitulku.Pridej(cz("esperanto"));
+  notebook->db.SeznamRegionu.Pridej(cz("Region 9"));
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_TRUE(ma(notebook->db.SeznamKategorii, "Sbírka"));
+  EXPECT_TRUE(ma(notebook->db.SeznamKlicovychSlov, "vinyl"));
+  EXPECT_TRUE(ma(notebook->db.SeznamTitulku, "esperanto"));
+  EXPECT_TRUE(ma(doma->db.SeznamRegionu, "Region 9"));
+
+  // Offline on both: a rename and an addition on one, a removal and an addition on the
+  // other, and a removal of a name a new record on the other computer uses.
+  prejmenuj(notebook->db.SeznamKategorii, "Sbírka", "Archiv");
+  notebook->db.SeznamKategorii.Pridej(cz("Jazz"));
+  odeber(doma->db.SeznamKlicovychSlov, "vinyl");
+  doma->db.SeznamKategorii.Pridej(cz("Rock"));
+  doma->db.SeznamZvuku.Pridej(cz("Mono"));
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  odeber(notebook->db.SeznamZvuku, "Mono");
+  const int kytice = doma->pridej("Kytice");
+  {
+    TNCiselnik& zvuky = doma->db.SeznamZvuku;
+    doma->db[kytice].VytvorCast(2);
+    doma->db[kytice].VideoInfo->Zvuky.push_back(zvuky[zvuky.Pocet() - 1].ID);
+  }
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+    ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  }
+  for (Pocitac* p : {doma.get(), notebook.get()}) {
+    SCOPED_TRACE(p->soubor.toStdString());
+    EXPECT_FALSE(ma(p->db.SeznamKategorii, "Sbírka"));
+    for (const char* n : {"Archiv", "Jazz", "Rock"})
+      EXPECT_TRUE(ma(p->db.SeznamKategorii, n)) << n;
+    EXPECT_FALSE(ma(p->db.SeznamKlicovychSlov, "vinyl"));
+    EXPECT_TRUE(ma(p->db.SeznamZvuku, "Mono"));  // a record uses it
+  }
+  EXPECT_EQ(nazvy(doma->db.SeznamKategorii), nazvy(notebook->db.SeznamKategorii));
+  EXPECT_EQ(nazvy(doma->db.SeznamZvuku), nazvy(notebook->db.SeznamZvuku));
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+namespace {
+
+// The record document of a program from before the pictures travelled.
+class PrevodBezObrazku : public PrevodJson {
+ public:
+  ObrazkyObalu* SkladObrazku() override { return nullptr; }
+};
+
+}  // namespace
+
+TEST_P(SynchronizaceTest, PicturesOfRecordsSyncedBeforeThePicturesTravelledGoOutOnce) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  for (Pocitac* p : {doma.get(), notebook.get()})
+    ASSERT_TRUE(p->db.UlozDatabazi(p->soubor, false, true));
+  const std::string bajty = obrazekBajty(5000, 7);
+  doma->pridejObal(doma->pridej("Kytice"), "\xff\xd8 obal Kytice");
+  doma->dejObrazek(doma->najdi("Kytice"), bajty);
+  PrevodBezObrazku stary;
+  ASSERT_TRUE(doma->sync(server.address(), &stary)) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address(), &stary)) << notebook->chyba.toStdString();
+  ASSERT_EQ(notebook->obrazek(notebook->najdi("Kytice"), 0), std::nullopt);
+
+  // The first run of this program looks at every record once, unchanged as they are.
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  EXPECT_EQ(notebook->obrazek(notebook->najdi("Kytice"), 0), bajty);
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, TheWebViewShowsAPictureSyncedFromTheProgram) {
+  auto doma = pocitac("doma");
+  ASSERT_TRUE(doma->db.UlozDatabazi(doma->soubor, false, true));
+  const std::string bajty = std::string("\xff\xd8\xff\xe0", 4) + obrazekBajty(3000, 9);
+  doma->pridejObal(doma->pridej("Máj"), "\xff\xd8\xff\xe0 nahled Máje");
+  doma->dejObrazek(doma->najdi("Máj"), bajty);
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  httplib::Client web("127.0.0.1", server.server.port);
+  const auto prihlaseni = web.Post("/sbirka/prihlaseni", "ucet=eva&heslo=heslo-evy",
+                                   "application/x-www-form-urlencoded");
+  ASSERT_TRUE(prihlaseni);
+  const std::string cookie = prihlaseni->get_header_value("Set-Cookie");
+  const httplib::Headers h{{"Cookie", cookie.substr(0, cookie.find(';'))}};
+  const std::string hash = vymena::Sha256Hex(bajty).toStdString();
+  const auto obrazek = web.Get("/sbirka/obal/" + hash, h);
+  ASSERT_TRUE(obrazek);
+  EXPECT_EQ(obrazek->status, 200);
+  EXPECT_EQ(obrazek->body, bajty);
+  const auto seznam = web.Get("/sbirka/", h);
+  ASSERT_TRUE(seznam);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(seznam->body, m, std::regex("zaznam/([0-9a-f]{32})")));
+  const auto zaznam = web.Get("/sbirka/zaznam/" + m[1].str(), h);
+  ASSERT_TRUE(zaznam);
+  EXPECT_NE(zaznam->body.find("<img src=\"/sbirka/obal/" + hash + "\""), std::string::npos);
+}
+
+TEST_P(SynchronizaceTest, TheOtherCoversOfAConflictChosenKeepTheirPictures) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  for (Pocitac* p : {doma.get(), notebook.get()})
+    ASSERT_TRUE(p->db.UlozDatabazi(p->soubor, false, true));
+  doma->pridej("Kytice");
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  const std::string domaci = obrazekBajty(4000, 11), notebookovy = obrazekBajty(4000, 12);
+  doma->pridejObal(0, "\xff\xd8 obal doma");
+  doma->dejObrazek(0, domaci);
+  doma->zmen(0, &TNMediaItem::Poznamka, "", 10);
+  notebook->pridejObal(0, "\xff\xd8 obal notebook");
+  notebook->dejObrazek(0, notebookovy);
+  notebook->zmen(0, &TNMediaItem::Poznamka, "", 20);
+  ASSERT_TRUE(doma->sync(server.address()));
+  ASSERT_TRUE(notebook->sync(server.address()));
+  const auto rozpory = notebook->rozpory();
+  ASSERT_EQ(rozpory.size(), 1u);
+  ASSERT_EQ(rozpory[0].pole, "Obaly");
+  EXPECT_EQ(notebook->obrazek(0, 0), notebookovy);
+  {
+    StavSynchronizace stav;
+    ASSERT_TRUE(stav.Otevri(StavSynchronizace::SouborStavu(notebook->soubor), false));
+    ASSERT_TRUE(
+        ucet_synchronizace::PouzijHodnotu(notebook->db, stav, notebook->prevod, rozpory[0], true));
+  }
+  EXPECT_EQ(notebook->obrazek(0, 0), domaci);
+  ASSERT_TRUE(notebook->sync(server.address()));
+  ASSERT_TRUE(doma->sync(server.address()));
+  EXPECT_EQ(doma->obrazek(0, 0), domaci);
+  EXPECT_EQ(notebook->vypis(), doma->vypis());
+}
+
+TEST_P(SynchronizaceTest, NoticesOfPicturesThatStayNameTenRecordsAndCountTheRest) {
+  struct Pripad {
+    const char* pocitac;
+    int zaznamu;
+    const char* posledni;  // the last notice
+  };
+  for (const Pripad& p :
+       {Pripad{"deset", 10,
+               "Obrázek obalu záznamu „Z9“ nelze přečíst, odešel "
+               "jen náhled."},
+        Pripad{"jedenact", 11, "Obrázek obalu neodešel ani u dalšího 1 záznamu."},
+        Pripad{"trinact", 13, "Obrázek obalu neodešel ani u dalších 3 záznamů."}}) {
+    SCOPED_TRACE(p.pocitac);
+    auto pc = pocitac(p.pocitac);
+    for (int i = 0; i < p.zaznamu; ++i) {
+      const int z = pc->pridej(("Z" + std::to_string(i)).c_str());
+      pc->pridejObal(z, "\xff\xd8 obal");
+      pc->db[z].Obaly[0].Soubor = cz("chybi.jpg");
+    }
+    ASSERT_TRUE(pc->sync(server.address())) << pc->chyba.toStdString();
+    ASSERT_EQ(pc->oznameni.size(), std::min(p.zaznamu, 11));
+    EXPECT_EQ(pc->oznameni.last(), QString::fromUtf8(p.posledni));
+  }
+}

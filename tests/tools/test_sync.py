@@ -1,8 +1,10 @@
 """vitrolan-cli sync against the real server on loopback: a database that does not exist
 is made from the account's collection, the password comes from a file (never from the
 command line) and only until the device has its token, and the first sync of a database
-with records needs the choice between merging and replacing."""
+with records needs the choice between merging and replacing; cover pictures reach the
+covers folder of the database they come to."""
 
+import hashlib
 import os
 import re
 import subprocess
@@ -39,6 +41,14 @@ class Server:
         self.log.close()
 
 
+def obrazky(slozka):
+    """The SHA-256 of every picture in a covers folder, sorted."""
+    if not os.path.isdir(slozka):
+        return []
+    return sorted(hashlib.sha256(open(os.path.join(slozka, n), "rb").read()).hexdigest()
+                  for n in os.listdir(slozka))
+
+
 def tituly(cesta):
     return sorted(z["Nazev"] for z in dump(cesta)["Polozky"])
 
@@ -73,7 +83,8 @@ class Synchronizace(unittest.TestCase):
         self.assertIn("Zvolte --sloucit nebo --nahradit.", err)
         kod, out, err = self.sync(doma, "--heslo-soubor", self.heslo, "--sloucit")
         self.assertEqual((kod, err), (0, ""))
-        self.assertIn("odesláno: 26", out)  # the 25 records and the generated loan
+        # The 25 records, the generated loan and the five lookup lists.
+        self.assertIn("odesláno: 31", out)
         # A database that does not exist yet is made from the collection.
         notebook = self.cesta("notebook.dtb")
         kod, out, err = self.sync(notebook, "--heslo-soubor", self.heslo)
@@ -83,6 +94,19 @@ class Synchronizace(unittest.TestCase):
         kod, out, err = self.sync(notebook)
         self.assertEqual((kod, err), (0, ""))
         self.assertIn("Staženo změn: 0", out)
+
+    def test_obrazky_obalu_prijdou_do_slozky_databaze(self):
+        doma = self.cesta("doma.dtb")
+        self.assertEqual(spust("generate", doma, "--records", "12", "--seed", "4", "--covers")[0], 0)
+        kod, _, err = self.sync(doma, "--heslo-soubor", self.heslo, "--sloucit")
+        self.assertEqual((kod, err), (0, ""))
+        notebook = self.cesta("notebook.dtb")
+        kod, _, err = self.sync(notebook, "--heslo-soubor", self.heslo)
+        self.assertEqual((kod, err), (0, ""))
+        # The pictures are in the new database's covers folder, byte for byte.
+        doma_obrazky = obrazky(self.cesta("obaly_doma.dtb"))
+        self.assertGreater(len(doma_obrazky), 0)
+        self.assertEqual(obrazky(self.cesta("obaly_notebook.dtb")), doma_obrazky)
 
     def test_spatne_heslo_a_heslo_z_vyzvy(self):
         soubor = self.cesta("novy.dtb")

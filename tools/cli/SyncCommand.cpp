@@ -69,6 +69,9 @@ int Sync(Environment& env, const Argumenty& args) {
   if (QFileInfo(soubor).exists() && !env.OtevriDatabazi(soubor, std::nullopt)) return kOdmitnuto;
   // A database that does not exist yet is written even when the collection is empty.
   if (!QFileInfo(soubor).exists()) db.OznacZmeny(false, true);
+  // Bound to the file, so that the cover pictures are read from and fetched into its
+  // covers folder.
+  db.CestaSouboru = tn(soubor);
 
   // A first login that fails leaves no sync state behind.
   const bool bylStav = StavSynchronizace::Existuje(soubor);
