@@ -1,6 +1,7 @@
 #include "PrevodJson.h"
 
 #include <QJsonArray>
+#include <functional>
 
 #include "core/Cp1250.h"
 #include "exchange/JsonZaznamu.h"
@@ -143,4 +144,24 @@ std::optional<std::string> PrevodJson::BajtyObalu(const QString& hash) const {
 void PrevodJson::PridejObal(const QString& hash, std::string bajty) {
   std::lock_guard lock(mutex_);
   obaly_[hash] = std::move(bajty);
+}
+
+std::vector<QString> PrevodJson::NahledyVHodnote(const QJsonValue& hodnota) {
+  std::vector<QString> v;
+  const std::function<void(const QJsonValue&)> projdi = [&](const QJsonValue& h) {
+    if (h.isArray()) {
+      for (const QJsonValue& x : h.toArray())
+        projdi(x);
+    } else if (h.isObject()) {
+      const QJsonObject o = h.toObject();
+      for (auto it = o.begin(); it != o.end(); ++it) {
+        if (it.key() == kNahled && it.value().isString() && !it.value().toString().isEmpty())
+          v.push_back(it.value().toString());
+        else
+          projdi(it.value());
+      }
+    }
+  };
+  projdi(hodnota);
+  return v;
 }

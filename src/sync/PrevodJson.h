@@ -29,6 +29,10 @@ class PrevodJson : public PrevodZaznamu {
   ObrazkyObalu* SkladObrazku() override { return &obrazky_; }
   QStringList VezmiOznameni() override;
 
+  // The thumbnail hashes anywhere in a value (a document, or a field's value such as the
+  // list of covers).
+  static std::vector<QString> NahledyVHodnote(const QJsonValue& hodnota);
+
   // The keys of a record's document that stay on this computer.
   static const QStringList& MistniPole();
 

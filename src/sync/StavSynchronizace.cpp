@@ -22,7 +22,8 @@ constexpr const char* kSchema =
     " druh TEXT NOT NULL, globalni TEXT NOT NULL, nazev TEXT NOT NULL, pole TEXT NOT NULL,"
     " pouzita TEXT NOT NULL, odlozena TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS obrazky (soubor TEXT PRIMARY KEY, velikost INTEGER NOT NULL,"
-    " zmeneno INTEGER NOT NULL, sha256 TEXT NOT NULL);";
+    " zmeneno INTEGER NOT NULL, sha256 TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS nahledy_rozporu (sha256 TEXT PRIMARY KEY, data BLOB NOT NULL);";
 
 // One prepared statement; binds texts and numbers by position from 1.
 class Prikaz {
@@ -50,6 +51,14 @@ class Prikaz {
     return p == nullptr ? QString() : QString::fromUtf8(p, sqlite3_column_bytes(st_, i));
   }
   int64_t cisloSloupce(int i) const { return sqlite3_column_int64(st_, i); }
+  Prikaz& bajty(int i, std::string_view b) {
+    if (st_) sqlite3_bind_blob(st_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  std::string bajtySloupce(int i) const {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, i));
+    return p == nullptr ? std::string() : std::string(p, sqlite3_column_bytes(st_, i));
+  }
 
  private:
   sqlite3_stmt* st_ = nullptr;
@@ -306,12 +315,30 @@ bool StavSynchronizace::PridejRozpor(Rozpor r) {
 
 bool StavSynchronizace::OdeberRozpor(int64_t id) {
   Prikaz p(db_, "DELETE FROM rozpory WHERE id = ?");
-  return p.cislo(1, id).proved();
+  return p.cislo(1, id).proved() && odeberNahledyBezRozporu();
 }
 
 bool StavSynchronizace::OdeberRozporyDokumentu(const QString& druh, const QString& globalni) {
   Prikaz p(db_, "DELETE FROM rozpory WHERE druh = ? AND globalni = ?");
-  return p.text(1, druh).text(2, globalni).proved();
+  return p.text(1, druh).text(2, globalni).proved() && odeberNahledyBezRozporu();
+}
+
+bool StavSynchronizace::UlozNahledRozporu(const QString& sha256, std::string_view bajty) {
+  Prikaz p(db_, "INSERT OR REPLACE INTO nahledy_rozporu (sha256, data) VALUES (?, ?)");
+  return p.text(1, sha256).bajty(2, bajty).proved();
+}
+
+std::optional<std::string> StavSynchronizace::NahledRozporu(const QString& sha256) const {
+  Prikaz p(db_, "SELECT data FROM nahledy_rozporu WHERE sha256 = ?");
+  if (!p.text(1, sha256).radek()) return std::nullopt;
+  return p.bajtySloupce(0);
+}
+
+// A hash is 64 hex digits, found as it is in the values' JSON text.
+bool StavSynchronizace::odeberNahledyBezRozporu() {
+  return proved(
+      "DELETE FROM nahledy_rozporu WHERE NOT EXISTS (SELECT 1 FROM rozpory"
+      " WHERE instr(odlozena, nahledy_rozporu.sha256) > 0)");
 }
 
 std::vector<StavSynchronizace::Obrazek> StavSynchronizace::Obrazky() const {

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -101,9 +103,15 @@ class StavSynchronizace {
   std::vector<Obrazek> Obrazky() const;
   bool UlozObrazek(const Obrazek& o);
 
+  // The thumbnails that a conflict's lost value names, kept while a conflict names them:
+  // choosing that value later needs no server.
+  bool UlozNahledRozporu(const QString& sha256, std::string_view bajty);
+  std::optional<std::string> NahledRozporu(const QString& sha256) const;
+
  private:
   bool proved(const char* sql);
   bool selhani(const char* kde);
+  bool odeberNahledyBezRozporu();
   void nactiDokumenty();
 
   sqlite3* db_ = nullptr;

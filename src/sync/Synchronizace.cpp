@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ObrazkyObalu.h"
+#include "PrevodJson.h"
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
 #include "core/Binary.h"
@@ -183,6 +184,9 @@ void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& doku
     x.odlozena = r.odlozena;
     // Stored at once: a run that fails later must not lose the value that lost here,
     // while the record may already hold the winner. A repeat replaces it.
+    for (const QString& hash : PrevodJson::NahledyVHodnote(x.odlozena)) {
+      if (const auto bajty = prevod_.BajtyObalu(hash)) stav_.UlozNahledRozporu(hash, *bajty);
+    }
     stav_.PridejRozpor(x);
     rozpory_.push_back(std::move(x));
   }

@@ -5,9 +5,12 @@
 #include <QSysInfo>
 
 #include "KlientSynchronizace.h"
+#include "ObrazkyObalu.h"
+#include "PrevodJson.h"
 #include "PrevodZaznamu.h"
 #include "StavSynchronizace.h"
 #include "core/Dialogy.h"
+#include "media/SkladObalu.h"
 #include "media/TNMediaList.h"
 
 namespace ucet_synchronizace {
@@ -81,8 +84,16 @@ bool PouzijHodnotu(TNMediaList& db, StavSynchronizace& stav, PrevodZaznamu& prev
     const StavSynchronizace::Dokument* d = stav.Najdi(rozpor.druh, rozpor.globalni);
     const int i = d != nullptr ? db.NajdiZaznam(d->mistni) : -1;
     if (i < 0) return false;
+    // The pictures of the covers are found by their hashes as in a run.
+    if (ObrazkyObalu* o = prevod.SkladObrazku(); o != nullptr && !o->JeOtevreno())
+      o->Otevri(obaly::SlozkaObalu(db, false), stav.Obrazky(), {});
     QJsonObject dokument = prevod.DoJson(db, i);
     nastavCestu(dokument, rozpor.pole.split('.'), rozpor.odlozena);
+    // The lost value's thumbnails were kept with the conflict.
+    for (const QString& hash : PrevodJson::NahledyVHodnote(rozpor.odlozena)) {
+      if (prevod.BajtyObalu(hash)) continue;
+      if (const auto bajty = stav.NahledRozporu(hash)) prevod.PridejObal(hash, *bajty);
+    }
     // The choice is the newest change of the record, so it wins the next merge, also
     // when another computer's clock ran ahead.
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include "core/OchranaDat.h"
@@ -141,6 +142,25 @@ TEST_F(StavTest, AConflictFoundAgainIsKeptOnceAndOthersStay) {
   EXPECT_EQ(s.Rozpory().size(), 2u);
   ASSERT_TRUE(s.OdeberRozporyDokumentu("zaznam", "aa"));
   EXPECT_TRUE(s.Rozpory().empty());
+}
+
+// The thumbnails a lost value names stay (bytes as they are) while a conflict names them.
+TEST_F(StavTest, ThumbnailsOfALostValueStayWhileAConflictNamesThem) {
+  StavSynchronizace s;
+  ASSERT_TRUE(s.Otevri(soubor(), true));
+  const QString a(64, 'a'), b(64, 'b');
+  const std::string bajty("\xff\xd8\0obal", 7);
+  ASSERT_TRUE(s.UlozNahledRozporu(a, bajty));
+  ASSERT_TRUE(s.UlozNahledRozporu(b, "jiny"));
+  const QJsonArray obalyA{QJsonObject{{"Nahled", a}}}, obalyB{QJsonObject{{"Nahled", b}}};
+  ASSERT_TRUE(s.PridejRozpor({0, "zaznam", "aa", "Kytice", "Obaly", QJsonArray(), obalyA}));
+  ASSERT_TRUE(s.PridejRozpor({0, "zaznam", "bb", "Máj", "Obaly", QJsonArray(), obalyB}));
+  EXPECT_EQ(s.NahledRozporu(a), bajty);
+  ASSERT_TRUE(s.OdeberRozpor(s.Rozpory()[1].id));
+  EXPECT_FALSE(s.NahledRozporu(b));
+  EXPECT_EQ(s.NahledRozporu(a), bajty);
+  ASSERT_TRUE(s.OdeberRozporyDokumentu("zaznam", "aa"));
+  EXPECT_FALSE(s.NahledRozporu(a));
 }
 
 TEST_F(StavTest, RemovalsGoToTheJournalOnlyOfASyncedDatabase) {

@@ -566,11 +566,16 @@ TEST_P(SynchronizaceTest, TheOtherCoversOfAConflictChosenKeepTheirPictures) {
   ASSERT_EQ(rozpory[0].pole, "Obaly");
   EXPECT_EQ(notebook->obrazek(0, 0), notebookovy);
   {
+    // As the conflicts window does it, later: a converter of its own, no server.
+    server.stop();
     StavSynchronizace stav;
     ASSERT_TRUE(stav.Otevri(StavSynchronizace::SouborStavu(notebook->soubor), false));
-    ASSERT_TRUE(
-        ucet_synchronizace::PouzijHodnotu(notebook->db, stav, notebook->prevod, rozpory[0], true));
+    PrevodJson okna;
+    ASSERT_TRUE(ucet_synchronizace::PouzijHodnotu(notebook->db, stav, okna, rozpory[0], true));
+    ASSERT_TRUE(server.start());
   }
+  ASSERT_EQ(notebook->db[0].Obaly.Pocet(), 1);
+  EXPECT_EQ(std::string(notebook->db[0].Obaly[0].Nahled.view()), "\xff\xd8 obal doma");
   EXPECT_EQ(notebook->obrazek(0, 0), domaci);
   ASSERT_TRUE(notebook->sync(server.address()));
   ASSERT_TRUE(doma->sync(server.address()));
