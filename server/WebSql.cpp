@@ -8,13 +8,21 @@ std::string param(Dialect d, size_t n) {
   return (d == Dialect::Sqlite ? "?" : "$") + std::to_string(n);
 }
 
-// A word as an FTS5 prefix query ("word"*); the folded words hold no quotes, but a
-// double one would end the string.
-std::string ftsPrefix(const std::string& word) {
+// A word as an FTS5 phrase ("word"): with trigrams it is found anywhere in the text. The
+// folded words hold no quotes, but a double one would end the string.
+std::string ftsPhrase(const std::string& word) {
   std::string out = "\"";
   for (const char c : word)
     out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"*";
+  return out + "\"";
+}
+
+// Trigrams find words of three letters and more; shorter ones are looked for by LIKE.
+bool trigramWord(const std::string& word) {
+  size_t letters = 0;
+  for (const char c : word)
+    letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return letters >= 3;
 }
 
 // A word as a LIKE pattern for any place in the text, its wildcards taken as they are.
@@ -50,24 +58,24 @@ WebListSql webList(Dialect d, int64_t account, const WebQuery& q) {
   const bool sqlite = d == Dialect::Sqlite;
   // SQLite's CROSS JOIN keeps the order written: the few matches drive.
   std::string from = "web_zaznamy w", where = "w.ucet = " + param(d, 1);
-  if (!q.words.empty() && sqlite) {
-    std::string match;
-    for (const std::string& w : q.words)
-      match += (match.empty() ? "" : " ") + ftsPrefix(w);
+  std::string match;
+  for (const std::string& w : q.words) {
+    if (sqlite && trigramWord(w)) {
+      match += (match.empty() ? "" : " ") + ftsPhrase(w);
+      continue;
+    }
+    p.push_back(likeAnywhere(w));
+    where += " AND w.hledat LIKE " + param(d, p.size()) + (sqlite ? " ESCAPE '\\'" : "");
+  }
+  if (!match.empty()) {
     p.push_back(match);
     from = "web_hledani f CROSS JOIN web_zaznamy w ON w.rid = f.rowid";
     where += " AND web_hledani MATCH " + param(d, p.size());
   }
-  if (!sqlite) {
-    for (const std::string& w : q.words) {
-      p.push_back(likeAnywhere(w));
-      where += " AND w.hledat LIKE " + param(d, p.size());
-    }
-  }
   if (!q.kategorie.empty()) {
     p.push_back(q.kategorie);
     const std::string k = "k.ucet = " + param(d, 1) + " AND k.nazev = " + param(d, p.size());
-    if (q.words.empty() || !sqlite) {
+    if (match.empty() || !sqlite) {
       from = std::string("web_kategorie k ") + (sqlite ? "CROSS " : "") +
              "JOIN web_zaznamy w ON w.rid = k.rid";
       where += " AND " + k;

@@ -243,8 +243,9 @@ TEST_P(StoreTest, MissesAndRecommendationsAreKept) {
 
 TEST_P(StoreTest, UpgradesAreRecordedAndANewerSchemaIsRefused) {
   const std::vector<std::string> all =
-      GetParam() == StoreKind::Sqlite ? std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}
-                                      : std::vector<std::string>{"1", "2", "3", "4", "5", "6"};
+      GetParam() == StoreKind::Sqlite
+          ? std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}
+          : std::vector<std::string>{"1", "2", "3", "4", "5", "6"};
   EXPECT_EQ(db_.query("SELECT verze FROM verze_schematu ORDER BY verze"), all);
   store_.reset();
   ASSERT_TRUE(open()) << error_;  // opening again changes nothing
@@ -284,7 +285,7 @@ TEST(SqliteStore, TakesOverADatabaseMadeBeforeNumberedUpgrades) {
   EXPECT_TRUE(f->approved);
   EXPECT_EQ(f->fields, (Fields{{"Nazev", "Pelíšky"}, {"Popis", "Vánoce \"62\""}}));
   EXPECT_EQ(sqliteQuery(file, "SELECT verze FROM verze_schematu"),
-            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+            (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
   EXPECT_EQ(sqliteQuery(file, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 

@@ -169,6 +169,8 @@ TEST_P(WebView, SearchIgnoresAccentsAndCaseAndFiltersByTypeCategoryAndLoan) {
       {"?q=hreb", {"Pelíšky"}},
       {"?q=bozena+nem", {"Babička"}},
       {"?q=nic+takoveho", {}},
+      {"?q=ebej", {"Pelíšky"}},  // inside a word, on both stores
+      {"?q=ck+bab", {"Babička"}},
       {"?typ=a", {"Kůň bílý"}},
       {"?typ=k", {"Babička"}},
       {"?kategorie=Komedie", {"Pelíšky"}},
