@@ -15,18 +15,6 @@
 
 namespace {
 
-template <class Cast>
-bool stejnaCast(const std::unique_ptr<Cast>& a, const std::unique_ptr<Cast>& b) {
-  return a && b ? *a == *b : !a && !b;
-}
-
-// Every stored field, the part with its lists and the covers; not the search marks.
-bool stejnyZaznam(const TNMediaItem& a, const TNMediaItem& b) {
-  return static_cast<const TNMediaItemPole&>(a) == static_cast<const TNMediaItemPole&>(b) &&
-         stejnaCast(a.AudioInfo, b.AudioInfo) && stejnaCast(a.VideoInfo, b.VideoInfo) &&
-         stejnaCast(a.KnihaInfo, b.KnihaInfo);
-}
-
 constexpr std::string_view kNeulozeno =
     "Záznam se nepodařilo uložit do databáze!\nProgram pravděpodobně nemá dostatek "
     "paměti.\nUkončete některé aplikace a opakujte akci. Případně restartujte počítač.";
@@ -170,7 +158,7 @@ void EditorZaznamu::ZapamatujStav() {
 }
 
 bool EditorZaznamu::Zmenen() const {
-  return !stejnyZaznam(db_.AktivniZaznam, stav_);
+  return !db_.AktivniZaznam.StejnaData(stav_);
 }
 
 Odpoved EditorZaznamu::OtazkaPriZavreni() {

@@ -12,17 +12,6 @@ namespace {
 constexpr int kVerze = 2;
 constexpr size_t kBlok = size_t{1} << 20;
 
-template <typename T>
-bool stejnaCast(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
-  return a && b ? *a == *b : !a && !b;
-}
-
-bool stejne(const TNMediaItem& a, const TNMediaItem& b) {
-  return static_cast<const TNMediaItemPole&>(a) == static_cast<const TNMediaItemPole&>(b) &&
-         stejnaCast(a.AudioInfo, b.AudioInfo) && stejnaCast(a.VideoInfo, b.VideoInfo) &&
-         stejnaCast(a.KnihaInfo, b.KnihaInfo);
-}
-
 void ulozNazvy(ByteWriter& out, const std::vector<std::string>& nazvy) {
   out.u32(static_cast<uint32_t>(nazvy.size()));
   for (const std::string& n : nazvy) {
@@ -69,8 +58,8 @@ void ZaznamyImportu::Pridej(const PripravenyZaznam& z) {
 
   TNMediaItem zpet;
   ByteReader r(data);
-  const bool vraciSe =
-      zpet.Nacti(r, kVerze) && r.pos() == zaznamu && nactiCasy(r, zpet) && stejne(zpet, z.zaznam);
+  const bool vraciSe = zpet.Nacti(r, kVerze) && r.pos() == zaznamu && nactiCasy(r, zpet) &&
+                       zpet.StejnaData(z.zaznam);
 
   const Misto misto = pripoj(data);
   if (!vraciSe) cele_.emplace(Pocet(), z.zaznam);

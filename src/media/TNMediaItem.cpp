@@ -238,3 +238,18 @@ bool TNMediaItem::Uloz(ByteWriter& out, int verze) const {
   if (Typ == 3) (KnihaInfo ? *KnihaInfo : kKniha).Uloz(out, verze);
   return true;
 }
+
+namespace {
+
+template <class Cast>
+bool stejnaCast(const std::unique_ptr<Cast>& a, const std::unique_ptr<Cast>& b) {
+  return a && b ? *a == *b : !a && !b;
+}
+
+}  // namespace
+
+bool TNMediaItem::StejnaData(const TNMediaItem& other) const {
+  return static_cast<const TNMediaItemPole&>(*this) == static_cast<const TNMediaItemPole&>(other) &&
+         stejnaCast(AudioInfo, other.AudioInfo) && stejnaCast(VideoInfo, other.VideoInfo) &&
+         stejnaCast(KnihaInfo, other.KnihaInfo);
+}

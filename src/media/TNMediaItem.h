@@ -103,6 +103,8 @@ class TNMediaItem : public TNMediaItemPole {
   // record keeps its ID and IDPujcky (Pujceno is copied either way). False, and this
   // record unchanged, when memory runs out.
   bool Kopiruj(const TNMediaItem& other, bool sIdentitou);
+  // Every stored field, the part with its lists and the covers alike; not the search marks.
+  bool StejnaData(const TNMediaItem& other) const;
 
   // Resize the id arrays; false for n < 0 or no memory. New ids are 0 until set.
   bool NastavPocetKategorii(int n);
