@@ -92,22 +92,26 @@ bool PrevodJson::ZJson(TNMediaList& db, const QJsonObject& dokument, int index) 
   return vymena::ZaznamZJson(o, z, c, chyba, m);
 }
 
-std::vector<QString> PrevodJson::Obaly(const QJsonObject& dokument) const {
+namespace {
+
+// The hashes the document's covers name under `klic`.
+std::vector<QString> hasheObalu(const QJsonObject& dokument, const QString& klic) {
   std::vector<QString> v;
   for (const QJsonValue& obal : dokument.value(kObaly).toArray()) {
-    const QString hash = obal.toObject().value(kNahled).toString();
+    const QString hash = obal.toObject().value(klic).toString();
     if (!hash.isEmpty()) v.push_back(hash);
   }
   return v;
 }
 
+}  // namespace
+
+std::vector<QString> PrevodJson::Obaly(const QJsonObject& dokument) const {
+  return hasheObalu(dokument, kNahled);
+}
+
 std::vector<QString> PrevodJson::Obrazky(const QJsonObject& dokument) const {
-  std::vector<QString> v;
-  for (const QJsonValue& obal : dokument.value(kObaly).toArray()) {
-    const QString hash = obal.toObject().value(kObrazek).toString();
-    if (!hash.isEmpty()) v.push_back(hash);
-  }
-  return v;
+  return hasheObalu(dokument, kObrazek);
 }
 
 void PrevodJson::oznam(const TNMediaItem& z, ObrazkyObalu::Duvod duvod) const {
