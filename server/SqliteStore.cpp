@@ -165,12 +165,14 @@ class SqliteStore final : public Store {
     writer_ = std::make_unique<Connection>();
     if (!writer_->open(file, error)) return false;
     // WAL lets reads run beside the writer; FULL flushes every commit to disk.
-    // The log file, once started over, is cut back to this size.
+    // The log file, once started over, is cut back to this size. The writer's page cache
+    // holds a push of a thousand records with their web rows and the indexes they touch
+    // (SQLite's default of 2 MiB spills them to the log in the middle of the transaction).
     const std::string sizeLimit =
         "PRAGMA journal_size_limit = " + std::to_string(kRestartPages * 4096);
     if (!writer_->exec("PRAGMA journal_mode = WAL") ||
         !writer_->exec("PRAGMA synchronous = FULL") || !writer_->exec("PRAGMA foreign_keys = ON") ||
-        !writer_->exec(sizeLimit.c_str())) {
+        !writer_->exec(sizeLimit.c_str()) || !writer_->exec("PRAGMA cache_size = -65536")) {
       error = "cannot set up the database " + file.string() + ": " + writer_->message();
       return false;
     }

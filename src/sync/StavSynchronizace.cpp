@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 
 #include "core/OchranaDat.h"
+#include "core/Parts.h"
 
 namespace {
 
@@ -28,13 +29,29 @@ class Prikaz {
   Prikaz(sqlite3* db, const char* sql) {
     if (db != nullptr) sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
   }
-  ~Prikaz() { sqlite3_finalize(st_); }
+  // A statement run for every document is prepared once and kept in `drzeny`.
+  Prikaz(sqlite3* db, const char* sql, sqlite3_stmt*& drzeny) : drzeny_(true) {
+    if (drzeny == nullptr && db != nullptr) sqlite3_prepare_v2(db, sql, -1, &drzeny, nullptr);
+    st_ = drzeny;
+  }
+  ~Prikaz() {
+    if (!drzeny_) {
+      sqlite3_finalize(st_);
+    } else if (st_ != nullptr) {
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
+    }
+  }
   Prikaz(const Prikaz&) = delete;
   Prikaz& operator=(const Prikaz&) = delete;
   bool ok() const { return st_ != nullptr; }
   Prikaz& text(int i, const QString& s) {
     const QByteArray u = s.toUtf8();
     if (st_) sqlite3_bind_text(st_, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Prikaz& utf8(int i, const QByteArray& u) {
+    if (st_) sqlite3_bind_text(st_, i, u.constData(), static_cast<int>(u.size()), SQLITE_STATIC);
     return *this;
   }
   Prikaz& cislo(int i, int64_t n) {
@@ -47,10 +64,15 @@ class Prikaz {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
     return p == nullptr ? QString() : QString::fromUtf8(p, sqlite3_column_bytes(st_, i));
   }
+  QByteArray bajtySloupce(int i) const {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, i));
+    return p == nullptr ? QByteArray() : QByteArray(p, sqlite3_column_bytes(st_, i));
+  }
   int64_t cisloSloupce(int i) const { return sqlite3_column_int64(st_, i); }
 
  private:
   sqlite3_stmt* st_ = nullptr;
+  bool drzeny_ = false;
 };
 
 QString jsonText(const QJsonValue& v) {
@@ -65,10 +87,12 @@ QJsonValue zJsonTextu(const QString& s) {
 }  // namespace
 
 StavSynchronizace::~StavSynchronizace() {
-  if (db_ != nullptr) sqlite3_close(db_);
+  Zavri();
 }
 
 void StavSynchronizace::Zavri() {
+  sqlite3_finalize(ulozDokument_);
+  ulozDokument_ = nullptr;
   if (db_ != nullptr) sqlite3_close(db_);
   db_ = nullptr;
   dokumenty_.clear();
@@ -80,10 +104,7 @@ bool StavSynchronizace::Existuje(const QString& databaze) {
 }
 
 bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
-  if (db_ != nullptr) sqlite3_close(db_);
-  db_ = nullptr;
-  dokumenty_.clear();
-  podleMistnich_.clear();
+  Zavri();
   if (!vytvorit && !QFileInfo(soubor).isFile()) {
     chyba_ = QStringLiteral("Soubor synchronizace neexistuje.");
     return false;
@@ -108,8 +129,7 @@ bool StavSynchronizace::selhani(const char* kde) {
   chyba_ = QStringLiteral("Soubor synchronizace nelze použít (%1: %2).")
                .arg(QString::fromLatin1(kde),
                     QString::fromUtf8(db_ != nullptr ? sqlite3_errmsg(db_) : "?"));
-  if (db_ != nullptr) sqlite3_close(db_);
-  db_ = nullptr;
+  Zavri();
   return false;
 }
 
@@ -133,6 +153,8 @@ void StavSynchronizace::Zrus() {
 void StavSynchronizace::nactiDokumenty() {
   dokumenty_.clear();
   podleMistnich_.clear();
+  std::vector<Dokument> nactene;
+  std::vector<QByteArray> zaklady;
   Prikaz p(db_, "SELECT druh, globalni, mistni, verze, zaklad, otisk, obsah FROM dokumenty");
   while (p.radek()) {
     Dokument d;
@@ -140,11 +162,20 @@ void StavSynchronizace::nactiDokumenty() {
     d.globalni = p.textSloupce(1);
     d.mistni = static_cast<int32_t>(p.cisloSloupce(2));
     d.verze = p.cisloSloupce(3);
-    d.zaklad = QJsonDocument::fromJson(p.textSloupce(4).toUtf8()).object();
     d.otisk = p.textSloupce(5);
     d.obsah = p.textSloupce(6);
+    zaklady.push_back(p.bajtySloupce(4));
+    nactene.push_back(std::move(d));
+  }
+  // Reading the bases is most of opening a large collection's state.
+  parts::forEach(nactene.size(), [&](size_t od, size_t do_) {
+    for (size_t i = od; i < do_; ++i)
+      nactene[i].zaklad = QJsonDocument::fromJson(zaklady[i]).object();
+  });
+  for (Dokument& d : nactene) {
     if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
-    dokumenty_[d.druh][d.globalni] = std::move(d);
+    auto& druh = dokumenty_[d.druh];
+    druh.emplace_hint(druh.end(), d.globalni, std::move(d));
   }
 }
 
@@ -197,15 +228,31 @@ const StavSynchronizace::Dokument* StavSynchronizace::NajdiMistni(const QString&
 }
 
 bool StavSynchronizace::UlozDokument(const Dokument& d) {
+  return ulozDokument(d, QJsonDocument(d.zaklad).toJson(QJsonDocument::Compact));
+}
+
+bool StavSynchronizace::UlozDokumenty(const std::vector<const Dokument*>& dokumenty) {
+  std::vector<QByteArray> zaklady(dokumenty.size());
+  parts::forEach(dokumenty.size(), [&](size_t od, size_t do_) {
+    for (size_t i = od; i < do_; ++i)
+      zaklady[i] = QJsonDocument(dokumenty[i]->zaklad).toJson(QJsonDocument::Compact);
+  });
+  for (size_t i = 0; i < dokumenty.size(); ++i) {
+    if (!ulozDokument(*dokumenty[i], zaklady[i])) return false;
+  }
+  return true;
+}
+
+bool StavSynchronizace::ulozDokument(const Dokument& d, const QByteArray& zaklad) {
   Prikaz p(db_,
            "INSERT OR REPLACE INTO dokumenty (druh, globalni, mistni, verze, zaklad, otisk, obsah)"
-           " VALUES (?, ?, ?, ?, ?, ?, ?)");
-  const QString zaklad = QString::fromUtf8(QJsonDocument(d.zaklad).toJson(QJsonDocument::Compact));
+           " VALUES (?, ?, ?, ?, ?, ?, ?)",
+           ulozDokument_);
   if (!p.text(1, d.druh)
            .text(2, d.globalni)
            .cislo(3, d.mistni)
            .cislo(4, d.verze)
-           .text(5, zaklad)
+           .utf8(5, zaklad)
            .text(6, d.otisk)
            .text(7, d.obsah)
            .proved())

@@ -19,6 +19,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class OchranaDat;
 
 class StavSynchronizace {
@@ -75,6 +76,8 @@ class StavSynchronizace {
   const Dokument* Najdi(const QString& druh, const QString& globalni) const;
   const Dokument* NajdiMistni(const QString& druh, int32_t mistni) const;
   bool UlozDokument(const Dokument& d);
+  // Many at once (a sync run's new bases): their JSON is written on all cores.
+  bool UlozDokumenty(const std::vector<const Dokument*>& dokumenty);
   bool OdeberDokument(const QString& druh, const QString& globalni);
 
   // The journal of records (or loans, druh "vypujcka") deleted here since the last
@@ -93,8 +96,10 @@ class StavSynchronizace {
   bool proved(const char* sql);
   bool selhani(const char* kde);
   void nactiDokumenty();
+  bool ulozDokument(const Dokument& d, const QByteArray& zaklad);
 
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* ulozDokument_ = nullptr;
   QString chyba_;
   std::map<QString, std::map<QString, Dokument>> dokumenty_;
   std::map<QString, std::map<int32_t, QString>> podleMistnich_;

@@ -89,6 +89,14 @@ class Synchronizace {
   int najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const;
   void indexuj(const TNMediaList& db);
   int pozice(int32_t id) const;
+  void priprav(const TNMediaList& db, const std::vector<bool>& potrebujeJson,
+               const std::vector<const QString*>& stejnyObsah);
+  std::vector<bool> potrebujiJson(const TNMediaList& db,
+                                  std::vector<const QString*>& stejnyObsah) const;
+  bool pripraveno(const TNMediaList& db, int i) const;
+  void zapomen(int i);
+  QJsonObject dokument(const TNMediaList& db, int i);
+  QString obsah(const TNMediaList& db, int i) const;
   int vytvor(TNMediaList& db, const QJsonObject& dokument);
   QJsonObject mistni(TNMediaList& db, int i, const QJsonObject& zaklad);
   void slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z);
@@ -136,6 +144,10 @@ class Synchronizace {
   bool starsiKopie_ = false;
   bool ciselnikyBezZmeny_ = false;
   std::unordered_map<int32_t, int> pozice_;  // local id -> index in the database
+  // Prepared by priprav, by index in the database, valid while the id there is the same.
+  std::vector<int32_t> pripraveneId_;
+  std::vector<QString> pripraveneObsahy_;
+  std::vector<QJsonObject> pripraveneDokumenty_;
   std::vector<int32_t> journal_;
   std::vector<int32_t> journalPujcek_;
   std::vector<int32_t> vymazatPujcky_;
