@@ -16,7 +16,7 @@ namespace {
 
 const QString kZaznam = QStringLiteral("zaznam");
 const QString kVypujcka = QStringLiteral("vypujcka");
-constexpr int kStrana = 500;
+constexpr int kStrana = 1000;
 constexpr size_t kDavka = 1000;
 constexpr int kOpakovaniRozporu = 5;
 
@@ -192,15 +192,35 @@ void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
   d.otisk = otisk;
   d.obsah = obsah;
   odebrat_.erase(id);
+  ulozene_.erase(id);
   zaklady_[id] = d;
 }
 
-// A record made by the run is mapped at once: should the run fail later while the
-// database keeps the record, the next run must know it rather than push it as new.
+// A record made by the run is mapped before the merge ends (ulozVytvorene): should the
+// run fail later while the database keeps the record, the next run must know it rather
+// than push it as new.
 void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                                    const QJsonObject& zaklad) {
-  novyZaklad(id, z.ID, verze, zaklad, Otisk(z), Obsah(z));
-  stav_.UlozDokument(zaklady_[id]);
+  novyZaklad(id, z.ID, verze, zaklad, Otisk(z));
+  vytvorene_.push_back(id);
+}
+
+// The mappings of the records the merge made, with their hashes (on all cores), before
+// the loans look their records up.
+bool Synchronizace::ulozVytvorene(const TNMediaList& db) {
+  std::vector<StavSynchronizace::Dokument*> dokumenty;
+  for (const QString& id : vytvorene_) {
+    const auto it = zaklady_.find(id);
+    if (it != zaklady_.end() && ulozene_.insert(id).second) dokumenty.push_back(&it->second);
+  }
+  vytvorene_.clear();
+  parts::forEach(dokumenty.size(), [&](size_t od, size_t do_) {
+    for (size_t j = od; j < do_; ++j) {
+      const int i = pozice(dokumenty[j]->mistni);
+      if (i >= 0) dokumenty[j]->obsah = Obsah(db[i]);
+    }
+  });
+  return stav_.UlozDokumenty({dokumenty.begin(), dokumenty.end()});
 }
 
 void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& dokument,
@@ -429,6 +449,8 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   odchozi_.clear();
   zpracovane_.clear();
   zaklady_.clear();
+  ulozene_.clear();
+  vytvorene_.clear();
   odebrat_.clear();
   vymazatZOdstranenych_.clear();
   rozpory_.clear();
@@ -456,12 +478,13 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   }
   slucMistni(db);
   // Loans after the records: a loan names its record by the record's global id.
+  const bool zmapovano = ulozVytvorene(db);
   indexujPujcky(db);
   for (const auto& z : stazene_) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
-  if (transakce && !stav_.Potvrd()) {
+  if (!zmapovano || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
     return false;
@@ -612,7 +635,7 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   }
   std::vector<const StavSynchronizace::Dokument*> ulozit;
   for (const auto& [id, d] : zaklady_) {
-    if (odebrat_.count(id) == 0) ulozit.push_back(&d);
+    if (odebrat_.count(id) == 0 && ulozene_.count(id) == 0) ulozit.push_back(&d);
   }
   bool ok = stav_.UlozDokumenty(ulozit);
   for (const QString& id : odebrat_) {

@@ -107,6 +107,7 @@ class Synchronizace {
   static QString otiskCiselniku(const TNMediaList& db);
   void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                       const QJsonObject& zaklad);
+  bool ulozVytvorene(const TNMediaList& db);
   void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
                          const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek,
                          const QString& druh = QStringLiteral("zaznam"));
@@ -137,6 +138,8 @@ class Synchronizace {
   // New bases by global id (a null otisk removes the mapping); written by Dokonci.
   std::map<QString, StavSynchronizace::Dokument> zaklady_;
   std::set<QString> odebrat_;
+  std::vector<QString> vytvorene_;  // mapped by the merge, stored at its end
+  std::set<QString> ulozene_;       // stored as zaklady_ holds them
   std::vector<int32_t> vymazatZOdstranenych_;
   std::vector<StavSynchronizace::Rozpor> rozpory_;
   std::set<int64_t> vlastniSeq_;
