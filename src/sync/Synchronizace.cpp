@@ -478,6 +478,7 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   }
   slucMistni(db);
   // Loans after the records: a loan names its record by the record's global id.
+  pripojPujcky(db, vytvorene_);
   const bool zmapovano = ulozVytvorene(db);
   indexujPujcky(db);
   for (const auto& z : stazene_) {
@@ -614,7 +615,11 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
     if (i < 0 && o.zapsatMistne) {
       i = vytvor(db, o.dokument);
       zmeneno = shodny = i >= 0;
-      if (i >= 0) ted[j] = Obsah(db[i]);
+      if (i >= 0) {
+        novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]));
+        pripojPujcky(db, {o.id});
+        ted[j] = Obsah(db[i]);
+      }
     } else if (beze_zmeny && o.zapsatMistne) {
       prevod_.ZJson(db, o.dokument, i);
       zmeneno = shodny = true;
