@@ -153,8 +153,6 @@ void StavSynchronizace::Zrus() {
 void StavSynchronizace::nactiDokumenty() {
   dokumenty_.clear();
   podleMistnich_.clear();
-  std::vector<Dokument> nactene;
-  std::vector<QByteArray> zaklady;
   Prikaz p(db_, "SELECT druh, globalni, mistni, verze, zaklad, otisk, obsah FROM dokumenty");
   while (p.radek()) {
     Dokument d;
@@ -164,15 +162,7 @@ void StavSynchronizace::nactiDokumenty() {
     d.verze = p.cisloSloupce(3);
     d.otisk = p.textSloupce(5);
     d.obsah = p.textSloupce(6);
-    zaklady.push_back(p.bajtySloupce(4));
-    nactene.push_back(std::move(d));
-  }
-  // Reading the bases is most of opening a large collection's state.
-  parts::forEach(nactene.size(), [&](size_t od, size_t do_) {
-    for (size_t i = od; i < do_; ++i)
-      nactene[i].zaklad = QJsonDocument::fromJson(zaklady[i]).object();
-  });
-  for (Dokument& d : nactene) {
+    d.zaklad = Zaklad::ZTextu(p.bajtySloupce(4));
     if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
     auto& druh = dokumenty_[d.druh];
     druh.emplace_hint(druh.end(), d.globalni, std::move(d));
@@ -228,14 +218,14 @@ const StavSynchronizace::Dokument* StavSynchronizace::NajdiMistni(const QString&
 }
 
 bool StavSynchronizace::UlozDokument(const Dokument& d) {
-  return ulozDokument(d, QJsonDocument(d.zaklad).toJson(QJsonDocument::Compact));
+  return ulozDokument(d, d.zaklad.Text());
 }
 
 bool StavSynchronizace::UlozDokumenty(const std::vector<const Dokument*>& dokumenty) {
   std::vector<QByteArray> zaklady(dokumenty.size());
   parts::forEach(dokumenty.size(), [&](size_t od, size_t do_) {
     for (size_t i = od; i < do_; ++i)
-      zaklady[i] = QJsonDocument(dokumenty[i]->zaklad).toJson(QJsonDocument::Compact);
+      zaklady[i] = dokumenty[i]->zaklad.Text();
   });
   for (size_t i = 0; i < dokumenty.size(); ++i) {
     if (!ulozDokument(*dokumenty[i], zaklady[i])) return false;
