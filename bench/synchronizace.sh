@@ -43,7 +43,7 @@ zmer() {
   t0="$(date +%s.%N)"
   vystup="$("$cli" sync "$db" --server "$adresa" --user mereni --heslo-soubor "$work/heslo" "$@")"
   t1="$(date +%s.%N)"
-  printf '%-44s %7.2f s   %s\n' "$popis" "$(echo "$t1 - $t0" | bc)" "$vystup"
+  printf '%7.2f s  %s (%s)\n' "$(echo "$t1 - $t0" | bc)" "$popis" "$vystup"
 }
 
 echo "== $pocet záznamů, $(du -m "$work/a.dtb" | cut -f1) MB =="

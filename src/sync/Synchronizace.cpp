@@ -205,22 +205,32 @@ void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int6
   vytvorene_.push_back(id);
 }
 
-// The mappings of the records the merge made, with their hashes (on all cores), before
-// the loans look their records up.
+// The mappings of the records the run made, with their hashes (on all cores), before
+// the loans look their records up; again after the loans, for the records a loan lent:
+// their bytes changed, their documents are still their bases.
 bool Synchronizace::ulozVytvorene(const TNMediaList& db) {
   std::vector<StavSynchronizace::Dokument*> dokumenty;
   for (const QString& id : vytvorene_) {
     const auto it = zaklady_.find(id);
-    if (it != zaklady_.end() && ulozene_.insert(id).second) dokumenty.push_back(&it->second);
+    if (it != zaklady_.end()) dokumenty.push_back(&it->second);
   }
-  vytvorene_.clear();
+  std::vector<char> jinyObsah(dokumenty.size(), 0);
   parts::forEach(dokumenty.size(), [&](size_t od, size_t do_) {
     for (size_t j = od; j < do_; ++j) {
       const int i = pozice(dokumenty[j]->mistni);
-      if (i >= 0) dokumenty[j]->obsah = Obsah(db[i]);
+      QString obsah = i >= 0 ? Obsah(db[i]) : QString();
+      if (i >= 0 && obsah != dokumenty[j]->obsah) {
+        dokumenty[j]->obsah = std::move(obsah);
+        jinyObsah[j] = 1;
+      }
     }
   });
-  return stav_.UlozDokumenty({dokumenty.begin(), dokumenty.end()});
+  std::vector<const StavSynchronizace::Dokument*> ulozit;
+  for (size_t j = 0; j < dokumenty.size(); ++j) {
+    if (ulozene_.insert(dokumenty[j]->globalni).second || jinyObsah[j] != 0)
+      ulozit.push_back(dokumenty[j]);
+  }
+  return stav_.UlozDokumenty(ulozit);
 }
 
 void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& dokument,
@@ -485,7 +495,7 @@ bool Synchronizace::Sluc(TNMediaList& db) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
-  if (!zmapovano || (transakce && !stav_.Potvrd())) {
+  if (!zmapovano || !ulozVytvorene(db) || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
     return false;
