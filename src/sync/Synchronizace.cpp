@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QUuid>
 #include <algorithm>
+#include <unordered_set>
 
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
@@ -28,13 +29,9 @@ QString Synchronizace::NoveGlobalniId() {
 
 QString Synchronizace::Otisk(const TNMediaItem& z) {
   const TNDatumCas& v = z.Vytvoreno;
-  return QStringLiteral("%1-%2-%3 %4:%5:%6")
-      .arg(v.Rok)
-      .arg(v.Mesic)
-      .arg(v.Den)
-      .arg(v.Hodina)
-      .arg(v.Minuta)
-      .arg(v.Sekunda);
+  // Checked for every record of a run: one format, not six chained arguments.
+  return QString::asprintf("%d-%d-%d %d:%d:%d", int{v.Rok}, int{v.Mesic}, int{v.Den}, int{v.Hodina},
+                           int{v.Minuta}, int{v.Sekunda});
 }
 
 void Synchronizace::NahraditMistni(TNMediaList& db) {
@@ -402,9 +399,10 @@ void Synchronizace::slucMistni(TNMediaList& db) {
   std::vector<const QString*> stejnyObsah;
   const std::vector<bool> potreba = potrebujiJson(db, stejnyObsah);
   priprav(db, potreba, stejnyObsah);
-  std::set<int32_t> namapovane;
-  // A copy: recreating a record remaps it while the loop runs.
-  const std::map<QString, StavSynchronizace::Dokument> dokumenty = stav_.Dokumenty(kZaznam);
+  std::unordered_set<int32_t> namapovane;
+  namapovane.reserve(static_cast<size_t>(db.Pocet()));
+  // The loop does not change the state: records it makes again are mapped at the end.
+  const std::map<QString, StavSynchronizace::Dokument>& dokumenty = stav_.Dokumenty(kZaznam);
   for (const auto& [id, d] : dokumenty) {
     if (zpracovane_.count(id) != 0) continue;
     const int i = najdi(db, d);
