@@ -32,6 +32,8 @@ class StavSynchronizace {
    public:
     Zaklad() = default;
     Zaklad(const QJsonObject& o) : objekt_(o) {}  // NOLINT: used as the object it holds
+    // With its compact text (empty: written when needed).
+    Zaklad(const QJsonObject& o, QByteArray text) : text_(std::move(text)), objekt_(o) {}
     static Zaklad ZTextu(QByteArray text) {
       Zaklad z;
       z.text_ = std::move(text);

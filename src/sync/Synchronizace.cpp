@@ -1,6 +1,7 @@
 #include "Synchronizace.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QUuid>
 #include <algorithm>
 #include <unordered_set>
@@ -178,7 +179,7 @@ QString Synchronizace::otiskCiselniku(const TNMediaList& db) {
 }
 
 void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
-                               const QJsonObject& zaklad, const QString& otisk,
+                               const StavSynchronizace::Zaklad& zaklad, const QString& otisk,
                                const QString& obsah, const QString& druh) {
   StavSynchronizace::Dokument d;
   d.druh = druh;
@@ -519,12 +520,19 @@ bool Synchronizace::Odesli() {
   if (!nahrajObaly(fronta)) return false;
   for (int kolo = 0; !fronta.empty() && kolo < kOpakovaniRozporu; ++kolo) {
     std::vector<Odchozi> znovu;
+    // The documents' texts on all cores; the accepted ones become the bases as they are.
+    parts::forEach(fronta.size(), [&](size_t od, size_t do_) {
+      for (size_t j = od; j < do_; ++j)
+        fronta[j].text = fronta[j].smazano
+                             ? QByteArray()
+                             : QJsonDocument(fronta[j].dokument).toJson(QJsonDocument::Compact);
+    });
     for (size_t od = 0; od < fronta.size(); od += kDavka) {
       const size_t do_ = std::min(fronta.size(), od + kDavka);
       std::vector<KlientSynchronizace::Zmena> zmeny;
       for (size_t j = od; j < do_; ++j)
         zmeny.push_back({fronta[j].druh, fronta[j].id, fronta[j].zaklad, 0, fronta[j].smazano,
-                         fronta[j].dokument});
+                         fronta[j].dokument, fronta[j].text});
       std::vector<KlientSynchronizace::Vysledek> vysledky;
       if (!klient_.Odesli(zmeny, NoveGlobalniId(), vysledky)) return selhalo();
       preskocVlastni(vysledky);
@@ -550,6 +558,7 @@ bool Synchronizace::Odesli() {
                            .arg(a.data.value(prevod_.KlicNazvu()).toString());
           o.smazano = false;
           o.dokument = a.data;
+          o.text.clear();
           o.zaklad = a.verze;
           o.zapsatMistne = true;
           hotove_.push_back(o);
@@ -634,7 +643,8 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
       ted[j] = Obsah(db[i]);
     }
     if (i < 0) continue;
-    novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]), shodny ? ted[j] : QString());
+    novyZaklad(o.id, db[i].ID, o.zaklad, StavSynchronizace::Zaklad(o.dokument, o.text),
+               Otisk(db[i]), shodny ? ted[j] : QString());
   }
   if (zmeneno) db.OznacZmeny(true, true);
   // A run that changed nothing leaves the file as it is.

@@ -81,6 +81,7 @@ class Synchronizace {
     bool zapsatMistne = false;  // the merged document is to go into the record
     QString obsahPredtim;       // the record's bytes then (Obsah)
     QString druh = QStringLiteral("zaznam");
+    QByteArray text{};  // the compact JSON of dokument as last pushed
   };
 
   bool selhalo();
@@ -101,9 +102,9 @@ class Synchronizace {
   QJsonObject mistni(TNMediaList& db, int i, const QJsonObject& zaklad);
   void slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z);
   void slucMistni(TNMediaList& db);
-  void novyZaklad(const QString& id, int32_t mistni, int64_t verze, const QJsonObject& zaklad,
-                  const QString& otisk, const QString& obsah = QString(),
-                  const QString& druh = QStringLiteral("zaznam"));
+  void novyZaklad(const QString& id, int32_t mistni, int64_t verze,
+                  const StavSynchronizace::Zaklad& zaklad, const QString& otisk,
+                  const QString& obsah = QString(), const QString& druh = QStringLiteral("zaznam"));
   static QString otiskCiselniku(const TNMediaList& db);
   void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                       const QJsonObject& zaklad);
