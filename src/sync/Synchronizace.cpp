@@ -487,13 +487,14 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   }
   slucMistni(db);
   // Loans after the records: a loan names its record by the record's global id.
-  pripojPujcky(db, vytvorene_);
+  pripojPujcky(db, &vytvorene_);
   const bool zmapovano = ulozVytvorene(db);
   indexujPujcky(db);
   for (const auto& z : stazene_) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
+  pripojPujcky(db, nullptr);
   if (!zmapovano || !ulozVytvorene(db) || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
@@ -634,7 +635,8 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
       zmeneno = shodny = i >= 0;
       if (i >= 0) {
         novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]));
-        pripojPujcky(db, {o.id});
+        const std::vector<QString> jeden{o.id};
+        pripojPujcky(db, &jeden);
         ted[j] = Obsah(db[i]);
       }
     } else if (beze_zmeny && o.zapsatMistne) {

@@ -117,7 +117,8 @@ class Synchronizace {
   // each naming the global id of the record it lends.
   void indexujPujcky(const TNMediaList& db);
   QJsonObject dokumentPujcky(const TNMediaList& db, int i) const;
-  void pripojPujcky(TNMediaList& db, const std::vector<QString>& zaznamy);
+  QString zaznamPujcky(uint32_t cislo) const;
+  void pripojPujcky(TNMediaList& db, const std::vector<QString>* jen);
   int jinaOtevrenaPujcka(const TNMediaList& db, int zaznam, int32_t cislo) const;
   int32_t zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonObject& dokument);
   void mapujPujcku(const QString& id, int32_t cislo, int64_t verze, const QJsonObject& zaklad);

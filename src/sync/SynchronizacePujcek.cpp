@@ -51,28 +51,52 @@ QJsonObject Synchronizace::dokumentPujcky(const TNMediaList& db, int i) const {
   return o;
 }
 
-// Records the run made (one that came back after a deletion here gets a new local id)
-// are lent again by the loans that name them and did not change.
-void Synchronizace::pripojPujcky(TNMediaList& db, const std::vector<QString>& zaznamy) {
+// The record a loan names, from its newest synced copy (this run's or the stored one).
+QString Synchronizace::zaznamPujcky(uint32_t cislo) const {
+  const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kVypujcka, static_cast<int32_t>(cislo));
+  if (d == nullptr) return QString();
+  const auto it = zaklady_.find(d->globalni);
+  const auto& zaklad = it != zaklady_.end() ? it->second.zaklad : d->zaklad;
+  return zaklad.value(kZaznamPujcky).toString();
+}
+
+// The record follows its loans: one the run made (it came back after a deletion here with
+// a new local id) is lent again by the loan that names it, and with `jen` null every
+// record an open loan names and no open loan lends here (lent on two computers, the
+// other loan returned) is lent by it. An open loan comes before a returned one, then the
+// later one.
+void Synchronizace::pripojPujcky(TNMediaList& db, const std::vector<QString>* jen) {
   const TNMediaPujcky& pujcky = db.Pujcky();
   std::unordered_map<QString, int> podleZaznamu;  // the record's global id -> its loan
-  for (int j = 0; j < pujcky.Pocet() && !zaznamy.empty(); ++j) {
-    const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kVypujcka, pujcky[j].ID);
-    if (d == nullptr) continue;
-    const auto [it, nova] = podleZaznamu.try_emplace(d->zaklad.value(kZaznamPujcky).toString(), j);
-    // An open loan before a returned one, then the later one.
+  for (int j = 0; j < pujcky.Pocet() && (jen == nullptr || !jen->empty()); ++j) {
+    const QString zaznam = pujcky[j].Vymazat ? QString() : zaznamPujcky(pujcky[j].ID);
+    if (zaznam.isEmpty()) continue;
+    const auto [it, nova] = podleZaznamu.try_emplace(zaznam, j);
     const TNMediaPujcka& jina = pujcky[it->second];
     if (!nova && std::pair(!pujcky[j].Vraceno, pujcky[j].ID) > std::pair(!jina.Vraceno, jina.ID))
       it->second = j;
   }
-  for (const QString& id : zaznamy) {
-    const auto it = podleZaznamu.find(id);
+  const auto pripoj = [&](const QString& id, int j) {
     const auto z = zaklady_.find(id);
-    const int i = it != podleZaznamu.end() && z != zaklady_.end() ? pozice(z->second.mistni) : -1;
-    if (i < 0 || db[i].IDPujcky >= 0) continue;
+    const StavSynchronizace::Dokument* d = stav_.Najdi(kZaznam, id);
+    const int i = z != zaklady_.end() ? pozice(z->second.mistni)
+                  : d != nullptr      ? najdi(db, *d)
+                                      : -1;
+    if (i < 0 || db[i].Oznaceno) return;
+    const int ted =
+        db[i].IDPujcky >= 0 ? pujcky.NajdiPujcku(static_cast<uint32_t>(db[i].IDPujcky)) : -1;
+    if (ted >= 0 && (!pujcky[ted].Vraceno || pujcky[j].Vraceno || jen != nullptr)) return;
     std::lock_guard lock(db.Zamek);
-    db[i].IDPujcky = static_cast<int32_t>(pujcky[it->second].ID);
-    db[i].Pujceno = !pujcky[it->second].Vraceno;
+    db[i].IDPujcky = static_cast<int32_t>(pujcky[j].ID);
+    db[i].Pujceno = !pujcky[j].Vraceno;
+  };
+  if (jen == nullptr) {
+    for (const auto& [id, j] : podleZaznamu)
+      pripoj(id, j);
+    return;
+  }
+  for (const QString& id : *jen) {
+    if (const auto it = podleZaznamu.find(id); it != podleZaznamu.end()) pripoj(id, it->second);
   }
 }
 

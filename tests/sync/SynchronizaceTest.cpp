@@ -388,7 +388,7 @@ TEST_P(SynchronizaceTest, ARecordLentOnTwoComputersKeepsBothLoansAndTellsTheUser
     EXPECT_NE(pujckaZaznamu(*p, maj), nullptr);
     EXPECT_EQ(p->oznameni.count(zprava), 1) << p->oznameni.join('\n').toStdString();
   }
-  // Returning one loan leaves the record lent by the other.
+  // Returning one loan leaves the record lent by the other, here after the next sync.
   {
     TNMediaPujcky& p = doma->db.Pujcky();
     const int z = doma->najdi("Máj");
@@ -405,6 +405,10 @@ TEST_P(SynchronizaceTest, ARecordLentOnTwoComputersKeepsBothLoansAndTellsTheUser
       otevrene += p->db.Pujcky()[i].Vraceno ? 0 : 1;
     EXPECT_EQ(otevrene, 1);
     EXPECT_EQ(p->oznameni.count(zprava), 1);
+    const int maj = p->najdi("Máj");
+    EXPECT_TRUE(p->db[maj].Pujceno);
+    ASSERT_NE(pujckaZaznamu(*p, maj), nullptr);
+    EXPECT_FALSE(pujckaZaznamu(*p, maj)->Vraceno);
   }
 }
 
