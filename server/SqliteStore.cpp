@@ -15,7 +15,9 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -165,12 +167,14 @@ class SqliteStore final : public Store {
     writer_ = std::make_unique<Connection>();
     if (!writer_->open(file, error)) return false;
     // WAL lets reads run beside the writer; FULL flushes every commit to disk.
-    // The log file, once started over, is cut back to this size.
+    // The log file, once started over, is cut back to this size. The writer's page cache
+    // holds a push of a thousand records with their web rows and the indexes they touch
+    // (SQLite's default of 2 MiB spills them to the log in the middle of the transaction).
     const std::string sizeLimit =
         "PRAGMA journal_size_limit = " + std::to_string(kRestartPages * 4096);
     if (!writer_->exec("PRAGMA journal_mode = WAL") ||
         !writer_->exec("PRAGMA synchronous = FULL") || !writer_->exec("PRAGMA foreign_keys = ON") ||
-        !writer_->exec(sizeLimit.c_str())) {
+        !writer_->exec(sizeLimit.c_str()) || !writer_->exec("PRAGMA cache_size = -65536")) {
       error = "cannot set up the database " + file.string() + ": " + writer_->message();
       return false;
     }
@@ -478,7 +482,10 @@ class SqliteStore final : public Store {
         seq = st.integer(0);
       }
       SyncPush result;
-      if (!syncdata::applyPush(changes, seq, pushSteps(c, account), result)) return false;
+      WebRows web;
+      if (!syncdata::applyPush(changes, seq, pushSteps(c, account, web), result) ||
+          !saveWebRows(c, account, web))
+        return false;
       Statement set(c, sql::sqlite::kSeqSet);
       if (!set.bind(1, seq).bind(2, account).run()) return false;
       answer = render(result);
@@ -664,7 +671,10 @@ class SqliteStore final : public Store {
     return !ok ? SyncEdit::Failed : changed ? SyncEdit::Done : SyncEdit::Unknown;
   }
 
-  static syncdata::PushSteps pushSteps(Connection& c, int64_t account) {
+  // A push's records by id: the web row each gets (none: deleted or hidden).
+  using WebRows = std::map<std::string, std::optional<WebRow>>;
+
+  static syncdata::PushSteps pushSteps(Connection& c, int64_t account, WebRows& web) {
     syncdata::PushSteps steps;
     steps.current = [&c,
                      account](const SyncChange& ch) -> std::optional<std::optional<SyncDocument>> {
@@ -677,7 +687,7 @@ class SqliteStore final : public Store {
       if (!st.isNull(3)) d.data = st.text(3);
       return std::optional<SyncDocument>(std::move(d));
     };
-    steps.save = [&c, account](const SyncDocument& d) {
+    steps.save = [&c, account, &web](const SyncDocument& d) {
       Statement st(c, sql::sqlite::kDocumentSave);
       st.bind(1, account).bind(2, d.druh).bind(3, d.id).bind(4, d.verze).bind(5, d.seq);
       st.bind(6, d.smazano ? 1 : 0);
@@ -685,9 +695,44 @@ class SqliteStore final : public Store {
         st.bindNull(7);
       else
         st.bind(7, d.data);
-      return st.bind(8, now()).run() && (d.druh != "zaznam" || saveWebRow(c, account, d));
+      if (!st.bind(8, now()).run()) return false;
+      if (d.druh == "zaznam") {
+        std::optional<WebRow> r = d.smazano ? std::nullopt : webindex::rowOf(d.id, d.data);
+        web[d.id] = r && !r->skryto ? std::move(r) : std::nullopt;
+      }
+      return true;
     };
     return steps;
+  }
+
+  static bool saveWebRows(Connection& c, int64_t account, const WebRows& web) {
+    if (web.empty()) return true;
+    if (!c.exec(sql::sqlite::kWebBatchTables)) return false;
+    for (const auto& [id, r] : web) {
+      Statement add(c, sql::sqlite::kWebBatchAdd);
+      add.bind(1, id).bind(2, r ? 1 : 0);
+      if (r) {
+        add.bind(3, r->typ).bind(4, r->nazev).bind(5, r->puvodni).bind(6, r->interpret);
+        add.bind(7, r->rok).bind(8, r->pridano).bind(9, r->pujceno ? 1 : 0);
+        add.bind(10, r->prani ? 1 : 0).bind(11, r->nahled).bind(12, r->razeni);
+        add.bind(13, r->hledat);
+      }
+      if (!add.run()) return false;
+      for (const std::string& k : r ? r->kategorie : std::vector<std::string>{}) {
+        Statement cat(c, sql::sqlite::kWebBatchCategory);
+        if (!cat.bind(1, id).bind(2, k).run()) return false;
+      }
+      for (const std::string& sha : r ? r->obrazky : std::vector<std::string>{}) {
+        Statement pic(c, sql::sqlite::kWebBatchPicture);
+        if (!pic.bind(1, id).bind(2, sha).run()) return false;
+      }
+    }
+    Statement remove(c, sql::sqlite::kWebBatchRemove);
+    Statement rows(c, sql::sqlite::kWebBatchRows);
+    Statement categories(c, sql::sqlite::kWebBatchCategories);
+    Statement pictures(c, sql::sqlite::kWebBatchPictures);
+    return remove.bind(1, account).run() && rows.bind(1, account).run() &&
+           categories.bind(1, account).run() && pictures.bind(1, account).run();
   }
 
   // The record's row of the web index in place of the one it had (none for a deletion).

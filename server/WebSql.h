@@ -33,6 +33,36 @@ inline constexpr const char* kWebPictureAdd =
     "INSERT OR IGNORE INTO web_obrazky(ucet, sha256, rid) VALUES(?, ?, ?)";
 inline constexpr const char* kWebPictureNamed =
     "SELECT 1 FROM web_obrazky WHERE ucet = ? AND sha256 = ? LIMIT 1";
+// A push's web rows go through three tables of the writer's own connection and then in
+// three statements, not three per record: each statement of a transaction that holds
+// the full-text index makes it write out what it keeps in memory.
+inline constexpr const char* kWebBatchTables =
+    "CREATE TEMP TABLE IF NOT EXISTS web_davka(id TEXT NOT NULL, radek INTEGER NOT NULL, "
+    "typ INTEGER, nazev TEXT, puvodni TEXT, interpret TEXT, rok INTEGER, pridano TEXT, "
+    "pujceno INTEGER, prani INTEGER, nahled TEXT, razeni TEXT, hledat TEXT);"
+    "CREATE TEMP TABLE IF NOT EXISTS web_davka_kategorie(id TEXT NOT NULL, nazev TEXT NOT NULL);"
+    "CREATE TEMP TABLE IF NOT EXISTS web_davka_obrazky(id TEXT NOT NULL, sha256 TEXT NOT NULL);"
+    "DELETE FROM temp.web_davka; DELETE FROM temp.web_davka_kategorie;"
+    "DELETE FROM temp.web_davka_obrazky;";
+inline constexpr const char* kWebBatchAdd =
+    "INSERT INTO temp.web_davka(id, radek, typ, nazev, puvodni, interpret, rok, pridano, "
+    "pujceno, prani, nahled, razeni, hledat) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+inline constexpr const char* kWebBatchCategory =
+    "INSERT INTO temp.web_davka_kategorie(id, nazev) VALUES(?, ?)";
+inline constexpr const char* kWebBatchRemove =
+    "DELETE FROM web_zaznamy WHERE ucet = ?1 AND id IN (SELECT id FROM temp.web_davka)";
+inline constexpr const char* kWebBatchRows =
+    "INSERT INTO web_zaznamy(ucet, id, typ, nazev, puvodni, interpret, rok, pridano, pujceno, "
+    "prani, nahled, razeni, hledat) SELECT ?1, id, typ, nazev, puvodni, interpret, rok, "
+    "pridano, pujceno, prani, nahled, razeni, hledat FROM temp.web_davka WHERE radek = 1";
+inline constexpr const char* kWebBatchCategories =
+    "INSERT OR IGNORE INTO web_kategorie(ucet, nazev, rid) SELECT ?1, k.nazev, w.rid FROM "
+    "temp.web_davka_kategorie k JOIN web_zaznamy w ON w.ucet = ?1 AND w.id = k.id";
+inline constexpr const char* kWebBatchPicture =
+    "INSERT INTO temp.web_davka_obrazky(id, sha256) VALUES(?, ?)";
+inline constexpr const char* kWebBatchPictures =
+    "INSERT OR IGNORE INTO web_obrazky(ucet, sha256, rid) SELECT ?1, o.sha256, w.rid FROM "
+    "temp.web_davka_obrazky o JOIN web_zaznamy w ON w.ucet = ?1 AND w.id = o.id";
 inline constexpr const char* kWebUnindexed =
     "SELECT d.ucet, d.id, d.data FROM dokumenty d WHERE d.druh = 'zaznam' AND d.smazano = 0 "
     "AND NOT EXISTS (SELECT 1 FROM web_zaznamy w WHERE w.ucet = d.ucet AND w.id = d.id)";

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/JsonText.h"
 #include "online/WebKlient.h"
 
 namespace {
@@ -147,19 +148,29 @@ bool KlientSynchronizace::Zmeny(int64_t od, int limit, std::vector<Zmena>& zmeny
 bool KlientSynchronizace::Odesli(const std::vector<Zmena>& zmeny, const QString& klic,
                                  std::vector<Vysledek>& vysledky, int64_t* aktualni) {
   vysledky.clear();
-  QJsonArray pole;
+  // Put together from the documents' own texts: a push of a thousand records is not
+  // built as one JSON tree first.
+  std::string telo = "{\"zmeny\":[";
   for (const Zmena& z : zmeny) {
-    pole.append(QJsonObject{{"druh", z.druh},
-                            {"id", z.id},
-                            {"zaklad", static_cast<qint64>(z.verze)},
-                            {"smazano", z.smazano},
-                            {"data", z.smazano ? QJsonValue() : QJsonValue(z.data)}});
+    telo += telo.back() == '[' ? "{\"druh\":" : ",{\"druh\":";
+    json::appendString(telo, z.druh.toStdString());
+    telo += ",\"id\":";
+    json::appendString(telo, z.id.toStdString());
+    telo += ",\"zaklad\":" + std::to_string(z.verze) +
+            ",\"smazano\":" + (z.smazano ? "true" : "false") + ",\"data\":";
+    if (z.smazano)
+      telo += "null";
+    else if (!z.text.isEmpty())
+      telo.append(z.text.constData(), static_cast<size_t>(z.text.size()));
+    else
+      telo += jsonBajty(z.data);
+    telo += '}';
   }
+  telo += "]}";
   std::string odpoved;
   int32_t stavHttp = 0;
   QJsonObject o;
-  if (!posli("POST", "zmeny", jsonBajty(QJsonObject{{"zmeny", pole}}), odpoved, stavHttp,
-             {"IDPozadavku: " + klic.toStdString()}) ||
+  if (!posli("POST", "zmeny", telo, odpoved, stavHttp, {"IDPozadavku: " + klic.toStdString()}) ||
       !jsonOdpoved(odpoved, stavHttp, o))
     return false;
   for (const QJsonValue& v : o.value("vysledky").toArray()) {

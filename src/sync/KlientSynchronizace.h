@@ -22,6 +22,7 @@ class KlientSynchronizace {
     int64_t seq = 0;
     bool smazano = false;
     QJsonObject data;
+    QByteArray text{};  // pushed: the compact JSON of data when the caller has it already
   };
   struct Vysledek {
     QString druh, id;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 
 #include "core/OchranaDat.h"
+#include "core/Parts.h"
 
 namespace {
 
@@ -31,13 +32,29 @@ class Prikaz {
   Prikaz(sqlite3* db, const char* sql) {
     if (db != nullptr) sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
   }
-  ~Prikaz() { sqlite3_finalize(st_); }
+  // A statement run for every document is prepared once and kept in `drzeny`.
+  Prikaz(sqlite3* db, const char* sql, sqlite3_stmt*& drzeny) : drzeny_(true) {
+    if (drzeny == nullptr && db != nullptr) sqlite3_prepare_v2(db, sql, -1, &drzeny, nullptr);
+    st_ = drzeny;
+  }
+  ~Prikaz() {
+    if (!drzeny_) {
+      sqlite3_finalize(st_);
+    } else if (st_ != nullptr) {
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
+    }
+  }
   Prikaz(const Prikaz&) = delete;
   Prikaz& operator=(const Prikaz&) = delete;
   bool ok() const { return st_ != nullptr; }
   Prikaz& text(int i, const QString& s) {
     const QByteArray u = s.toUtf8();
     if (st_) sqlite3_bind_text(st_, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Prikaz& utf8(int i, const QByteArray& u) {
+    if (st_) sqlite3_bind_text(st_, i, u.constData(), static_cast<int>(u.size()), SQLITE_STATIC);
     return *this;
   }
   Prikaz& cislo(int i, int64_t n) {
@@ -50,18 +67,19 @@ class Prikaz {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
     return p == nullptr ? QString() : QString::fromUtf8(p, sqlite3_column_bytes(st_, i));
   }
+  QByteArray bajtySloupce(int i) const {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, i));
+    return p == nullptr ? QByteArray() : QByteArray(p, sqlite3_column_bytes(st_, i));
+  }
   int64_t cisloSloupce(int i) const { return sqlite3_column_int64(st_, i); }
   Prikaz& bajty(int i, std::string_view b) {
     if (st_) sqlite3_bind_blob(st_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
     return *this;
   }
-  std::string bajtySloupce(int i) const {
-    const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, i));
-    return p == nullptr ? std::string() : std::string(p, sqlite3_column_bytes(st_, i));
-  }
 
  private:
   sqlite3_stmt* st_ = nullptr;
+  bool drzeny_ = false;
 };
 
 QString jsonText(const QJsonValue& v) {
@@ -76,10 +94,12 @@ QJsonValue zJsonTextu(const QString& s) {
 }  // namespace
 
 StavSynchronizace::~StavSynchronizace() {
-  if (db_ != nullptr) sqlite3_close(db_);
+  Zavri();
 }
 
 void StavSynchronizace::Zavri() {
+  sqlite3_finalize(ulozDokument_);
+  ulozDokument_ = nullptr;
   if (db_ != nullptr) sqlite3_close(db_);
   db_ = nullptr;
   dokumenty_.clear();
@@ -91,10 +111,7 @@ bool StavSynchronizace::Existuje(const QString& databaze) {
 }
 
 bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
-  if (db_ != nullptr) sqlite3_close(db_);
-  db_ = nullptr;
-  dokumenty_.clear();
-  podleMistnich_.clear();
+  Zavri();
   if (!vytvorit && !QFileInfo(soubor).isFile()) {
     chyba_ = QStringLiteral("Soubor synchronizace neexistuje.");
     return false;
@@ -119,8 +136,7 @@ bool StavSynchronizace::selhani(const char* kde) {
   chyba_ = QStringLiteral("Soubor synchronizace nelze použít (%1: %2).")
                .arg(QString::fromLatin1(kde),
                     QString::fromUtf8(db_ != nullptr ? sqlite3_errmsg(db_) : "?"));
-  if (db_ != nullptr) sqlite3_close(db_);
-  db_ = nullptr;
+  Zavri();
   return false;
 }
 
@@ -151,11 +167,12 @@ void StavSynchronizace::nactiDokumenty() {
     d.globalni = p.textSloupce(1);
     d.mistni = static_cast<int32_t>(p.cisloSloupce(2));
     d.verze = p.cisloSloupce(3);
-    d.zaklad = QJsonDocument::fromJson(p.textSloupce(4).toUtf8()).object();
     d.otisk = p.textSloupce(5);
     d.obsah = p.textSloupce(6);
+    d.zaklad = Zaklad::ZTextu(p.bajtySloupce(4));
     if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
-    dokumenty_[d.druh][d.globalni] = std::move(d);
+    auto& druh = dokumenty_[d.druh];
+    druh.emplace_hint(druh.end(), d.globalni, std::move(d));
   }
 }
 
@@ -208,15 +225,31 @@ const StavSynchronizace::Dokument* StavSynchronizace::NajdiMistni(const QString&
 }
 
 bool StavSynchronizace::UlozDokument(const Dokument& d) {
+  return ulozDokument(d, d.zaklad.Text());
+}
+
+bool StavSynchronizace::UlozDokumenty(const std::vector<const Dokument*>& dokumenty) {
+  std::vector<QByteArray> zaklady(dokumenty.size());
+  parts::forEach(dokumenty.size(), [&](size_t od, size_t do_) {
+    for (size_t i = od; i < do_; ++i)
+      zaklady[i] = dokumenty[i]->zaklad.Text();
+  });
+  for (size_t i = 0; i < dokumenty.size(); ++i) {
+    if (!ulozDokument(*dokumenty[i], zaklady[i])) return false;
+  }
+  return true;
+}
+
+bool StavSynchronizace::ulozDokument(const Dokument& d, const QByteArray& zaklad) {
   Prikaz p(db_,
            "INSERT OR REPLACE INTO dokumenty (druh, globalni, mistni, verze, zaklad, otisk, obsah)"
-           " VALUES (?, ?, ?, ?, ?, ?, ?)");
-  const QString zaklad = QString::fromUtf8(QJsonDocument(d.zaklad).toJson(QJsonDocument::Compact));
+           " VALUES (?, ?, ?, ?, ?, ?, ?)",
+           ulozDokument_);
   if (!p.text(1, d.druh)
            .text(2, d.globalni)
            .cislo(3, d.mistni)
            .cislo(4, d.verze)
-           .text(5, zaklad)
+           .utf8(5, zaklad)
            .text(6, d.otisk)
            .text(7, d.obsah)
            .proved())
@@ -331,7 +364,7 @@ bool StavSynchronizace::UlozNahledRozporu(const QString& sha256, std::string_vie
 std::optional<std::string> StavSynchronizace::NahledRozporu(const QString& sha256) const {
   Prikaz p(db_, "SELECT data FROM nahledy_rozporu WHERE sha256 = ?");
   if (!p.text(1, sha256).radek()) return std::nullopt;
-  return p.bajtySloupce(0);
+  return p.bajtySloupce(0).toStdString();
 }
 
 // A hash is 64 hex digits, found as it is in the values' JSON text.

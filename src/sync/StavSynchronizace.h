@@ -11,6 +11,7 @@
 // One thread at a time.
 #pragma once
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -22,20 +23,60 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class OchranaDat;
 
 class StavSynchronizace {
  public:
+  // A document's base as the JSON text the file holds, read only when it is asked for:
+  // opening the state of a large collection reads no JSON, and an unchanged base is
+  // written back as it was read.
+  class Zaklad {
+   public:
+    Zaklad() = default;
+    Zaklad(const QJsonObject& o) : objekt_(o) {}  // NOLINT: used as the object it holds
+    // With its compact text (empty: written when needed).
+    Zaklad(const QJsonObject& o, QByteArray text) : text_(std::move(text)), objekt_(o) {}
+    static Zaklad ZTextu(QByteArray text) {
+      Zaklad z;
+      z.text_ = std::move(text);
+      z.precteno_ = false;
+      return z;
+    }
+    const QJsonObject& Objekt() const {
+      if (!precteno_) {
+        objekt_ = QJsonDocument::fromJson(text_).object();
+        precteno_ = true;
+      }
+      return objekt_;
+    }
+    operator const QJsonObject&() const { return Objekt(); }  // NOLINT
+    QJsonValue value(const QString& klic) const { return Objekt().value(klic); }
+    bool isEmpty() const { return Objekt().isEmpty(); }
+    friend bool operator==(const Zaklad& a, const Zaklad& b) { return a.Objekt() == b.Objekt(); }
+    friend bool operator==(const Zaklad& a, const QJsonObject& b) { return a.Objekt() == b; }
+    friend bool operator==(const QJsonObject& a, const Zaklad& b) { return a == b.Objekt(); }
+    // The compact JSON text, as read or written now.
+    QByteArray Text() const {
+      return !text_.isEmpty() ? text_ : QJsonDocument(objekt_).toJson(QJsonDocument::Compact);
+    }
+
+   private:
+    QByteArray text_;
+    mutable QJsonObject objekt_;
+    mutable bool precteno_ = true;
+  };
+
   // One synced document: a record ("zaznam"), a loan ("vypujcka") or a lookup list
   // ("ciselnik", mistni 0, the global id its name).
   struct Dokument {
     QString druh;
     QString globalni;
     int32_t mistni = 0;
-    int64_t verze = 0;   // 0: created here, not yet accepted by the server
-    QJsonObject zaklad;  // the last copy both sides had; empty while verze is 0
-    QString otisk;       // what tells the local record apart from one that reused its id
-    QString obsah;       // hash of the record's stored bytes when it matched the base
+    int64_t verze = 0;  // 0: created here, not yet accepted by the server
+    Zaklad zaklad;      // the last copy both sides had; empty while verze is 0
+    QString otisk;      // what tells the local record apart from one that reused its id
+    QString obsah;      // hash of the record's stored bytes when it matched the base
   };
   struct Rozpor {
     int64_t id = 0;
@@ -78,6 +119,8 @@ class StavSynchronizace {
   const Dokument* Najdi(const QString& druh, const QString& globalni) const;
   const Dokument* NajdiMistni(const QString& druh, int32_t mistni) const;
   bool UlozDokument(const Dokument& d);
+  // Many at once (a sync run's new bases): their JSON is written on all cores.
+  bool UlozDokumenty(const std::vector<const Dokument*>& dokumenty);
   bool OdeberDokument(const QString& druh, const QString& globalni);
 
   // The journal of records (or loans, druh "vypujcka") deleted here since the last
@@ -113,8 +156,10 @@ class StavSynchronizace {
   bool selhani(const char* kde);
   bool odeberNahledyBezRozporu();
   void nactiDokumenty();
+  bool ulozDokument(const Dokument& d, const QByteArray& zaklad);
 
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* ulozDokument_ = nullptr;
   QString chyba_;
   std::map<QString, std::map<QString, Dokument>> dokumenty_;
   std::map<QString, std::map<int32_t, QString>> podleMistnich_;

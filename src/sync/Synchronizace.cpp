@@ -1,14 +1,17 @@
 #include "Synchronizace.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QUuid>
 #include <algorithm>
+#include <unordered_set>
 
 #include "ObrazkyObalu.h"
 #include "PrevodJson.h"
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
 #include "core/Binary.h"
+#include "core/Parts.h"
 #include "loans/Pujcovani.h"
 #include "loans/TNMediaPujcky.h"
 #include "media/TNMediaList.h"
@@ -18,7 +21,7 @@ namespace {
 const QString kZaznam = QStringLiteral("zaznam");
 const QString kVypujcka = QStringLiteral("vypujcka");
 const QString kCiselnik = QStringLiteral("ciselnik");
-constexpr int kStrana = 500;
+constexpr int kStrana = 1000;
 constexpr size_t kDavka = 1000;
 constexpr int kOpakovaniRozporu = 5;
 
@@ -30,13 +33,9 @@ QString Synchronizace::NoveGlobalniId() {
 
 QString Synchronizace::Otisk(const TNMediaItem& z) {
   const TNDatumCas& v = z.Vytvoreno;
-  return QStringLiteral("%1-%2-%3 %4:%5:%6")
-      .arg(v.Rok)
-      .arg(v.Mesic)
-      .arg(v.Den)
-      .arg(v.Hodina)
-      .arg(v.Minuta)
-      .arg(v.Sekunda);
+  // Checked for every record of a run: one format, not six chained arguments.
+  return QString::asprintf("%d-%d-%d %d:%d:%d", int{v.Rok}, int{v.Mesic}, int{v.Den}, int{v.Hodina},
+                           int{v.Minuta}, int{v.Sekunda});
 }
 
 void Synchronizace::NahraditMistni(TNMediaList& db) {
@@ -98,13 +97,53 @@ int Synchronizace::najdi(const TNMediaList& db, const StavSynchronizace::Dokumen
 }
 
 QJsonObject Synchronizace::mistni(TNMediaList& db, int i, const QJsonObject& zaklad) {
-  const QJsonObject moje = prevod_.DoJson(db, i);
+  const QJsonObject moje = dokument(db, i);
   if (!starsiKopie_ || zaklad.isEmpty() || !novejsi(zaklad, moje)) return moje;
   // Changed before the last sync: the file is an older copy (a restored backup), and
   // the synced state goes back into it instead of going out over newer changes.
+  zapomen(i);
   prevod_.ZJson(db, zaklad, i);
   db.OznacZmeny(true, true);
   return prevod_.DoJson(db, i);
+}
+
+// Prepares the hashes of all records and the documents of those that need one, on all
+// cores: for a large collection they are most of a run's work.
+void Synchronizace::priprav(const TNMediaList& db, const std::vector<bool>& potrebujeJson,
+                            const std::vector<const QString*>& stejnyObsah) {
+  const size_t n = static_cast<size_t>(db.Pocet());
+  pripraveneId_.resize(n);
+  pripraveneObsahy_.assign(n, QString());
+  pripraveneDokumenty_.assign(n, QJsonObject());
+  parts::forEach(n, [&](size_t od, size_t do_) {
+    for (size_t i = od; i < do_; ++i) {
+      const int k = static_cast<int>(i);
+      pripraveneId_[i] = db[k].ID;
+      pripraveneObsahy_[i] = Obsah(db[k]);
+      const bool stejny = stejnyObsah[i] != nullptr && *stejnyObsah[i] == pripraveneObsahy_[i];
+      if (potrebujeJson[i] && !stejny) pripraveneDokumenty_[i] = prevod_.DoJson(db, k);
+    }
+  });
+}
+
+bool Synchronizace::pripraveno(const TNMediaList& db, int i) const {
+  return i >= 0 && static_cast<size_t>(i) < pripraveneId_.size() &&
+         pripraveneId_[static_cast<size_t>(i)] == db[i].ID;
+}
+
+void Synchronizace::zapomen(int i) {
+  if (i >= 0 && static_cast<size_t>(i) < pripraveneId_.size())
+    pripraveneId_[static_cast<size_t>(i)] = 0;
+}
+
+QJsonObject Synchronizace::dokument(const TNMediaList& db, int i) {
+  if (!pripraveno(db, i) || pripraveneDokumenty_[static_cast<size_t>(i)].isEmpty())
+    return prevod_.DoJson(db, i);
+  return std::exchange(pripraveneDokumenty_[static_cast<size_t>(i)], QJsonObject());
+}
+
+QString Synchronizace::obsah(const TNMediaList& db, int i) const {
+  return pripraveno(db, i) ? pripraveneObsahy_[static_cast<size_t>(i)] : Obsah(db[i]);
 }
 
 int Synchronizace::vytvor(TNMediaList& db, const QJsonObject& dokument) {
@@ -143,7 +182,7 @@ QString Synchronizace::otiskCiselniku(const TNMediaList& db) {
 }
 
 void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
-                               const QJsonObject& zaklad, const QString& otisk,
+                               const StavSynchronizace::Zaklad& zaklad, const QString& otisk,
                                const QString& obsah, const QString& druh) {
   StavSynchronizace::Dokument d;
   d.druh = druh;
@@ -154,15 +193,45 @@ void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
   d.otisk = otisk;
   d.obsah = obsah;
   odebrat_.erase(id);
+  ulozene_.erase(id);
   zaklady_[id] = d;
 }
 
-// A record made by the run is mapped at once: should the run fail later while the
-// database keeps the record, the next run must know it rather than push it as new.
+// A record made by the run is mapped before the merge ends (ulozVytvorene): should the
+// run fail later while the database keeps the record, the next run must know it rather
+// than push it as new.
 void Synchronizace::mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                                    const QJsonObject& zaklad) {
-  novyZaklad(id, z.ID, verze, zaklad, Otisk(z), Obsah(z));
-  stav_.UlozDokument(zaklady_[id]);
+  novyZaklad(id, z.ID, verze, zaklad, Otisk(z));
+  vytvorene_.push_back(id);
+}
+
+// The mappings of the records the run made, with their hashes (on all cores), before
+// the loans look their records up; again after the loans, for the records a loan lent:
+// their bytes changed, their documents are still their bases.
+bool Synchronizace::ulozVytvorene(const TNMediaList& db) {
+  std::vector<StavSynchronizace::Dokument*> dokumenty;
+  for (const QString& id : vytvorene_) {
+    const auto it = zaklady_.find(id);
+    if (it != zaklady_.end()) dokumenty.push_back(&it->second);
+  }
+  std::vector<char> jinyObsah(dokumenty.size(), 0);
+  parts::forEach(dokumenty.size(), [&](size_t od, size_t do_) {
+    for (size_t j = od; j < do_; ++j) {
+      const int i = pozice(dokumenty[j]->mistni);
+      QString obsah = i >= 0 ? Obsah(db[i]) : QString();
+      if (i >= 0 && obsah != dokumenty[j]->obsah) {
+        dokumenty[j]->obsah = std::move(obsah);
+        jinyObsah[j] = 1;
+      }
+    }
+  });
+  std::vector<const StavSynchronizace::Dokument*> ulozit;
+  for (size_t j = 0; j < dokumenty.size(); ++j) {
+    if (ulozene_.insert(dokumenty[j]->globalni).second || jinyObsah[j] != 0)
+      ulozit.push_back(dokumenty[j]);
+  }
+  return stav_.UlozDokumenty(ulozit);
 }
 
 void Synchronizace::zaznamenejRozpory(const QString& id, const QJsonObject& dokument,
@@ -306,25 +375,56 @@ void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmen
   if (novy >= 0) mapujVytvoreny(z.id, db[novy], z.verze, z.data);
 }
 
+// Which records need their document: those never synced, and those whose bytes' hash
+// is not the one they had when they matched their base (`stejnyObsah`, when known).
+std::vector<bool> Synchronizace::potrebujiJson(const TNMediaList& db,
+                                               std::vector<const QString*>& stejnyObsah) const {
+  const size_t n = static_cast<size_t>(db.Pocet());
+  std::vector<bool> potreba(n, true);
+  std::vector<const StavSynchronizace::Dokument*> namapovany(n, nullptr);
+  stejnyObsah.assign(n, nullptr);
+  for (const auto& [id, d] : stav_.Dokumenty(kZaznam)) {
+    const int i = zpracovane_.count(id) != 0 ? -1 : najdi(db, d);
+    if (i >= 0) namapovany[static_cast<size_t>(i)] = &d;
+  }
+  for (const auto& [id, d] : zaklady_) {
+    const int i = pozice(d.mistni);
+    if (i >= 0 && namapovany[static_cast<size_t>(i)] == nullptr) potreba[i] = false;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const StavSynchronizace::Dokument* d = namapovany[i];
+    if (d == nullptr) {
+      potreba[i] = potreba[i] && !db[static_cast<int>(i)].Oznaceno;
+    } else if (d->verze != 0 && !d->obsah.isEmpty() && ciselnikyBezZmeny_) {
+      stejnyObsah[i] = &d->obsah;
+    }
+  }
+  return potreba;
+}
+
 void Synchronizace::slucMistni(TNMediaList& db) {
   const std::vector<int32_t>& journal = journal_;
-  std::set<int32_t> namapovane;
-  // A copy: recreating a record remaps it while the loop runs.
-  const std::map<QString, StavSynchronizace::Dokument> dokumenty = stav_.Dokumenty(kZaznam);
+  std::vector<const QString*> stejnyObsah;
+  const std::vector<bool> potreba = potrebujiJson(db, stejnyObsah);
+  priprav(db, potreba, stejnyObsah);
+  std::unordered_set<int32_t> namapovane;
+  namapovane.reserve(static_cast<size_t>(db.Pocet()));
+  // The loop does not change the state: records it makes again are mapped at the end.
+  const std::map<QString, StavSynchronizace::Dokument>& dokumenty = stav_.Dokumenty(kZaznam);
   for (const auto& [id, d] : dokumenty) {
     if (zpracovane_.count(id) != 0) continue;
     const int i = najdi(db, d);
     if (i >= 0) {
       namapovane.insert(d.mistni);
       // The same bytes as when it matched its base: nothing changed here, no JSON needed.
-      if (d.verze != 0 && !d.obsah.isEmpty() && ciselnikyBezZmeny_ && d.obsah == Obsah(db[i]))
+      if (d.verze != 0 && !d.obsah.isEmpty() && ciselnikyBezZmeny_ && d.obsah == obsah(db, i))
         continue;
       const QJsonObject moje = mistni(db, i, d.zaklad);
       if (moje != d.zaklad || d.verze == 0)
         odchozi_.push_back(
-            {id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, Obsah(db[i])});
+            {id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, obsah(db, i)});
       else  // unchanged: its bytes are remembered, the next run needs no JSON for it
-        novyZaklad(id, d.mistni, d.verze, d.zaklad, d.otisk, Obsah(db[i]));
+        novyZaklad(id, d.mistni, d.verze, d.zaklad, d.otisk, obsah(db, i));
       continue;
     }
     const bool smazanZde = std::find(journal.begin(), journal.end(), d.mistni) != journal.end();
@@ -353,15 +453,20 @@ void Synchronizace::slucMistni(TNMediaList& db) {
     d.mistni = db[i].ID;
     d.otisk = Otisk(db[i]);
     if (!stav_.UlozDokument(d)) continue;
-    const QJsonObject moje = prevod_.DoJson(db, i);
-    odchozi_.push_back({d.globalni, d.mistni, 0, {}, moje, false, moje, false, Obsah(db[i])});
+    const QJsonObject moje = dokument(db, i);
+    odchozi_.push_back({d.globalni, d.mistni, 0, {}, moje, false, moje, false, obsah(db, i)});
   }
+  pripraveneId_.clear();
+  pripraveneObsahy_.clear();
+  pripraveneDokumenty_.clear();
 }
 
 bool Synchronizace::Sluc(TNMediaList& db) {
   odchozi_.clear();
   zpracovane_.clear();
   zaklady_.clear();
+  ulozene_.clear();
+  vytvorene_.clear();
   odebrat_.clear();
   vymazatZOdstranenych_.clear();
   rozpory_.clear();
@@ -389,14 +494,17 @@ bool Synchronizace::Sluc(TNMediaList& db) {
   }
   slucMistni(db);
   // Loans after the records: a loan names its record by the record's global id.
+  pripojPujcky(db, &vytvorene_);
+  const bool zmapovano = ulozVytvorene(db);
   indexujPujcky(db);
   for (const auto& z : stazene_) {
     if (z.druh == kVypujcka) slucStazenouPujcku(db, z);
   }
   slucMistniPujcky(db);
   slucCiselniky(db);
+  pripojPujcky(db, nullptr);
   oznameni_ << prevod_.VezmiOznameni();
-  if (!ulozObrazky() || (transakce && !stav_.Potvrd())) {
+  if (!zmapovano || !ulozVytvorene(db) || !ulozObrazky() || (transakce && !stav_.Potvrd())) {
     stav_.Zrus();
     chyba_ = stav_.Chyba();
     return false;
@@ -422,12 +530,19 @@ bool Synchronizace::Odesli() {
   if (!nahrajObaly(fronta) || !nahrajObrazky(fronta)) return false;
   for (int kolo = 0; !fronta.empty() && kolo < kOpakovaniRozporu; ++kolo) {
     std::vector<Odchozi> znovu;
+    // The documents' texts on all cores; the accepted ones become the bases as they are.
+    parts::forEach(fronta.size(), [&](size_t od, size_t do_) {
+      for (size_t j = od; j < do_; ++j)
+        fronta[j].text = fronta[j].smazano
+                             ? QByteArray()
+                             : QJsonDocument(fronta[j].dokument).toJson(QJsonDocument::Compact);
+    });
     for (size_t od = 0; od < fronta.size(); od += kDavka) {
       const size_t do_ = std::min(fronta.size(), od + kDavka);
       std::vector<KlientSynchronizace::Zmena> zmeny;
       for (size_t j = od; j < do_; ++j)
         zmeny.push_back({fronta[j].druh, fronta[j].id, fronta[j].zaklad, 0, fronta[j].smazano,
-                         fronta[j].dokument});
+                         fronta[j].dokument, fronta[j].text});
       std::vector<KlientSynchronizace::Vysledek> vysledky;
       if (!klient_.Odesli(zmeny, NoveGlobalniId(), vysledky)) return selhalo();
       preskocVlastni(vysledky);
@@ -453,6 +568,7 @@ bool Synchronizace::Odesli() {
                            .arg(a.data.value(prevod_.KlicNazvu()).toString());
           o.smazano = false;
           o.dokument = a.data;
+          o.text.clear();
           o.zaklad = a.verze;
           o.zapsatMistne = true;
           hotove_.push_back(o);
@@ -504,7 +620,17 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
   bool zmeneno = false;
   indexuj(db);  // the window may have changed the records since the merge
   indexujPujcky(db);
-  for (const Odchozi& o : hotove_) {
+  // The records' hashes as they are now, on all cores.
+  std::vector<QString> ted(hotove_.size());
+  parts::forEach(hotove_.size(), [&](size_t od, size_t do_) {
+    for (size_t j = od; j < do_; ++j) {
+      const Odchozi& o = hotove_[j];
+      const int i = o.druh == kZaznam && !o.smazano ? pozice(o.mistni) : -1;
+      if (i >= 0) ted[j] = Obsah(db[i]);
+    }
+  });
+  for (size_t j = 0; j < hotove_.size(); ++j) {
+    const Odchozi& o = hotove_[j];
     if (o.druh == kVypujcka) {
       dokonciPujcku(db, o);
       continue;
@@ -520,18 +646,25 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
     }
     int i = pozice(o.mistni);
     // The record is as the run read it: the user did not change it meanwhile.
-    const bool beze_zmeny = i >= 0 && Obsah(db[i]) == o.obsahPredtim;
+    const bool beze_zmeny = i >= 0 && ted[j] == o.obsahPredtim;
     bool shodny = beze_zmeny && o.dokument == o.mistniPredtim;
     if (i < 0 && o.zapsatMistne) {
       i = vytvor(db, o.dokument);
       zmeneno = shodny = i >= 0;
+      if (i >= 0) {
+        novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]));
+        const std::vector<QString> jeden{o.id};
+        pripojPujcky(db, &jeden);
+        ted[j] = Obsah(db[i]);
+      }
     } else if (beze_zmeny && o.zapsatMistne) {
       prevod_.ZJson(db, o.dokument, i);
       zmeneno = shodny = true;
+      ted[j] = Obsah(db[i]);
     }
     if (i < 0) continue;
-    novyZaklad(o.id, db[i].ID, o.zaklad, o.dokument, Otisk(db[i]),
-               shodny ? Obsah(db[i]) : QString());
+    novyZaklad(o.id, db[i].ID, o.zaklad, StavSynchronizace::Zaklad(o.dokument, o.text),
+               Otisk(db[i]), shodny ? ted[j] : QString());
   }
   if (zmeneno) db.OznacZmeny(true, true);
   // A run that changed nothing leaves the file as it is.
@@ -543,9 +676,11 @@ bool Synchronizace::Dokonci(TNMediaList& db) {
     chyba_ = stav_.Chyba();
     return false;
   }
-  bool ok = true;
-  for (const auto& [id, d] : zaklady_)
-    ok = ok && (odebrat_.count(id) != 0 || stav_.UlozDokument(d));
+  std::vector<const StavSynchronizace::Dokument*> ulozit;
+  for (const auto& [id, d] : zaklady_) {
+    if (odebrat_.count(id) == 0 && ulozene_.count(id) == 0) ulozit.push_back(&d);
+  }
+  bool ok = stav_.UlozDokumenty(ulozit);
   for (const QString& id : odebrat_) {
     const QString& druh = stav_.Najdi(kVypujcka, id) != nullptr ? kVypujcka : kZaznam;
     ok = ok && stav_.OdeberDokument(druh, id) && stav_.OdeberRozporyDokumentu(druh, id);

@@ -88,6 +88,7 @@ class Synchronizace {
     bool zapsatMistne = false;  // the merged document is to go into the record
     QString obsahPredtim;       // the record's bytes then (Obsah)
     QString druh = QStringLiteral("zaznam");
+    QByteArray text{};  // the compact JSON of dokument as last pushed
   };
 
   bool selhalo();
@@ -96,16 +97,25 @@ class Synchronizace {
   int najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const;
   void indexuj(const TNMediaList& db);
   int pozice(int32_t id) const;
+  void priprav(const TNMediaList& db, const std::vector<bool>& potrebujeJson,
+               const std::vector<const QString*>& stejnyObsah);
+  std::vector<bool> potrebujiJson(const TNMediaList& db,
+                                  std::vector<const QString*>& stejnyObsah) const;
+  bool pripraveno(const TNMediaList& db, int i) const;
+  void zapomen(int i);
+  QJsonObject dokument(const TNMediaList& db, int i);
+  QString obsah(const TNMediaList& db, int i) const;
   int vytvor(TNMediaList& db, const QJsonObject& dokument);
   QJsonObject mistni(TNMediaList& db, int i, const QJsonObject& zaklad);
   void slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z);
   void slucMistni(TNMediaList& db);
-  void novyZaklad(const QString& id, int32_t mistni, int64_t verze, const QJsonObject& zaklad,
-                  const QString& otisk, const QString& obsah = QString(),
-                  const QString& druh = QStringLiteral("zaznam"));
+  void novyZaklad(const QString& id, int32_t mistni, int64_t verze,
+                  const StavSynchronizace::Zaklad& zaklad, const QString& otisk,
+                  const QString& obsah = QString(), const QString& druh = QStringLiteral("zaznam"));
   static QString otiskCiselniku(const TNMediaList& db);
   void mapujVytvoreny(const QString& id, const TNMediaItem& z, int64_t verze,
                       const QJsonObject& zaklad);
+  bool ulozVytvorene(const TNMediaList& db);
   void zaznamenejRozpory(const QString& id, const QJsonObject& dokument, const QJsonObject& zaklad,
                          const QJsonObject& moje, const QJsonObject& jejich, QJsonObject& vysledek,
                          const QString& druh = QStringLiteral("zaznam"));
@@ -114,6 +124,9 @@ class Synchronizace {
   // each naming the global id of the record it lends.
   void indexujPujcky(const TNMediaList& db);
   QJsonObject dokumentPujcky(const TNMediaList& db, int i) const;
+  QString zaznamPujcky(uint32_t cislo) const;
+  void pripojPujcky(TNMediaList& db, const std::vector<QString>* jen);
+  int jinaOtevrenaPujcka(const TNMediaList& db, int zaznam, int32_t cislo) const;
   int32_t zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonObject& dokument);
   void mapujPujcku(const QString& id, int32_t cislo, int64_t verze, const QJsonObject& zaklad);
   void odesliPujcku(Odchozi o);
@@ -144,6 +157,8 @@ class Synchronizace {
   // New bases by global id (a null otisk removes the mapping); written by Dokonci.
   std::map<QString, StavSynchronizace::Dokument> zaklady_;
   std::set<QString> odebrat_;
+  std::vector<QString> vytvorene_;  // mapped by the merge, stored at its end
+  std::set<QString> ulozene_;       // stored as zaklady_ holds them
   std::vector<int32_t> vymazatZOdstranenych_;
   std::vector<StavSynchronizace::Rozpor> rozpory_;
   std::set<int64_t> vlastniSeq_;
@@ -151,6 +166,10 @@ class Synchronizace {
   bool starsiKopie_ = false;
   bool ciselnikyBezZmeny_ = false;
   std::unordered_map<int32_t, int> pozice_;  // local id -> index in the database
+  // Prepared by priprav, by index in the database, valid while the id there is the same.
+  std::vector<int32_t> pripraveneId_;
+  std::vector<QString> pripraveneObsahy_;
+  std::vector<QJsonObject> pripraveneDokumenty_;
   std::vector<int32_t> journal_;
   std::vector<int32_t> journalPujcek_;
   std::vector<int32_t> vymazatPujcky_;

@@ -37,7 +37,7 @@ Nazvy nazvy(const QJsonObject& dokument) {
   return n;
 }
 
-QJsonObject dokument(const Nazvy& n) {
+QJsonObject dokumentNazvu(const Nazvy& n) {
   QJsonArray a;
   for (const QString& s : n)
     a.append(s);
@@ -99,7 +99,7 @@ QJsonObject Synchronizace::SlucCiselnik(const QJsonObject& zaklad, const QJsonOb
       if (z.count(n) == 0 || (m.count(n) != 0 && j.count(n) != 0)) v.insert(n);
     }
   }
-  return dokument(v);
+  return dokumentNazvu(v);
 }
 
 void Synchronizace::slucCiselniky(TNMediaList& db) {
@@ -112,15 +112,15 @@ void Synchronizace::slucCiselniky(TNMediaList& db) {
     const StavSynchronizace::Dokument* d = stav_.Najdi(kCiselnik, id);
     const auto it = stazene.find(id);
     const KlientSynchronizace::Zmena* z = it != stazene.end() ? it->second : nullptr;
-    const QJsonObject moje = dokument(nazvy(ZivySeznam(db, s.druh)));
+    const QJsonObject moje = dokumentNazvu(nazvy(ZivySeznam(db, s.druh)));
     if (z == nullptr && d != nullptr && moje == d->zaklad) continue;  // nothing new
-    const QJsonObject zaklad = d != nullptr ? d->zaklad : QJsonObject();
+    const QJsonObject zaklad = d != nullptr ? d->zaklad.Objekt() : QJsonObject();
     // A list is never deleted; a tombstone (of another program) counts as no change.
     const QJsonObject jejich = z != nullptr && !z->smazano ? z->data : zaklad;
     const QJsonObject slouceny = SlucCiselnik(zaklad, moje, jejich);
     if (pouzij(db, s.druh, nazvy(slouceny), bez(nazvy(moje), nazvy(slouceny))))
       db.OznacZmeny(true, true);
-    const QJsonObject vysledek = dokument(nazvy(ZivySeznam(db, s.druh)));
+    const QJsonObject vysledek = dokumentNazvu(nazvy(ZivySeznam(db, s.druh)));
     const int64_t verze = z != nullptr ? z->verze : d != nullptr ? d->verze : 0;
     if (z != nullptr) novyZaklad(id, 0, z->verze, z->data, QString(), QString(), kCiselnik);
     if (vysledek != jejich || verze == 0)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Synchronizace.h"
+#include "core/Cp1250.h"
 #include "exchange/JsonDatabaze.h"
 #include "loans/Pujcovani.h"
 #include "loans/TNMediaPujcky.h"
@@ -37,12 +38,79 @@ QJsonObject Synchronizace::dokumentPujcky(const TNMediaList& db, int i) const {
   QJsonObject o = vymena::PujckaDoJson(p);
   o.remove(kId);
   const auto it = zaznamPujcky_.find(p.ID);
-  o.insert(kZaznamPujcky, it == zaznamPujcky_.end() ? QString() : it->second);
+  QString zaznam = it == zaznamPujcky_.end() ? QString() : it->second;
+  // The record it lends deleted here: the loan still lends it elsewhere (and here
+  // again when an edit elsewhere brings the record back).
+  const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kVypujcka, static_cast<int32_t>(p.ID));
+  if (zaznam.isEmpty() && d != nullptr) {
+    const QString driv = d->zaklad.value(kZaznamPujcky).toString();
+    const StavSynchronizace::Dokument* z = stav_.Najdi(kZaznam, driv);
+    if (z == nullptr || najdi(db, *z) < 0) zaznam = driv;
+  }
+  o.insert(kZaznamPujcky, zaznam);
   return o;
+}
+
+// The record a loan names, from its newest synced copy (this run's or the stored one).
+QString Synchronizace::zaznamPujcky(uint32_t cislo) const {
+  const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kVypujcka, static_cast<int32_t>(cislo));
+  if (d == nullptr) return QString();
+  const auto it = zaklady_.find(d->globalni);
+  const auto& zaklad = it != zaklady_.end() ? it->second.zaklad : d->zaklad;
+  return zaklad.value(kZaznamPujcky).toString();
+}
+
+// The record follows its loans: one the run made (it came back after a deletion here with
+// a new local id) is lent again by the loan that names it, and with `jen` null every
+// record an open loan names and no open loan lends here (lent on two computers, the
+// other loan returned) is lent by it. An open loan comes before a returned one, then the
+// later one.
+void Synchronizace::pripojPujcky(TNMediaList& db, const std::vector<QString>* jen) {
+  const TNMediaPujcky& pujcky = db.Pujcky();
+  std::unordered_map<QString, int> podleZaznamu;  // the record's global id -> its loan
+  for (int j = 0; j < pujcky.Pocet() && (jen == nullptr || !jen->empty()); ++j) {
+    const QString zaznam = pujcky[j].Vymazat ? QString() : zaznamPujcky(pujcky[j].ID);
+    if (zaznam.isEmpty()) continue;
+    const auto [it, nova] = podleZaznamu.try_emplace(zaznam, j);
+    const TNMediaPujcka& jina = pujcky[it->second];
+    if (!nova && std::pair(!pujcky[j].Vraceno, pujcky[j].ID) > std::pair(!jina.Vraceno, jina.ID))
+      it->second = j;
+  }
+  const auto pripoj = [&](const QString& id, int j) {
+    const auto z = zaklady_.find(id);
+    const StavSynchronizace::Dokument* d = stav_.Najdi(kZaznam, id);
+    const int i = z != zaklady_.end() ? pozice(z->second.mistni)
+                  : d != nullptr      ? najdi(db, *d)
+                                      : -1;
+    if (i < 0 || db[i].Oznaceno) return;
+    const int ted =
+        db[i].IDPujcky >= 0 ? pujcky.NajdiPujcku(static_cast<uint32_t>(db[i].IDPujcky)) : -1;
+    if (ted >= 0 && (!pujcky[ted].Vraceno || pujcky[j].Vraceno || jen != nullptr)) return;
+    std::lock_guard lock(db.Zamek);
+    db[i].IDPujcky = static_cast<int32_t>(pujcky[j].ID);
+    db[i].Pujceno = !pujcky[j].Vraceno;
+  };
+  if (jen == nullptr) {
+    for (const auto& [id, j] : podleZaznamu)
+      pripoj(id, j);
+    return;
+  }
+  for (const QString& id : *jen) {
+    if (const auto it = podleZaznamu.find(id); it != podleZaznamu.end()) pripoj(id, it->second);
+  }
+}
+
+// The open loan, other than `cislo`, that lends the record at `zaznam`; -1 when none.
+int Synchronizace::jinaOtevrenaPujcka(const TNMediaList& db, int zaznam, int32_t cislo) const {
+  if (zaznam < 0 || db[zaznam].IDPujcky < 0 || db[zaznam].IDPujcky == cislo) return -1;
+  const int j = db.Pujcky().NajdiPujcku(static_cast<uint32_t>(db[zaznam].IDPujcky));
+  return j >= 0 && !db.Pujcky()[j].Vraceno ? j : -1;
 }
 
 // Stores the document into the loan numbered `cislo` (or a new loan with -1) as the
 // lending dialog would; returns the loan's number, or -1 when the document is no loan.
+// A record another open loan lends here stays with that loan: lent on two computers
+// between their syncs, it keeps both loans, and the user is told when the second comes.
 int32_t Synchronizace::zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonObject& dokument) {
   TNMediaPujcky& pujcky = db.Pujcky();
   const int j = cislo >= 0 ? pujcky.NajdiPujcku(static_cast<uint32_t>(cislo)) : -1;
@@ -54,7 +122,13 @@ int32_t Synchronizace::zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonOb
   if (!vymena::PujckaZJson(o, nova, chyba)) return -1;
   const StavSynchronizace::Dokument* z =
       stav_.Najdi(kZaznam, dokument.value(kZaznamPujcky).toString());
-  const int zaznam = z != nullptr ? najdi(db, *z) : -1;
+  int zaznam = z != nullptr ? najdi(db, *z) : -1;
+  if (jinaOtevrenaPujcka(db, zaznam, cislo) >= 0) {
+    if (j < 0 && !nova.Vraceno)
+      oznameni_
+          << QStringLiteral("Záznam „%1“ byl půjčen na dvou počítačích.").arg(qs(db[zaznam].Nazev));
+    zaznam = -1;
+  }
   // The dialog's working loan is borrowed for the moment and given back.
   const TNMediaPujcka pracovni = pujcky.Pracovni;
   pujcky.Pracovni = nova;

@@ -326,6 +326,94 @@ TEST_P(SynchronizaceTest, ReplacingTheLocalRecordsReplacesTheLoansToo) {
   EXPECT_EQ(doma->db.Pujcky().Pocet(), 1);
 }
 
+TEST_P(SynchronizaceTest, ARecordThatComesBackKeepsItsLoan) {
+  // Deleted on one computer while an edit elsewhere beats the deletion: the record comes
+  // back with a new local id and its loan, which did not change, lends it again. In
+  // either order of the two computers' runs.
+  for (const bool mazePrvni : {false, true}) {
+    SCOPED_TRACE(mazePrvni ? "the deletion synced first" : "the edit synced first");
+    // Each order in an account of its own.
+    const QString ucet = mazePrvni ? "adam" : "eva";
+    if (mazePrvni) {
+      ASSERT_TRUE(server.addUser(ucet, "heslo-evy"));
+    }
+    Pocitac doma(env.tmp.path() + "/doma-" + ucet, env.keyFile);
+    Pocitac notebook(env.tmp.path() + "/notebook-" + ucet, env.keyFile);
+    doma.ucet = notebook.ucet = ucet;
+    doma.pridej("Kytice");
+    pujc(doma, doma.pridej("Máj"), "Jan Novák");
+    ASSERT_TRUE(doma.sync(server.address())) << doma.chyba.toStdString();
+    ASSERT_TRUE(notebook.sync(server.address())) << notebook.chyba.toStdString();
+    doma.odstran(doma.najdi("Máj"));
+    notebook.zmen(notebook.najdi("Máj"), &TNMediaItem::Poznamka, "upraveno", 5);
+    Pocitac& prvni = mazePrvni ? doma : notebook;
+    Pocitac& druhy = mazePrvni ? notebook : doma;
+    for (Pocitac* p : {&prvni, &druhy, &prvni, &druhy})
+      ASSERT_TRUE(p->sync(server.address())) << p->chyba.toStdString();
+    for (const Pocitac* p : {&doma, &notebook}) {
+      const int maj = p->najdi("Máj");
+      ASSERT_GE(maj, 0);
+      EXPECT_EQ(qs(p->db[maj].Poznamka), "upraveno");
+      EXPECT_TRUE(p->db[maj].Pujceno);
+      const TNMediaPujcka* pujcka = pujckaZaznamu(*p, maj);
+      ASSERT_NE(pujcka, nullptr);
+      EXPECT_EQ(pujcka->CeleJmeno, cz("Jan Novák"));
+      EXPECT_EQ(p->db.Pujcky().Pocet(), 1);
+    }
+    EXPECT_TRUE(doma.rozpory().empty());
+    EXPECT_TRUE(notebook.rozpory().empty());
+  }
+}
+
+TEST_P(SynchronizaceTest, ARecordLentOnTwoComputersKeepsBothLoansAndTellsTheUserOnce) {
+  auto doma = pocitac("doma");
+  auto notebook = pocitac("notebook");
+  doma->pridej("Máj");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  ASSERT_TRUE(notebook->sync(server.address())) << notebook->chyba.toStdString();
+  pujc(*doma, doma->najdi("Máj"), "Jan Novák");
+  pujc(*notebook, notebook->najdi("Máj"), "Eva Malá");
+  for (Pocitac* p : {doma.get(), notebook.get(), doma.get(), notebook.get()})
+    ASSERT_TRUE(p->sync(server.address())) << p->chyba.toStdString();
+  const QString zprava = QString::fromUtf8("Záznam „Máj“ byl půjčen na dvou počítačích.");
+  for (const Pocitac* p : {doma.get(), notebook.get()}) {
+    ASSERT_EQ(p->db.Pujcky().Pocet(), 2);
+    std::set<QString> jmena;
+    for (int i = 0; i < p->db.Pujcky().Pocet(); ++i) {
+      jmena.insert(qs(p->db.Pujcky()[i].CeleJmeno));
+      EXPECT_FALSE(p->db.Pujcky()[i].Vraceno);
+    }
+    EXPECT_EQ(jmena,
+              (std::set<QString>{QString::fromUtf8("Jan Novák"), QString::fromUtf8("Eva Malá")}));
+    const int maj = p->najdi("Máj");
+    EXPECT_TRUE(p->db[maj].Pujceno);
+    EXPECT_NE(pujckaZaznamu(*p, maj), nullptr);
+    EXPECT_EQ(p->oznameni.count(zprava), 1) << p->oznameni.join('\n').toStdString();
+  }
+  // Returning one loan leaves the record lent by the other, here after the next sync.
+  {
+    TNMediaPujcky& p = doma->db.Pujcky();
+    const int z = doma->najdi("Máj");
+    p.Pracovni = *pujckaZaznamu(*doma, z);
+    p.Pracovni.Vraceno = true;
+    ASSERT_EQ(pujcovani::UlozAktivniPujcku(doma->db, doma->db[z].IDPujcky, z),
+              pujcovani::Ulozeni::Ulozeno);
+  }
+  for (Pocitac* p : {doma.get(), notebook.get(), doma.get()})
+    ASSERT_TRUE(p->sync(server.address())) << p->chyba.toStdString();
+  for (const Pocitac* p : {doma.get(), notebook.get()}) {
+    int otevrene = 0;
+    for (int i = 0; i < p->db.Pujcky().Pocet(); ++i)
+      otevrene += p->db.Pujcky()[i].Vraceno ? 0 : 1;
+    EXPECT_EQ(otevrene, 1);
+    EXPECT_EQ(p->oznameni.count(zprava), 1);
+    const int maj = p->najdi("Máj");
+    EXPECT_TRUE(p->db[maj].Pujceno);
+    ASSERT_NE(pujckaZaznamu(*p, maj), nullptr);
+    EXPECT_FALSE(pujckaZaznamu(*p, maj)->Vraceno);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, SynchronizaceTest,
                          ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeName);
 

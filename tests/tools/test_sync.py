@@ -94,6 +94,13 @@ class Synchronizace(unittest.TestCase):
         kod, out, err = self.sync(notebook)
         self.assertEqual((kod, err), (0, ""))
         self.assertIn("Staženo změn: 0", out)
+        # A run with nothing to do does not write the database file again.
+        predtim = os.stat(doma)
+        kod, out, err = self.sync(doma)
+        self.assertEqual((kod, err), (0, ""))
+        self.assertIn("Staženo změn: 0, odesláno: 0", out)
+        potom = os.stat(doma)
+        self.assertEqual((potom.st_ino, potom.st_mtime_ns), (predtim.st_ino, predtim.st_mtime_ns))
 
     def test_obrazky_obalu_prijdou_do_slozky_databaze(self):
         doma = self.cesta("doma.dtb")

@@ -28,14 +28,15 @@ Environment::Environment()
 
 Environment::~Environment() = default;
 
-bool Environment::OtevriDatabazi(const QString& cesta, const std::optional<TNString>& heslo) {
+bool Environment::OtevriDatabazi(const QString& cesta, const std::optional<TNString>& heslo,
+                                 bool svazat) {
   if (!QFileInfo(cesta).isFile()) {
     PrintMessage(messages::FileMissing(cesta));
     return false;
   }
   // The open takes the password typed for it from the settings, as after the prompt.
   setup.NastavText("VlozeneHesloDB", heslo.value_or(TNString()), typ::Str8);
-  const bool ok = db_->OtevriDatabazi(cesta, false);
+  const bool ok = db_->OtevriDatabazi(cesta, svazat);
   if (db_->CekaNaHeslo) {
     PrintMessage(heslo ? messages::WrongPassword() : messages::PasswordRequired());
     return false;

@@ -53,10 +53,12 @@ class Environment {
     tmp_.remove();
   }
 
-  // Opens a database the way the program does, unbound: a protected database opens only
-  // when `heslo` passes the program's check. False when the file was refused; the
-  // message has been shown.
-  bool OtevriDatabazi(const QString& cesta, const std::optional<TNString>& heslo);
+  // Opens a database the way the program does, unbound (bound with `svazat`: it then
+  // counts as saved when it opens unchanged): a protected database opens only when
+  // `heslo` passes the program's check. False when the file was refused; the message
+  // has been shown.
+  bool OtevriDatabazi(const QString& cesta, const std::optional<TNString>& heslo,
+                      bool svazat = false);
   // A database file the command writes is locked for the command's time, as the program
   // locks the one it has open. False, after the message, when a running program has the
   // file open: its next save would go over what the tool wrote. Reading takes no lock:

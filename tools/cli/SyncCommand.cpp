@@ -66,7 +66,9 @@ int Sync(Environment& env, const Argumenty& args) {
   const QString ucet = Cesta(*a.value("user"));
   TNMediaList& db = env.db();
   if (!env.ZamkniProZapis(soubor)) return kOdmitnuto;
-  if (QFileInfo(soubor).exists() && !env.OtevriDatabazi(soubor, std::nullopt)) return kOdmitnuto;
+  // Bound to its file, which the run saves only when it changed something.
+  if (QFileInfo(soubor).exists() && !env.OtevriDatabazi(soubor, std::nullopt, true))
+    return kOdmitnuto;
   // A database that does not exist yet is written even when the collection is empty.
   if (!QFileInfo(soubor).exists()) db.OznacZmeny(false, true);
   // Bound to the file, so that the cover pictures are read from and fetched into its
