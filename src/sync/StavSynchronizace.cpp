@@ -98,6 +98,8 @@ StavSynchronizace::~StavSynchronizace() {
 }
 
 void StavSynchronizace::Zavri() {
+  if (spojeni_) *spojeni_ = nullptr;
+  spojeni_.reset();
   sqlite3_finalize(ulozDokument_);
   ulozDokument_ = nullptr;
   if (db_ != nullptr) sqlite3_close(db_);
@@ -128,6 +130,12 @@ bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
     return selhani("schema");
   // A file from before the content hashes gets their column (empty: compared by JSON).
   proved("ALTER TABLE dokumenty ADD COLUMN obsah TEXT NOT NULL DEFAULT ''");
+  // The documents without their bases are read from an index of their own: the bases
+  // (most of the file) are read one by one when a run needs them.
+  proved(
+      "CREATE INDEX IF NOT EXISTS dokumenty_bez_zakladu ON dokumenty"
+      " (druh, globalni, mistni, verze, otisk, obsah)");
+  spojeni_ = std::make_shared<sqlite3*>(db_);
   nactiDokumenty();
   return true;
 }
@@ -160,16 +168,19 @@ void StavSynchronizace::Zrus() {
 void StavSynchronizace::nactiDokumenty() {
   dokumenty_.clear();
   podleMistnich_.clear();
-  Prikaz p(db_, "SELECT druh, globalni, mistni, verze, zaklad, otisk, obsah FROM dokumenty");
+  Prikaz p(db_, "SELECT druh, globalni, mistni, verze, otisk, obsah FROM dokumenty");
   while (p.radek()) {
     Dokument d;
     d.druh = p.textSloupce(0);
     d.globalni = p.textSloupce(1);
     d.mistni = static_cast<int32_t>(p.cisloSloupce(2));
     d.verze = p.cisloSloupce(3);
-    d.otisk = p.textSloupce(5);
-    d.obsah = p.textSloupce(6);
-    d.zaklad = Zaklad::ZTextu(p.bajtySloupce(4));
+    d.otisk = p.textSloupce(4);
+    d.obsah = p.textSloupce(5);
+    d.zaklad = Zaklad::Odlozeny([spojeni = spojeni_, druh = d.druh, globalni = d.globalni] {
+      Prikaz z(*spojeni, "SELECT zaklad FROM dokumenty WHERE druh = ? AND globalni = ?");
+      return z.text(1, druh).text(2, globalni).radek() ? z.bajtySloupce(0) : QByteArray();
+    });
     if (d.mistni != 0) podleMistnich_[d.druh][d.mistni] = d.globalni;
     auto& druh = dokumenty_[d.druh];
     druh.emplace_hint(druh.end(), d.globalni, std::move(d));

@@ -16,7 +16,9 @@
 #include <QJsonValue>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,9 +45,17 @@ class StavSynchronizace {
       z.precteno_ = false;
       return z;
     }
+    // Its text read from the file only when it is first asked for.
+    using Cteni = std::function<QByteArray()>;
+    static Zaklad Odlozeny(Cteni cteni) {
+      Zaklad z;
+      z.cteni_ = std::move(cteni);
+      z.precteno_ = false;
+      return z;
+    }
     const QJsonObject& Objekt() const {
       if (!precteno_) {
-        objekt_ = QJsonDocument::fromJson(text_).object();
+        objekt_ = QJsonDocument::fromJson(text()).object();
         precteno_ = true;
       }
       return objekt_;
@@ -58,11 +68,17 @@ class StavSynchronizace {
     friend bool operator==(const QJsonObject& a, const Zaklad& b) { return a == b.Objekt(); }
     // The compact JSON text, as read or written now.
     QByteArray Text() const {
-      return !text_.isEmpty() ? text_ : QJsonDocument(objekt_).toJson(QJsonDocument::Compact);
+      const QByteArray& t = text();
+      return !t.isEmpty() ? t : QJsonDocument(objekt_).toJson(QJsonDocument::Compact);
     }
 
    private:
-    QByteArray text_;
+    const QByteArray& text() const {
+      if (cteni_) text_ = std::exchange(cteni_, nullptr)();
+      return text_;
+    }
+    mutable QByteArray text_;
+    mutable Cteni cteni_;
     mutable QJsonObject objekt_;
     mutable bool precteno_ = true;
   };
@@ -159,6 +175,8 @@ class StavSynchronizace {
   bool ulozDokument(const Dokument& d, const QByteArray& zaklad);
 
   sqlite3* db_ = nullptr;
+  // The open file for the bases read later; empty once it is closed.
+  std::shared_ptr<sqlite3*> spojeni_;
   sqlite3_stmt* ulozDokument_ = nullptr;
   QString chyba_;
   std::map<QString, std::map<QString, Dokument>> dokumenty_;
