@@ -32,9 +32,9 @@ QJsonObject PrevodJson::DoJson(const TNMediaList& db, int index) const {
   };
   if (obrazky_.JeOtevreno()) {
     m.obrazek = [this, &db, index](const TNMediaObal& obal) {
-      ObrazkyObalu::Duvod duvod = ObrazkyObalu::Duvod::Ok;
+      ObrazkySynchronizace::Duvod duvod = ObrazkySynchronizace::Duvod::Ok;
       const QString hash = obrazky_.Otisk(qs(obal.Soubor), &duvod);
-      if (duvod != ObrazkyObalu::Duvod::Ok) oznam(db[index], duvod);
+      if (duvod != ObrazkySynchronizace::Duvod::Ok) oznam(db[index], duvod);
       return hash;
     };
   }
@@ -114,9 +114,9 @@ std::vector<QString> PrevodJson::Obrazky(const QJsonObject& dokument) const {
   return hasheObalu(dokument, kObrazek);
 }
 
-void PrevodJson::oznam(const TNMediaItem& z, ObrazkyObalu::Duvod duvod) const {
+void PrevodJson::oznam(const TNMediaItem& z, ObrazkySynchronizace::Duvod duvod) const {
   const QString text =
-      duvod == ObrazkyObalu::Duvod::Velky
+      duvod == ObrazkySynchronizace::Duvod::Velky
           ? QStringLiteral("Obrázek obalu záznamu „%1“ je větší než 16 MiB, odešel jen náhled.")
           : QStringLiteral("Obrázek obalu záznamu „%1“ nelze přečíst, odešel jen náhled.");
   std::lock_guard lock(mutex_);

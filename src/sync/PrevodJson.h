@@ -11,7 +11,7 @@
 #include <map>
 #include <mutex>
 
-#include "ObrazkyObalu.h"
+#include "ObrazkySynchronizace.h"
 #include "PrevodZaznamu.h"
 
 class TNMediaItem;
@@ -26,7 +26,7 @@ class PrevodJson : public PrevodZaznamu {
   std::optional<std::string> BajtyObalu(const QString& hash) const override;
   void PridejObal(const QString& hash, std::string bajty) override;
   std::vector<QString> Obrazky(const QJsonObject& dokument) const override;
-  ObrazkyObalu* SkladObrazku() override { return &obrazky_; }
+  ObrazkySynchronizace* SkladObrazku() override { return &obrazky_; }
   QStringList VezmiOznameni() override;
 
   // The thumbnail hashes anywhere in a value (a document, or a field's value such as the
@@ -37,10 +37,10 @@ class PrevodJson : public PrevodZaznamu {
   static const QStringList& MistniPole();
 
  private:
-  void oznam(const TNMediaItem& z, ObrazkyObalu::Duvod duvod) const;
+  void oznam(const TNMediaItem& z, ObrazkySynchronizace::Duvod duvod) const;
 
   mutable std::mutex mutex_;
   mutable std::map<QString, std::string> obaly_;
-  mutable ObrazkyObalu obrazky_;
+  mutable ObrazkySynchronizace obrazky_;
   mutable QStringList oznameni_;
 };

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class ObrazkyObalu;
+class ObrazkySynchronizace;
 class TNMediaList;
 
 class PrevodZaznamu {
@@ -46,7 +46,7 @@ class PrevodZaznamu {
     (void)dokument;
     return {};
   }
-  virtual ObrazkyObalu* SkladObrazku() { return nullptr; }
+  virtual ObrazkySynchronizace* SkladObrazku() { return nullptr; }
   // What the user should hear about pictures that could not travel, since the last call.
   virtual QStringList VezmiOznameni() { return {}; }
 };

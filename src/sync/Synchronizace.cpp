@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "ObrazkyObalu.h"
+#include "ObrazkySynchronizace.h"
 #include "PrevodJson.h"
 #include "PrevodZaznamu.h"
 #include "Slouceni.h"
@@ -286,7 +286,7 @@ bool Synchronizace::Stahni() {
     if (strana.empty()) break;
     if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo %1 změn").arg(stazene_.size()));
   }
-  if (ObrazkyObalu* o = prevod_.SkladObrazku()) o->Dopln();  // off the window's thread
+  if (ObrazkySynchronizace* o = prevod_.SkladObrazku()) o->Dopln();  // off the window's thread
   for (const auto& z : stazene_) {
     if (!stahniObaly(z.data)) return false;
   }

@@ -5,7 +5,7 @@
 // picture in the covers folder already.
 #include <QSet>
 
-#include "ObrazkyObalu.h"
+#include "ObrazkySynchronizace.h"
 #include "PrevodZaznamu.h"
 #include "Synchronizace.h"
 #include "core/Cp1250.h"
@@ -13,7 +13,7 @@
 #include "media/TNMediaList.h"
 
 void Synchronizace::PripravObrazky(TNMediaList& db) {
-  ObrazkyObalu* obrazky = prevod_.SkladObrazku();
+  ObrazkySynchronizace* obrazky = prevod_.SkladObrazku();
   if (obrazky == nullptr) return;
   std::vector<QString> nazvy;
   {
@@ -34,7 +34,7 @@ void Synchronizace::PripravObrazky(TNMediaList& db) {
 }
 
 bool Synchronizace::stahniObrazky(const QJsonObject& dokument) {
-  ObrazkyObalu* obrazky = prevod_.SkladObrazku();
+  ObrazkySynchronizace* obrazky = prevod_.SkladObrazku();
   if (obrazky == nullptr || !obrazky->JeOtevreno()) return true;
   for (const QString& hash : prevod_.Obrazky(dokument)) {
     if (!obrazky->Soubor(hash).isEmpty()) continue;
@@ -55,7 +55,7 @@ bool Synchronizace::stahniObrazky(const QJsonObject& dokument) {
 }
 
 bool Synchronizace::nahrajObrazky(const std::vector<Odchozi>& fronta) {
-  ObrazkyObalu* obrazky = prevod_.SkladObrazku();
+  ObrazkySynchronizace* obrazky = prevod_.SkladObrazku();
   if (obrazky == nullptr || !obrazky->JeOtevreno()) return true;
   QSet<QString> hotove;
   for (const Odchozi& o : fronta) {
@@ -77,7 +77,7 @@ bool Synchronizace::nahrajObrazky(const std::vector<Odchozi>& fronta) {
 }
 
 bool Synchronizace::ulozObrazky() {
-  ObrazkyObalu* obrazky = prevod_.SkladObrazku();
+  ObrazkySynchronizace* obrazky = prevod_.SkladObrazku();
   if (obrazky == nullptr) return true;
   for (const StavSynchronizace::Obrazek& o : obrazky->VezmiNove()) {
     if (!stav_.UlozObrazek(o)) {

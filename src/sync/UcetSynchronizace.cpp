@@ -5,7 +5,7 @@
 #include <QSysInfo>
 
 #include "KlientSynchronizace.h"
-#include "ObrazkyObalu.h"
+#include "ObrazkySynchronizace.h"
 #include "PrevodJson.h"
 #include "PrevodZaznamu.h"
 #include "StavSynchronizace.h"
@@ -85,7 +85,7 @@ bool PouzijHodnotu(TNMediaList& db, StavSynchronizace& stav, PrevodZaznamu& prev
     const int i = d != nullptr ? db.NajdiZaznam(d->mistni) : -1;
     if (i < 0) return false;
     // The pictures of the covers are found by their hashes as in a run.
-    if (ObrazkyObalu* o = prevod.SkladObrazku(); o != nullptr && !o->JeOtevreno())
+    if (ObrazkySynchronizace* o = prevod.SkladObrazku(); o != nullptr && !o->JeOtevreno())
       o->Otevri(obaly::SlozkaObalu(db, false), stav.Obrazky(), {});
     QJsonObject dokument = prevod.DoJson(db, i);
     nastavCestu(dokument, rozpor.pole.split('.'), rozpor.odlozena);

@@ -580,7 +580,7 @@ namespace {
 // The record document of a program from before the pictures travelled.
 class PrevodBezObrazku : public PrevodJson {
  public:
-  ObrazkyObalu* SkladObrazku() override { return nullptr; }
+  ObrazkySynchronizace* SkladObrazku() override { return nullptr; }
 };
 
 }  // namespace

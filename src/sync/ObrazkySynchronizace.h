@@ -1,4 +1,4 @@
-// ObrazkyObalu: the full-size cover pictures of a synced database, named by the SHA-256
+// ObrazkySynchronizace: the full-size cover pictures of a synced database, named by the SHA-256
 // of their files' bytes. A file is read only when it is new or changed: the hashes are
 // kept by file name, size and modification time (in the sync state, see
 // StavSynchronizace::Obrazky), so a run over a large collection only looks at the files'
@@ -16,7 +16,7 @@
 
 #include "StavSynchronizace.h"
 
-class ObrazkyObalu {
+class ObrazkySynchronizace {
  public:
   // The largest picture that travels: the server takes no bigger body.
   static constexpr int64_t kMaxBajtu = int64_t{16} << 20;

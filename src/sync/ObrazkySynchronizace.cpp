@@ -1,4 +1,4 @@
-#include "ObrazkyObalu.h"
+#include "ObrazkySynchronizace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +16,9 @@ bool stejny(const StavSynchronizace::Obrazek& o, const QFileInfo& f) {
 
 }  // namespace
 
-void ObrazkyObalu::Otevri(const QString& slozka,
-                          const std::vector<StavSynchronizace::Obrazek>& znamo,
-                          std::vector<QString> nazvy) {
+void ObrazkySynchronizace::Otevri(const QString& slozka,
+                                  const std::vector<StavSynchronizace::Obrazek>& znamo,
+                                  std::vector<QString> nazvy) {
   std::lock_guard lock(mutex_);
   slozka_ = slozka;
   nazvy_ = std::move(nazvy);
@@ -29,31 +29,31 @@ void ObrazkyObalu::Otevri(const QString& slozka,
     zapamatuj(o);
 }
 
-bool ObrazkyObalu::JeOtevreno() const {
+bool ObrazkySynchronizace::JeOtevreno() const {
   std::lock_guard lock(mutex_);
   return !slozka_.isEmpty();
 }
 
-void ObrazkyObalu::zapamatuj(const StavSynchronizace::Obrazek& o) {
+void ObrazkySynchronizace::zapamatuj(const StavSynchronizace::Obrazek& o) {
   const auto it = podleSouboru_.find(o.soubor);
   if (it != podleSouboru_.end()) podleOtisku_[it->second.sha256].erase(o.soubor);
   podleSouboru_[o.soubor] = o;
   podleOtisku_[o.sha256].insert(o.soubor);
 }
 
-void ObrazkyObalu::Dopln() {
+void ObrazkySynchronizace::Dopln() {
   std::lock_guard lock(mutex_);
   for (const QString& nazev : nazvy_)
     otisk(nazev, nullptr);
   nazvy_.clear();
 }
 
-QString ObrazkyObalu::Otisk(const QString& nazev, Duvod* duvod) {
+QString ObrazkySynchronizace::Otisk(const QString& nazev, Duvod* duvod) {
   std::lock_guard lock(mutex_);
   return otisk(nazev, duvod);
 }
 
-QString ObrazkyObalu::otisk(const QString& nazev, Duvod* duvod) {
+QString ObrazkySynchronizace::otisk(const QString& nazev, Duvod* duvod) {
   if (duvod != nullptr) *duvod = Duvod::Chybi;
   if (slozka_.isEmpty() || !obaly::PlatnyNazev(nazev)) return {};
   const QFileInfo f(slozka_ + QLatin1Char('/') + nazev);
@@ -77,7 +77,7 @@ QString ObrazkyObalu::otisk(const QString& nazev, Duvod* duvod) {
   return o.sha256;
 }
 
-QString ObrazkyObalu::soubor(const QString& hash) {
+QString ObrazkySynchronizace::soubor(const QString& hash) {
   const auto it = podleOtisku_.find(hash);
   if (it == podleOtisku_.end()) return {};
   // A copy: a name whose file changed is hashed again, which moves it to another hash.
@@ -87,12 +87,12 @@ QString ObrazkyObalu::soubor(const QString& hash) {
   return {};
 }
 
-QString ObrazkyObalu::Soubor(const QString& hash) {
+QString ObrazkySynchronizace::Soubor(const QString& hash) {
   std::lock_guard lock(mutex_);
   return soubor(hash);
 }
 
-std::optional<std::string> ObrazkyObalu::Bajty(const QString& hash) {
+std::optional<std::string> ObrazkySynchronizace::Bajty(const QString& hash) {
   std::lock_guard lock(mutex_);
   const QString nazev = soubor(hash);
   std::string bajty;
@@ -102,7 +102,7 @@ std::optional<std::string> ObrazkyObalu::Bajty(const QString& hash) {
   return bajty;
 }
 
-bool ObrazkyObalu::Pridej(const QString& hash, const std::string& bajty) {
+bool ObrazkySynchronizace::Pridej(const QString& hash, const std::string& bajty) {
   std::lock_guard lock(mutex_);
   if (slozka_.isEmpty() || vymena::Sha256Hex(bajty) != hash) return false;
   if (!soubor(hash).isEmpty()) return true;
@@ -112,7 +112,7 @@ bool ObrazkyObalu::Pridej(const QString& hash, const std::string& bajty) {
   return otisk(nazev, nullptr) == hash;
 }
 
-std::vector<StavSynchronizace::Obrazek> ObrazkyObalu::VezmiNove() {
+std::vector<StavSynchronizace::Obrazek> ObrazkySynchronizace::VezmiNove() {
   std::lock_guard lock(mutex_);
   std::vector<StavSynchronizace::Obrazek> v;
   for (auto& [nazev, o] : nove_)

@@ -1,4 +1,4 @@
-#include "sync/ObrazkyObalu.h"
+#include "sync/ObrazkySynchronizace.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-class ObrazkyObaluTest : public ::testing::Test {
+class ObrazkySynchronizaceTest : public ::testing::Test {
  protected:
   void SetUp() override { obrazky.Otevri(slozka(), {}, {}); }
   QString slozka() const { return dir.filePath("obaly_sbirka.dtb"); }
@@ -32,13 +32,13 @@ class ObrazkyObaluTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  ObrazkyObalu obrazky;
+  ObrazkySynchronizace obrazky;
   const QDateTime cas = QDateTime::fromSecsSinceEpoch(1'700'000'000);
 };
 
 }  // namespace
 
-TEST_F(ObrazkyObaluTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
+TEST_F(ObrazkySynchronizaceTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
   zapis("a.jpg", "prvni", cas);
   EXPECT_EQ(obrazky.Otisk("a.jpg"), vymena::Sha256Hex("prvni"));
   // The same size and time: taken from what is known, the file is not read.
@@ -54,7 +54,7 @@ TEST_F(ObrazkyObaluTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
 
   // A later run starts from the sync state: an unchanged file is not read then either.
   const QFileInfo f(cesta("a.jpg"));
-  ObrazkyObalu dalsi;
+  ObrazkySynchronizace dalsi;
   dalsi.Otevri(slozka(), {{"a.jpg", f.size(), f.lastModified().toMSecsSinceEpoch(), "ulozeny"}},
                {"a.jpg"});
   dalsi.Dopln();
@@ -63,27 +63,28 @@ TEST_F(ObrazkyObaluTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
   EXPECT_EQ(dalsi.Soubor("ulozeny"), "a.jpg");
 }
 
-TEST_F(ObrazkyObaluTest, PicturesThatCannotTravelSayWhy) {
-  zapis("velky.jpg", std::string(ObrazkyObalu::kMaxBajtu + 1, 'x'), cas);
-  zapis("nejvetsi.jpg", std::string(ObrazkyObalu::kMaxBajtu, 'x'), cas);
+TEST_F(ObrazkySynchronizaceTest, PicturesThatCannotTravelSayWhy) {
+  zapis("velky.jpg", std::string(ObrazkySynchronizace::kMaxBajtu + 1, 'x'), cas);
+  zapis("nejvetsi.jpg", std::string(ObrazkySynchronizace::kMaxBajtu, 'x'), cas);
   struct Pripad {
     const char* nazev;
-    ObrazkyObalu::Duvod duvod;
+    ObrazkySynchronizace::Duvod duvod;
   };
-  for (const Pripad& p : {Pripad{"nejvetsi.jpg", ObrazkyObalu::Duvod::Ok},
-                          Pripad{"velky.jpg", ObrazkyObalu::Duvod::Velky},
-                          Pripad{"chybi.jpg", ObrazkyObalu::Duvod::Chybi},
-                          Pripad{"../obaly_sbirka.dtb/nejvetsi.jpg", ObrazkyObalu::Duvod::Chybi},
-                          Pripad{"", ObrazkyObalu::Duvod::Chybi}}) {
+  for (const Pripad& p :
+       {Pripad{"nejvetsi.jpg", ObrazkySynchronizace::Duvod::Ok},
+        Pripad{"velky.jpg", ObrazkySynchronizace::Duvod::Velky},
+        Pripad{"chybi.jpg", ObrazkySynchronizace::Duvod::Chybi},
+        Pripad{"../obaly_sbirka.dtb/nejvetsi.jpg", ObrazkySynchronizace::Duvod::Chybi},
+        Pripad{"", ObrazkySynchronizace::Duvod::Chybi}}) {
     SCOPED_TRACE(p.nazev);
-    ObrazkyObalu::Duvod duvod = ObrazkyObalu::Duvod::Ok;
+    ObrazkySynchronizace::Duvod duvod = ObrazkySynchronizace::Duvod::Ok;
     const QString hash = obrazky.Otisk(p.nazev, &duvod);
     EXPECT_EQ(duvod, p.duvod);
-    EXPECT_EQ(hash.isEmpty(), p.duvod != ObrazkyObalu::Duvod::Ok);
+    EXPECT_EQ(hash.isEmpty(), p.duvod != ObrazkySynchronizace::Duvod::Ok);
   }
 }
 
-TEST_F(ObrazkyObaluTest, AFetchedPictureGetsANameOfItsOwnAndIsStoredOnce) {
+TEST_F(ObrazkySynchronizaceTest, AFetchedPictureGetsANameOfItsOwnAndIsStoredOnce) {
   const std::string bajty("\xff\xd8 obrazek\0s nulou", 19);
   const QString hash = vymena::Sha256Hex(bajty);
   EXPECT_FALSE(obrazky.Pridej(vymena::Sha256Hex("jine"), bajty));  // not the bytes named
