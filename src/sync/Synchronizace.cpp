@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QUuid>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <unordered_set>
 
 #include "ObrazkySynchronizace.h"
@@ -33,9 +35,15 @@ QString Synchronizace::NoveGlobalniId() {
 
 QString Synchronizace::Otisk(const TNMediaItem& z) {
   const TNDatumCas& v = z.Vytvoreno;
-  // Checked for every record of a run: one format, not six chained arguments.
-  return QString::asprintf("%d-%d-%d %d:%d:%d", int{v.Rok}, int{v.Mesic}, int{v.Den}, int{v.Hodina},
-                           int{v.Minuta}, int{v.Sekunda});
+  // Made for every record of a run: the digits written by hand, not through a format.
+  char text[64];
+  char* konec = text;
+  const int casti[] = {v.Rok, v.Mesic, v.Den, v.Hodina, v.Minuta, v.Sekunda};
+  for (size_t i = 0; i < std::size(casti); ++i) {
+    if (i > 0) *konec++ = i == 3 ? ' ' : i > 3 ? ':' : '-';
+    konec = std::to_chars(konec, text + sizeof text, casti[i]).ptr;
+  }
+  return QString::fromLatin1(text, konec - text);
 }
 
 void Synchronizace::NahraditMistni(TNMediaList& db) {

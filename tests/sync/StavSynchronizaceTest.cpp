@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "core/OchranaDat.h"
+#include "media/TNMediaItem.h"
+#include "sync/Synchronizace.h"
 #include "sync/UcetSynchronizace.h"
 
 namespace {
@@ -175,3 +177,23 @@ TEST_F(StavTest, RemovalsGoToTheJournalOnlyOfASyncedDatabase) {
   ASSERT_TRUE(s.Otevri(soubor(), false));
   EXPECT_EQ(s.Odstranene(), (std::vector<int32_t>{4, 6}));
 }
+
+namespace {
+
+// The creation mark is stored in every state file: its form never changes.
+TEST(OtiskZaznamu, KeepsTheFormStatesHoldAlready) {
+  const struct {
+    int rok, mesic, den, hodina, minuta, sekunda;
+    const char* otisk;
+  } pripady[] = {{2024, 1, 5, 9, 0, 59, "2024-1-5 9:0:59"},
+                 {1999, 12, 31, 23, 59, 0, "1999-12-31 23:59:0"}};
+  for (const auto& p : pripady) {
+    TNMediaItem z;
+    TNDatumCas& v = z.Vytvoreno;
+    v.Rok = p.rok, v.Mesic = p.mesic, v.Den = p.den;
+    v.Hodina = p.hodina, v.Minuta = p.minuta, v.Sekunda = p.sekunda;
+    EXPECT_EQ(Synchronizace::Otisk(z), QString::fromLatin1(p.otisk));
+  }
+}
+
+}  // namespace
