@@ -199,7 +199,7 @@ void Synchronizace::novyZaklad(const QString& id, int32_t mistni, int64_t verze,
   d.verze = verze;
   d.zaklad = zaklad;
   d.otisk = otisk;
-  d.obsah = obsah;
+  d.obsah = obsah.isEmpty() && druh == kVypujcka ? obsahPujcky(zaklad.Objekt()) : obsah;
   odebrat_.erase(id);
   ulozene_.erase(id);
   zaklady_[id] = d;

@@ -125,6 +125,7 @@ class Synchronizace {
   void indexujPujcky(const TNMediaList& db);
   QJsonObject dokumentPujcky(const TNMediaList& db, int i) const;
   QString zaznamPujcky(uint32_t cislo) const;
+  static QString obsahPujcky(const QJsonObject& dokument);
   void pripojPujcky(TNMediaList& db, const std::vector<QString>* jen);
   int jinaOtevrenaPujcka(const TNMediaList& db, int zaznam, int32_t cislo) const;
   int32_t zapisPujcku(TNMediaList& db, int32_t cislo, const QJsonObject& dokument);
@@ -174,4 +175,6 @@ class Synchronizace {
   std::vector<int32_t> journalPujcek_;
   std::vector<int32_t> vymazatPujcky_;
   std::unordered_map<uint32_t, QString> zaznamPujcky_;  // loan number -> record's global id
+  // Loans that are as their base (by its hash, the base not read): the record they name.
+  std::unordered_map<uint32_t, QString> shodnePujcky_;
 };

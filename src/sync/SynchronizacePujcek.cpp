@@ -1,6 +1,8 @@
 // The loans' part of a sync run: the same rules as for records (a base copy per loan,
 // the deletion journal, the three-way merge), with the lending itself done as the
 // lending dialog does it (pujcovani::UlozAktivniPujcku), so the lent record follows.
+#include <QCryptographicHash>
+#include <QJsonDocument>
 #include <algorithm>
 
 #include "Synchronizace.h"
@@ -26,6 +28,7 @@ bool obsahuje(const std::vector<int32_t>& v, int32_t x) {
 
 void Synchronizace::indexujPujcky(const TNMediaList& db) {
   zaznamPujcky_.clear();
+  shodnePujcky_.clear();
   for (int i = 0; i < db.Pocet(); ++i) {
     if (db[i].IDPujcky < 0) continue;
     const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kZaznam, db[i].ID);
@@ -56,6 +59,9 @@ QString Synchronizace::zaznamPujcky(uint32_t cislo) const {
   const StavSynchronizace::Dokument* d = stav_.NajdiMistni(kVypujcka, static_cast<int32_t>(cislo));
   if (d == nullptr) return QString();
   const auto it = zaklady_.find(d->globalni);
+  if (it == zaklady_.end()) {
+    if (const auto s = shodnePujcky_.find(cislo); s != shodnePujcky_.end()) return s->second;
+  }
   const auto& zaklad = it != zaklady_.end() ? it->second.zaklad : d->zaklad;
   return zaklad.value(kZaznamPujcky).toString();
 }
@@ -205,6 +211,11 @@ void Synchronizace::slucMistniPujcky(TNMediaList& db) {
     if (i >= 0) {
       namapovane.insert(d.mistni);
       const QJsonObject moje = dokumentPujcky(db, i);
+      // A loan as it was synced is known by the hash of its document: its base stays unread.
+      if (d.verze != 0 && !d.obsah.isEmpty() && d.obsah == obsahPujcky(moje)) {
+        shodnePujcky_[static_cast<uint32_t>(d.mistni)] = moje.value(kZaznamPujcky).toString();
+        continue;
+      }
       if (moje != d.zaklad || d.verze == 0)
         odesliPujcku({id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, {}});
       continue;
@@ -254,4 +265,11 @@ void Synchronizace::dokonciPujcku(TNMediaList& db, const Odchozi& o) {
   else if (i < 0)
     return;
   if (cislo >= 0) novyZaklad(o.id, cislo, o.zaklad, o.dokument, QString(), QString(), kVypujcka);
+}
+
+QString Synchronizace::obsahPujcky(const QJsonObject& dokument) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QJsonDocument(dokument).toJson(QJsonDocument::Compact),
+                               QCryptographicHash::Sha256)
+          .toHex());
 }
