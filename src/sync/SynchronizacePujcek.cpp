@@ -218,6 +218,8 @@ void Synchronizace::slucMistniPujcky(TNMediaList& db) {
       }
       if (moje != d.zaklad || d.verze == 0)
         odesliPujcku({id, d.mistni, d.verze, d.zaklad, moje, false, moje, false, {}});
+      else if (d.obsah.isEmpty())  // synced before loans had their hash: it is kept once
+        novyZaklad(id, d.mistni, d.verze, d.zaklad, d.otisk, QString(), kVypujcka);
       continue;
     }
     if (d.verze == 0) {

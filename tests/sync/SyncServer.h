@@ -85,6 +85,7 @@ struct Pocitac {
     const bool ok = s.Proved(db);
     oznameni += s.Oznameni();
     chyba = s.Chyba();
+    odeslano = s.PocetOdeslanych();
     return ok;
   }
 
@@ -165,4 +166,5 @@ struct Pocitac {
   PrevodJson prevod;
   QStringList oznameni;
   QString chyba;
+  int odeslano = 0;  // documents the last run sent
 };

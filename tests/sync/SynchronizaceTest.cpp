@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <regex>
 #include <set>
@@ -262,6 +263,40 @@ TEST_P(SynchronizaceTest, LoansTravelWithTheirRecords) {
   EXPECT_FALSE(notebook->db[notebook->najdi("Kytice")].Pujceno);
   EXPECT_EQ(pujckaZaznamu(*notebook, notebook->najdi("Kytice")), nullptr);
   EXPECT_TRUE(notebook->rozpory().empty());
+}
+
+// A loan is known unchanged by the hash of its document, also one synced before loans had
+// that hash (its hash is kept then): nothing goes out again until the loan changes.
+TEST_P(SynchronizaceTest, AnUnchangedLoanIsKnownByTheHashOfItsDocument) {
+  auto doma = pocitac("doma");
+  doma->pridej("Máj");
+  pujc(*doma, doma->najdi("Máj"), "Jan Novák");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  const auto obsah = [&] {
+    StavSynchronizace s;
+    EXPECT_TRUE(s.Otevri(StavSynchronizace::SouborStavu(doma->soubor), false));
+    const auto& pujcky = s.Dokumenty(QStringLiteral("vypujcka"));
+    return pujcky.size() == 1 ? pujcky.begin()->second.obsah : QStringLiteral("?");
+  };
+  EXPECT_EQ(obsah().size(), 64);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StavSynchronizace::SouborStavu(doma->soubor).toUtf8().constData(), &db),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE dokumenty SET obsah = '' WHERE druh = 'vypujcka'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(obsah().isEmpty());
+
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->odeslano, 0);
+  EXPECT_EQ(obsah().size(), 64);
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->odeslano, 0);
+
+  doma->db.Pujcky()[0].Ulice = cz("Jiná 2");
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  EXPECT_EQ(doma->odeslano, 1);
 }
 
 TEST_P(SynchronizaceTest, TheWebViewListsASyncedLoan) {
