@@ -292,7 +292,7 @@ bool Synchronizace::Stahni() {
     }
     aktualni_ = std::max(aktualni_, std::max(od, aktualni));
     if (strana.empty()) break;
-    if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo %1 změn").arg(stazene_.size()));
+    if (Prubeh) Prubeh(QStringLiteral("Synchronizace: staženo změn: %1").arg(stazene_.size()));
   }
   if (ObrazkySynchronizace* o = prevod_.SkladObrazku()) o->Dopln();  // off the window's thread
   for (const auto& z : stazene_) {
@@ -324,10 +324,18 @@ bool Synchronizace::nahrajObaly(const std::vector<Odchozi>& fronta) {
       bool ma = false;
       if (!bajty) continue;
       if (!klient_.MaObal(hash, ma)) return selhalo();
-      if (!ma && !klient_.NahrajObal(hash, *bajty)) return selhalo();
+      if (ma) continue;
+      if (!klient_.NahrajObal(hash, *bajty)) return selhalo();
+      obalOdeslan();
     }
   }
   return true;
+}
+
+// Covers go one by one, paced by the server: the status bar counts them.
+void Synchronizace::obalOdeslan() {
+  if (++odeslanoObalu_ % 10 == 0 && Prubeh)
+    Prubeh(QStringLiteral("Synchronizace: odesláno obalů: %1").arg(odeslanoObalu_));
 }
 
 void Synchronizace::slucStazeny(TNMediaList& db, const KlientSynchronizace::Zmena& z) {
@@ -601,7 +609,7 @@ bool Synchronizace::Odesli() {
         o.zaklad = a.verze;
         znovu.push_back(o);
       }
-      if (Prubeh) Prubeh(QStringLiteral("Synchronizace: odesláno %1 změn").arg(odeslano_));
+      if (Prubeh) Prubeh(QStringLiteral("Synchronizace: odesláno změn: %1").arg(odeslano_));
     }
     fronta = std::move(znovu);
   }

@@ -94,6 +94,7 @@ class Synchronizace {
   bool selhalo();
   bool stahniObaly(const QJsonObject& dokument);
   bool nahrajObaly(const std::vector<Odchozi>& fronta);
+  void obalOdeslan();
   int najdi(const TNMediaList& db, const StavSynchronizace::Dokument& d) const;
   void indexuj(const TNMediaList& db);
   int pozice(int32_t id) const;
@@ -164,6 +165,7 @@ class Synchronizace {
   std::vector<StavSynchronizace::Rozpor> rozpory_;
   std::set<int64_t> vlastniSeq_;
   int odeslano_ = 0;
+  int odeslanoObalu_ = 0;  // thumbnails and pictures uploaded by this run
   bool starsiKopie_ = false;
   bool ciselnikyBezZmeny_ = false;
   std::unordered_map<int32_t, int> pozice_;  // local id -> index in the database

@@ -71,6 +71,7 @@ bool Synchronizace::nahrajObrazky(const std::vector<Odchozi>& fronta) {
       // Read only now, one at a time: a picture may be large.
       const std::optional<std::string> bajty = obrazky->Bajty(hash);
       if (bajty && !klient_.NahrajObal(hash, *bajty)) return selhalo();
+      if (bajty) obalOdeslan();
     }
   }
   return true;

@@ -82,6 +82,8 @@ struct Pocitac {
     klient.NastavToken(token);
     Synchronizace s(stav, klient, jinyPrevod != nullptr ? *jinyPrevod : prevod);
     s.UlozDatabazi = [this] { return db.UlozDatabazi(soubor, false, true); };
+    prubeh.clear();
+    s.Prubeh = [this](const QString& text) { prubeh << text; };
     const bool ok = s.Proved(db);
     oznameni += s.Oznameni();
     chyba = s.Chyba();
@@ -166,5 +168,6 @@ struct Pocitac {
   PrevodJson prevod;
   QStringList oznameni;
   QString chyba;
-  int odeslano = 0;  // documents the last run sent
+  int odeslano = 0;    // documents the last run sent
+  QStringList prubeh;  // the last run's progress texts for the status bar
 };

@@ -299,6 +299,20 @@ TEST_P(SynchronizaceTest, AnUnchangedLoanIsKnownByTheHashOfItsDocument) {
   EXPECT_EQ(doma->odeslano, 1);
 }
 
+// The status bar's texts of a run, covers counted as they go.
+TEST_P(SynchronizaceTest, ProgressCountsTheChangesAndCovers) {
+  auto doma = pocitac("doma");
+  for (int i = 0; i < 12; ++i) {
+    const int z = doma->pridej(("Z" + std::to_string(i)).c_str());
+    doma->pridejObal(z, ("\xff\xd8 obal " + std::to_string(i)).c_str());
+  }
+  ASSERT_TRUE(doma->sync(server.address())) << doma->chyba.toStdString();
+  // 12 records and the 5 lookup lists; nothing to fetch.
+  EXPECT_EQ(doma->prubeh,
+            (QStringList{"Synchronizace…", "Synchronizace: odesláno obalů: 10",
+                         "Synchronizace: odesláno změn: 17", "Synchronizace dokončena"}));
+}
+
 TEST_P(SynchronizaceTest, TheWebViewListsASyncedLoan) {
   auto doma = pocitac("doma");
   pujc(*doma, doma->pridej("Máj"), "Jan Novák");
