@@ -289,29 +289,32 @@ Vysledek UlozTellico(const TNMediaList& db, std::vector<SouborTellico>& soubory,
   std::atomic<bool> zrusit{false};
   std::vector<Vysledek> stav(soubory.size(), Vysledek::Hotovo);
   const auto docasny = [](const SouborTellico& s) { return s.cesta + QStringLiteral(".part"); };
+  const auto zapis = [&](size_t i) {
+    SouborTellico& s = soubory[i];
+    s.souhrn = {};
+    std::string xml;
+    std::vector<ObrazekTellico> obrazky;
+    int posledni = 0;
+    const Prubeh dilci = [&](int k, int) {
+      hotovo += k - posledni;
+      posledni = k;
+      return !zrusit;
+    };
+    if (!sestavXml(db, s.zaznamy, s.typ, slozky, xml, obrazky, s.souhrn, dilci)) {
+      stav[i] = Vysledek::Zruseno;
+      return;
+    }
+    ZapisZipu zip(docasny(s));
+    bool ok = zip.Pridej("tellico.xml", xml, true);
+    for (const ObrazekTellico& o : obrazky)
+      ok = ok && zip.PridejSoubor("images/" + o.nazev, o.soubor);
+    stav[i] = ok && zip.Zavri() ? Vysledek::Hotovo : Vysledek::ChybaZapisu;
+  };
   {
     std::vector<std::jthread> vlakna;
     for (size_t i = 0; i < soubory.size(); ++i) {
       vlakna.emplace_back([&, i] {
-        SouborTellico& s = soubory[i];
-        s.souhrn = {};
-        std::string xml;
-        std::vector<ObrazekTellico> obrazky;
-        int posledni = 0;
-        const Prubeh dilci = [&](int k, int) {
-          hotovo += k - posledni;
-          posledni = k;
-          return !zrusit;
-        };
-        if (!sestavXml(db, s.zaznamy, s.typ, slozky, xml, obrazky, s.souhrn, dilci)) {
-          stav[i] = Vysledek::Zruseno;
-        } else {
-          ZapisZipu zip(docasny(s));
-          bool ok = zip.Pridej("tellico.xml", xml, true);
-          for (const ObrazekTellico& o : obrazky)
-            ok = ok && zip.PridejSoubor("images/" + o.nazev, o.soubor);
-          stav[i] = ok && zip.Zavri() ? Vysledek::Hotovo : Vysledek::ChybaZapisu;
-        }
+        zapis(i);
         --bezi;
       });
     }
@@ -319,6 +322,14 @@ Vysledek UlozTellico(const TNMediaList& db, std::vector<SouborTellico>& soubory,
     while (prubeh && bezi > 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       if (!prubeh(hotovo, celkem)) zrusit = true;
+    }
+  }
+  // A file whose write failed while the others were written is tried once more alone: a
+  // test run under heavy load once saw one fail, which no run alone has repeated.
+  for (size_t i = 0; i < soubory.size() && !zrusit; ++i) {
+    if (stav[i] == Vysledek::ChybaZapisu) {
+      hotovo -= static_cast<int>(soubory[i].zaznamy.size());
+      zapis(i);
     }
   }
   if (prubeh && !zrusit && !prubeh(celkem, celkem)) zrusit = true;
