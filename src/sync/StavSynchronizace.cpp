@@ -106,6 +106,7 @@ void StavSynchronizace::Zavri() {
   db_ = nullptr;
   dokumenty_.clear();
   podleMistnich_.clear();
+  nacteno_ = false;
 }
 
 bool StavSynchronizace::Existuje(const QString& databaze) {
@@ -136,7 +137,6 @@ bool StavSynchronizace::Otevri(const QString& soubor, bool vytvorit) {
       "CREATE INDEX IF NOT EXISTS dokumenty_bez_zakladu ON dokumenty"
       " (druh, globalni, mistni, verze, otisk, obsah)");
   spojeni_ = std::make_shared<sqlite3*>(db_);
-  nactiDokumenty();
   return true;
 }
 
@@ -162,10 +162,18 @@ bool StavSynchronizace::Potvrd() {
 
 void StavSynchronizace::Zrus() {
   proved("ROLLBACK;");
-  nactiDokumenty();  // the documents in memory go back to what the file holds
+  nacteno_ = false;  // the documents in memory go back to what the file holds
 }
 
-void StavSynchronizace::nactiDokumenty() {
+void StavSynchronizace::zajistiDokumenty() const {
+  if (nacteno_.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(nacitani_);
+  if (nacteno_.load(std::memory_order_relaxed)) return;
+  nactiDokumenty();
+  nacteno_.store(true, std::memory_order_release);
+}
+
+void StavSynchronizace::nactiDokumenty() const {
   dokumenty_.clear();
   podleMistnich_.clear();
   Prikaz p(db_, "SELECT druh, globalni, mistni, verze, otisk, obsah FROM dokumenty");
@@ -216,6 +224,7 @@ bool StavSynchronizace::NastavToken(const OchranaDat& ochrana, const QString& to
 const std::map<QString, StavSynchronizace::Dokument>& StavSynchronizace::Dokumenty(
     const QString& druh) const {
   static const std::map<QString, Dokument> prazdne;
+  zajistiDokumenty();
   const auto it = dokumenty_.find(druh);
   return it == dokumenty_.end() ? prazdne : it->second;
 }
@@ -229,6 +238,7 @@ const StavSynchronizace::Dokument* StavSynchronizace::Najdi(const QString& druh,
 
 const StavSynchronizace::Dokument* StavSynchronizace::NajdiMistni(const QString& druh,
                                                                   int32_t mistni) const {
+  zajistiDokumenty();
   const auto it = podleMistnich_.find(druh);
   if (it == podleMistnich_.end()) return nullptr;
   const auto j = it->second.find(mistni);
@@ -252,6 +262,7 @@ bool StavSynchronizace::UlozDokumenty(const std::vector<const Dokument*>& dokume
 }
 
 bool StavSynchronizace::ulozDokument(const Dokument& d, const QByteArray& zaklad) {
+  zajistiDokumenty();  // read before the row changes
   Prikaz p(db_,
            "INSERT OR REPLACE INTO dokumenty (druh, globalni, mistni, verze, zaklad, otisk, obsah)"
            " VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -273,6 +284,7 @@ bool StavSynchronizace::ulozDokument(const Dokument& d, const QByteArray& zaklad
 }
 
 bool StavSynchronizace::OdeberDokument(const QString& druh, const QString& globalni) {
+  zajistiDokumenty();
   Prikaz p(db_, "DELETE FROM dokumenty WHERE druh = ? AND globalni = ?");
   if (!p.text(1, druh).text(2, globalni).proved()) return false;
   if (const Dokument* d = Najdi(druh, globalni); d != nullptr) {

@@ -15,10 +15,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,7 +173,10 @@ class StavSynchronizace {
   bool proved(const char* sql);
   bool selhani(const char* kde);
   bool odeberNahledyBezRozporu();
-  void nactiDokumenty();
+  // The documents are read when first asked for: the window opens the state at every save
+  // and deletion for a setting or the journal only.
+  void nactiDokumenty() const;
+  void zajistiDokumenty() const;
   bool ulozDokument(const Dokument& d, const QByteArray& zaklad);
 
   sqlite3* db_ = nullptr;
@@ -179,6 +184,8 @@ class StavSynchronizace {
   std::shared_ptr<sqlite3*> spojeni_;
   sqlite3_stmt* ulozDokument_ = nullptr;
   QString chyba_;
-  std::map<QString, std::map<QString, Dokument>> dokumenty_;
-  std::map<QString, std::map<int32_t, QString>> podleMistnich_;
+  mutable std::map<QString, std::map<QString, Dokument>> dokumenty_;
+  mutable std::map<QString, std::map<int32_t, QString>> podleMistnich_;
+  mutable std::atomic<bool> nacteno_{false};
+  mutable std::mutex nacitani_;
 };
